@@ -1,0 +1,16 @@
+#include "app/startup.h"
+#include "app/tform2.h"
+#include "common/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Fonts::registerDesignFonts();
+    AppWindows windows = createWindows(QCoreApplication::applicationDirPath());
+    windows.form2->show();
+    const int rc = app.exec();
+    destroyWindows(windows);
+    return rc;
+}

@@ -1,0 +1,49 @@
+#include "fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+namespace Fonts {
+
+void registerDesignFonts()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        const QString path = QString::fromLatin1(file);
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
+                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont pixelFont(const QString &family, int px, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPixelSize(px);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QFont tahoma(int px, bool bold)
+{
+    return pixelFont(QStringLiteral("Tahoma"), px, bold);
+}
+
+QFont tahomaPt(int pt, bool bold)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSize(pt);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace Fonts

@@ -1,0 +1,11 @@
+#include "links.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace Links {
+void openAddress(const QString &address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+} // namespace Links

@@ -1,0 +1,101 @@
+#include "scaling.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace Scaling {
+
+int percent(int height, Rule rule)
+{
+    if (height <= rule.threshold)
+        return 100;
+    // round((height - 950) * 100 / divisor), halves to even, in exact integer arithmetic
+    const long long num = (static_cast<long long>(height) - 950) * 100;
+    const long long den = rule.divisor;
+    long long q = num / den;
+    long long r = num % den;
+    if (r < 0) { // floor division
+        q -= 1;
+        r += den;
+    }
+    if (2 * r > den || (2 * r == den && (q % 2 != 0)))
+        q += 1;
+    return 100 + static_cast<int>(q);
+}
+
+int scaled(int length, int percent)
+{
+    return static_cast<int>(std::lround(length * percent / 100.0));
+}
+
+void scaleTree(QWidget *window, int pc)
+{
+    if (pc == 100 || !window)
+        return;
+    QList<QWidget *> widgets{window};
+    widgets += window->findChildren<QWidget *>();
+
+    // Fonts first, from the sizes as they were, so that inherited fonts are not scaled twice.
+    struct FontChange {
+        QWidget *w;
+        QFont font;
+    };
+    QList<FontChange> fonts;
+    for (QWidget *w : widgets) {
+        if (w != window && !w->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont f = w->font();
+        if (f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, scaled(f.pixelSize(), pc)));
+        else
+            f.setPointSizeF(f.pointSizeF() * pc / 100.0);
+        fonts.append({w, f});
+    }
+    for (const FontChange &c : fonts)
+        c.w->setFont(c.font);
+
+    for (QWidget *w : widgets) {
+        const QSize minS = w->minimumSize();
+        const QSize maxS = w->maximumSize();
+        auto scaleLimit = [pc](int v) { return v >= QWIDGETSIZE_MAX ? v : scaled(v, pc); };
+        const QRect g = w->geometry();
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (w == window)
+            w->resize(scaled(g.width(), pc), scaled(g.height(), pc));
+        else
+            w->setGeometry(scaled(g.x(), pc), scaled(g.y(), pc), scaled(g.width(), pc), scaled(g.height(), pc));
+        w->setMinimumSize(scaleLimit(minS.width()), scaleLimit(minS.height()));
+        w->setMaximumSize(scaleLimit(maxS.width()), scaleLimit(maxS.height()));
+    }
+}
+
+int primaryScreenHeight()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || !window)
+        return;
+    const QRect avail = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(avail.center());
+    window->move(frame.topLeft());
+}
+
+int applyRule(QWidget *window, Rule rule)
+{
+    const int pc = percent(primaryScreenHeight(), rule);
+    scaleTree(window, pc);
+    return pc;
+}
+
+} // namespace Scaling

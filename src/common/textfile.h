@@ -1,0 +1,29 @@
+#pragma once
+// Text files of the program: the user's templates and the downloaded version file.
+//
+// Written in Windows-1251 without a byte-order mark, every line (the last too) ended by CR LF,
+// whole and atomically, so that a failed write leaves the previous file as it was.
+// Read with a UTF-8 or UTF-16 byte-order mark when one is present, else as Windows-1251;
+// CR LF, a lone CR and a lone LF all end a line, and a break at the very end starts no line.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace TextFile {
+
+QString decode(const QByteArray &bytes);
+QStringList splitLines(const QString &text);
+QByteArray encode(const QStringList &lines);
+
+// True when every character of `text` exists in Windows-1251.
+bool fitsCodePage(const QString &text);
+
+// The lines of the file at `path`. On failure returns false and puts the system's reason in `error`.
+bool readLines(const QString &path, QStringList &lines, QString *error = nullptr);
+
+// Replaces the file at `path` with `lines`. On failure returns false, puts the system's reason in
+// `error` and leaves the old file untouched.
+bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+} // namespace TextFile

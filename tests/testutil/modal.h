@@ -1,0 +1,57 @@
+#pragma once
+// Answers the next modal box that opens, the way a user would, and records its text.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+struct ModalAnswer {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool seen = false;
+};
+
+// Polls until a modal QMessageBox is up, records it and presses `button` on it.
+inline std::shared_ptr<ModalAnswer> answerNextBox(QMessageBox::StandardButton button)
+{
+    auto answer = std::make_shared<ModalAnswer>();
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer->text = box->text();
+        answer->title = box->windowTitle();
+        answer->icon = box->icon();
+        answer->seen = true;
+        timer->stop();
+        timer->deleteLater();
+        if (QAbstractButton *b = box->button(button))
+            b->click();
+        else
+            box->reject();
+    });
+    timer->start();
+    return answer;
+}
+
+// Runs `fn` when the next modal widget of any kind is up (a dialog, an input box), then stops.
+inline void onNextModal(std::function<void(QWidget *)> fn)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, fn] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        fn(w);
+    });
+    timer->start();
+}
