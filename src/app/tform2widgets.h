@@ -1,0 +1,111 @@
+#pragma once
+// Small controls of the main window that Qt has no direct equivalent for.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+// A thin red rectangle with a transparent interior that marks an incomplete section.
+class OutlineShape : public QWidget
+{
+public:
+    explicit OutlineShape(const QString &name, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A label that reports a click of the left mouse button.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// A check box whose caption stands on the left of its box.
+class CaptionLeftCheckBox : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+};
+
+// A radio button whose caption wraps onto further lines within the button's width.
+class WrapRadioButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+};
+
+// A push button that shows its caption one line per text line, centred (the caption is made of
+// single characters separated by line feeds and carriage returns).
+class VerticalCaptionButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+    // The lines shown for `caption`: split at the line feeds, carriage returns dropped.
+    static QStringList displayLines(const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// A push button with its picture on the left or on the right of its caption.
+class GlyphButton : public QPushButton
+{
+public:
+    GlyphButton(const QString &text, bool glyphRight, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_glyphRight;
+};
+
+// The P section's tab strip in flat-button style: the chosen tab looks pressed, the others flat;
+// each tab shows a 16 x 16 icon before its caption. The first tab's caption is drawn larger.
+class PSectionTabs : public QTabBar
+{
+public:
+    explicit PSectionTabs(QWidget *parent);
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    QSize minimumTabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QFont tabFont(int index) const;
+};
+
+// Hints show at once; the application keeps its own look otherwise.
+class HintTimingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+};
+
+// Makes hints of the whole application appear without delay (installs HintTimingStyle once).
+void installHintTiming();
