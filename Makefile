@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean snapshot
+.PHONY: all deps configure build run test clean snapshot sanitize fuzz bench
 
 all: build
 
@@ -31,5 +31,30 @@ test: build
 snapshot: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/snapshot/ormeta-snapshot $(BUILD_DIR)/snapshots
 
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORMETA_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	@cd build-sanitize && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# Runs each fuzz target for FUZZ_SECONDS on a copy of its seed corpus in fuzz/corpus.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@./scripts/install-deps.sh deps/debian-packages.txt
+	@./scripts/install-deps.sh deps/debian-packages-tools.txt
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORMETA_FUZZ=ON >/dev/null
+	@./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
+
+# Start-up, memory and click timings of a Release build; figures printed, nothing asserted.
+bench:
+	@./scripts/install-deps.sh deps/debian-packages.txt
+	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DORMETA_BENCH=ON >/dev/null
+	@cmake --build build-release -j $(JOBS) --target ormeta-bench ormeta-bench-start ormeta-bench-bare
+	@QT_QPA_PLATFORM=offscreen build-release/bench/ormeta-bench build-release/bench
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-sanitize build-fuzz build-release

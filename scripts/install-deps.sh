@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of deps/debian-packages.txt that are missing.
+# Installs the Debian packages of a list (deps/debian-packages.txt by default) that are missing.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 missing=()
@@ -9,7 +9,7 @@ while read -r pkg; do
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi
-done < "$here/deps/debian-packages.txt"
+done < "${1:-$here/deps/debian-packages.txt}"
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing missing Debian packages: ${missing[*]}"
 sudo=""

@@ -1,17 +1,412 @@
 #include "ceapmodel.h"
 
-// placeholder, implemented next
-CeapModel::CeapModel(QObject *parent) : QObject(parent) { m_enabled.fill(true); for (int i = 0; i < Ceap::ItemCount; ++i) m_caption[i] = Ceap::items()[i].caption; }
-void CeapModel::setDateSource(std::function<QString()> s) { m_date = std::move(s); }
-void CeapModel::click(int) {}
-void CeapModel::clickAutoA() {}
-void CeapModel::selectTab(int t) { m_currentTab = t; emit changed(); }
-void CeapModel::switchLeg(Leg l) { m_leg = l; emit changed(); }
-void CeapModel::copyRightToLeft() {}
-void CeapModel::copyLeftToRight() {}
-void CeapModel::clearRight() {}
-void CeapModel::clearLeft() {}
-void CeapModel::clearAll() {}
-void CeapModel::setCEAPIn(const QString &) {}
-void CeapModel::LoadCheckedComp(const QString &) {}
-void CeapModel::CEAPFormer() {}
+using namespace Ceap;
+
+namespace {
+
+bool isCItem(int i)
+{
+    return i >= cbC1 && i <= cbC6r && i != cbC0;
+}
+
+bool isPItem(int i)
+{
+    return i >= FirstPr && i < FirstPo + 25;
+}
+
+} // namespace
+
+CeapModel::CeapModel(QObject *parent) : QObject(parent), m_date(&Ceap::systemShortDate)
+{
+    m_enabled.fill(true);
+    for (int i = 0; i < ItemCount; ++i)
+        m_caption[i] = items()[i].caption;
+    // the automatic A mode is on at start: the four A boxes are derived, not clicked
+    for (int a : {cbAn, cbAs, cbAd, cbAp})
+        m_enabled[a] = false;
+    begin();
+    CEAPFormer();
+    m_depth = 0; // no one listens yet
+}
+
+void CeapModel::setDateSource(std::function<QString()> source)
+{
+    begin();
+    m_date = source ? std::move(source) : std::function<QString()>(&Ceap::systemShortDate);
+    CEAPFormer();
+    end();
+}
+
+void CeapModel::begin()
+{
+    ++m_depth;
+}
+
+void CeapModel::end()
+{
+    if (--m_depth == 0)
+        emit changed();
+}
+
+QString &CeapModel::currentString()
+{
+    return m_leg == Right ? m_right : m_left;
+}
+
+// ---- user actions
+
+void CeapModel::click(int item)
+{
+    if (item < 0 || item >= ItemCount || !m_enabled[item])
+        return;
+    begin();
+    if (items()[item].kind == Kind::RadioButton)
+        setTicked(item, true); // a ticked radio button stays ticked and raises nothing
+    else
+        setTicked(item, !m_ticked[item]);
+    end();
+}
+
+void CeapModel::clickAutoA()
+{
+    begin();
+    m_autoA = !m_autoA;
+    if (m_autoA) {
+        for (int a : {cbAn, cbAs, cbAd, cbAp})
+            m_enabled[a] = false;
+        cbPnClick(cbPn);
+    } else {
+        for (int a : {cbAn, cbAs, cbAd, cbAp})
+            m_enabled[a] = true;
+    }
+    end();
+}
+
+void CeapModel::selectTab(int tab)
+{
+    if (tab < 0 || tab > 2 || tab == m_currentTab)
+        return;
+    begin();
+    m_currentTab = tab;
+    end();
+}
+
+void CeapModel::switchLeg(Leg leg)
+{
+    if (leg == m_leg)
+        return;
+    begin();
+    m_leg = leg;
+    LoadCheckedComp(currentString());
+    end();
+}
+
+void CeapModel::copyRightToLeft()
+{
+    begin();
+    m_left = m_right;
+    if (m_leg == Right)
+        CEAPFormer();
+    else
+        LoadCheckedComp(m_left);
+    CheckAndDrawRedLines();
+    end();
+}
+
+void CeapModel::copyLeftToRight()
+{
+    begin();
+    m_right = m_left;
+    if (m_leg == Left)
+        CEAPFormer();
+    else
+        LoadCheckedComp(m_right);
+    CheckAndDrawRedLines();
+    end();
+}
+
+void CeapModel::clearRight()
+{
+    begin();
+    m_right.clear();
+    LoadCheckedComp(m_leg == Right ? m_right : m_left);
+    end();
+}
+
+void CeapModel::clearLeft()
+{
+    begin();
+    m_left.clear();
+    LoadCheckedComp(m_leg == Left ? m_left : m_right);
+    end();
+}
+
+void CeapModel::clearAll()
+{
+    begin();
+    m_right.clear();
+    LoadCheckedComp(m_right);
+    m_left.clear();
+    LoadCheckedComp(m_left);
+    switchLeg(Right);
+    end();
+}
+
+void CeapModel::setCEAPIn(const QString &text)
+{
+    if (text == m_edCEAPIn)
+        return;
+    begin();
+    m_edCEAPIn = text;
+    currentString() = text;
+    LoadCheckedComp(text);
+    end();
+}
+
+// ---- applying and rebuilding
+
+void CeapModel::LoadCheckedComp(const QString &st)
+{
+    begin();
+    m_LoadCheckedString = true;
+    PageControlToDefault();
+    const Ticks wanted = ticksOf(st);
+    // containers in the order Panel8, Panel9, Panel10, Panel11, Panel12, pnPrr, pnPoo, pnPro, Panel15
+    static const int order[][2] = {{cbC1, cbC6r}, {rbCA, rbCS}, {cbEn, cbEc}, {cbAn, cbAp},
+                                   {cbPn, cbPLd}, {FirstPr, FirstPr + 24}, {FirstPo, FirstPo + 24},
+                                   {FirstPro, FirstPro + 24}, {RadioButton3, RadioButton5}};
+    for (const auto &range : order) {
+        for (int i = range[0]; i <= range[1]; ++i) {
+            if (m_ticked[i] == wanted[i])
+                continue;
+            if (items()[i].kind == Kind::RadioButton && !wanted[i]) {
+                m_ticked[i] = false; // an unticked radio button raises nothing
+                continue;
+            }
+            if (items()[i].kind == Kind::RadioButton) {
+                setTicked(i, true); // unticks its neighbours, as a radio group does
+                continue;
+            }
+            m_ticked[i] = wanted[i];
+            raiseClick(i);
+        }
+    }
+    SectionPCorrection();
+    cbPnClick(cbPn);
+    m_LoadCheckedString = false;
+    CEAPFormer();
+    end();
+}
+
+void CeapModel::CEAPFormer()
+{
+    begin();
+    const QString date = m_date();
+    m_memo = QStringLiteral("Dxt: ") + CEAPStrLeg(m_right, date) + QStringLiteral("\r\nSin: ")
+        + CEAPStrLeg(m_left, date);
+    m_edCEAPCode = currentString();
+    m_edCEAPOut = CEAPStrLegBody(m_edCEAPCode);
+    CheckAndDrawRedLines();
+    end();
+}
+
+void CeapModel::CheckAndDrawRedLines()
+{
+    static const QString arrPanels[] = {QStringLiteral("Panel8"),  QStringLiteral("Panel9"),
+                                        QStringLiteral("Panel10"), QStringLiteral("Panel12"),
+                                        QStringLiteral("Panel11"), QStringLiteral("Panel15")};
+    static const Outline arrShapes[] = {shC, shS, shE, shP, shA, shLe};
+    const QString &st = currentString();
+    for (int k = 0; k < 6; ++k)
+        m_outline[arrShapes[k]] = !st.contains(arrPanels[k]);
+    auto complete = [](const QString &s) {
+        for (const QString &panel : arrPanels)
+            if (!s.contains(panel))
+                return false;
+        return true;
+    };
+    m_outline[shRightLeg] = !complete(m_right);
+    m_outline[shLeftLeg] = !complete(m_left);
+}
+
+// ---- click handling
+
+void CeapModel::setTicked(int item, bool ticked)
+{
+    if (m_ticked[item] == ticked)
+        return;
+    if (items()[item].kind == Kind::RadioButton) {
+        if (!ticked) {
+            m_ticked[item] = false;
+            return;
+        }
+        for (int j = 0; j < ItemCount; ++j)
+            if (radioGroup(j) == radioGroup(item))
+                m_ticked[j] = false;
+    }
+    m_ticked[item] = ticked;
+    raiseClick(item);
+}
+
+void CeapModel::raiseClick(int item)
+{
+    switch (item) {
+    case cbC0:
+        cbC0Click();
+        break;
+    case cbEn:
+        cbEnClick();
+        break;
+    case cbAn:
+        cbAnClick();
+        break;
+    case cbPn:
+    case cbPLd:
+        cbPnClick(item);
+        break;
+    default:
+        CheckBoxClick(item);
+    }
+}
+
+void CeapModel::CheckBoxClick(int sender)
+{
+    if (m_LoadCheckedString)
+        return;
+    if (sender == cbEs && m_ticked[cbEs]) {
+        m_LoadCheckedString = true;
+        setTicked(cbEsi, false);
+        setTicked(cbEse, false);
+        m_LoadCheckedString = false;
+    }
+    if (m_ticked[cbEsi] || m_ticked[cbEse])
+        setTicked(cbEs, false);
+    QString &st = currentString();
+    st.clear();
+    SaveCheckedComp(m_ticked, st);
+    if (isPItem(sender))
+        SectionPCorrection();
+    CheckAndDrawRedLines();
+    CEAPFormer();
+}
+
+void CeapModel::cbC0Click()
+{
+    const bool enable = !m_ticked[cbC0];
+    for (int i = cbC1; i <= cbC6r; ++i)
+        if (isCItem(i))
+            m_enabled[i] = enable;
+    m_c4HeadingEnabled = enable;
+    CheckBoxClick(cbC0);
+}
+
+void CeapModel::cbEnClick()
+{
+    const bool enable = !m_ticked[cbEn];
+    for (int i : {cbEp, cbEs, cbEsi, cbEse, cbEc})
+        m_enabled[i] = enable;
+    CheckBoxClick(cbEn);
+}
+
+void CeapModel::cbAnClick()
+{
+    const bool enable = !m_ticked[cbAn];
+    for (int i : {cbAs, cbAd, cbAp})
+        m_enabled[i] = enable;
+    CheckBoxClick(cbAn);
+}
+
+void CeapModel::cbPnClick(int sender)
+{
+    if (m_ticked[cbPn] || m_ticked[cbPLd]) {
+        for (int i = FirstPr; i < FirstPo + 25; ++i)
+            m_enabled[i] = false;
+        m_pHeadingsEnabled = false;
+    } else {
+        m_pHeadingsEnabled = true;
+        SectionPCorrection();
+    }
+    if (m_LoadCheckedString)
+        return;
+    if (sender == cbPn && m_ticked[cbPn])
+        setTicked(cbPLd, false);
+    if (sender == cbPLd && m_ticked[cbPLd])
+        setTicked(cbPn, false);
+    if (m_ticked[cbPLd])
+        setTicked(RadioButton3, true);
+    AutoLoadSectA();
+    CheckBoxClick(sender);
+}
+
+void CeapModel::PageControlToDefault()
+{
+    for (int i = FirstPr; i < FirstPo + 25; ++i) {
+        m_enabled[i] = true;
+        m_caption[i] = items()[i].caption;
+    }
+}
+
+void CeapModel::SectionPCorrection()
+{
+    PageControlToDefault();
+    for (int tab = 0; tab < 3; ++tab) {
+        for (int row = 1; row <= 25; ++row) {
+            const int box = pItem(tab, row);
+            if (!m_ticked[box])
+                continue;
+            // the same vein on the other tabs: every item whose designed caption is this box's caption as shown
+            for (int other = FirstPr; other < FirstPo + 25; ++other) {
+                if (other == box || items()[other].caption != m_caption[box])
+                    continue;
+                m_enabled[other] = false;
+                m_caption[other] = pPrefix(tab) + items()[other].caption;
+            }
+        }
+    }
+    const QString &st = currentString();
+    for (int tab = 0; tab < 3; ++tab)
+        m_tabIcon[tab] = st.contains(pPanelName(tab)) ? 1 : 0;
+    AutoLoadSectA();
+}
+
+void CeapModel::AutoLoadSectA()
+{
+    if (!m_autoA)
+        return;
+    for (int a : {cbAn, cbAs, cbAd, cbAp})
+        setTicked(a, false);
+    for (int a : {cbAn, cbAs, cbAd, cbAp})
+        m_enabled[a] = false;
+    if (!m_ticked[cbPn] && !m_ticked[cbPLd]) {
+        const QString st = currentString(); // a copy: the A ticks below rewrite the string
+        static const QString marker = QStringLiteral(" SectionP ");
+        qsizetype pos = st.indexOf(marker);
+        while (pos >= 0) {
+            const qsizetype at = st.lastIndexOf(u'@', pos);
+            if (at >= 0) {
+                const int item = indexOf(QStringView(st).mid(at + 1, pos - at - 1));
+                if (item >= 0) {
+                    switch (items()[item].group) {
+                    case PGroup::Deep:
+                        setTicked(cbAd, true);
+                        break;
+                    case PGroup::Superficial:
+                        setTicked(cbAs, true);
+                        break;
+                    case PGroup::Perforator:
+                        setTicked(cbAp, true);
+                        break;
+                    case PGroup::None:
+                        break;
+                    }
+                }
+            }
+            pos = st.indexOf(marker, pos + marker.size());
+        }
+        return;
+    }
+    if (m_ticked[cbPn])
+        setTicked(cbAn, true);
+    if (m_ticked[cbPLd])
+        setTicked(cbAs, true);
+}
