@@ -290,7 +290,9 @@ void TForm2::buildPSection(QWidget *panel12)
     m_tabs = new PSectionTabs(panel12);
     m_tabs->setObjectName(QStringLiteral("pcPSection"));
     m_tabs->setFont(Fonts::tahoma(13));
-    const QIcon empty(QStringLiteral(":/app/box-empty.png"));
+    m_tabIcons[0] = QIcon(QStringLiteral(":/app/box-empty.png"));
+    m_tabIcons[1] = QIcon(QStringLiteral(":/app/box-ticked.png"));
+    const QIcon &empty = m_tabIcons[0];
     m_tabs->addTab(empty, QStringLiteral("Pr - Рефлюкс"));
     m_tabs->addTab(empty, QStringLiteral("Po - Обструкция"));
     m_tabs->addTab(empty, QStringLiteral("Pr,o - Рефлюкс и обструкция"));
@@ -546,8 +548,7 @@ void TForm2::syncFromModel()
         const int icon = m.tabIcon(tab);
         if (m_tabIconShown[tab] != icon) {
             m_tabIconShown[tab] = icon;
-            m_tabs->setTabIcon(tab, QIcon(icon ? QStringLiteral(":/app/box-ticked.png")
-                                               : QStringLiteral(":/app/box-empty.png")));
+            m_tabs->setTabIcon(tab, m_tabIcons[icon ? 1 : 0]);
         }
     }
     const int tab = m.currentTab();

@@ -9,6 +9,7 @@
 #include "app/verticalstring.h"
 
 #include <QColor>
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -106,6 +107,7 @@ private:
     std::array<QWidget *, 3> m_pPanels{};
     std::array<QLabel *, 9> m_pHeadings{};
     std::array<int, 3> m_tabIconShown{{-1, -1, -1}};
+    QIcon m_tabIcons[2]; // empty box, ticked box
     int m_legShown = -1;
     QCheckBox *m_cbAutoA = nullptr;
     QLabel *m_lbauto = nullptr;

@@ -5,9 +5,10 @@
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/sidewindows.h"
+
+#include <QAbstractButton> // before modal.h, which uses it
 #include "testutil/modal.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QtTest>
 
@@ -372,14 +374,16 @@ void TestTForm2::copyCommandPutsMemoOnClipboard()
 void TestTForm2::diagnosisFromAnyPartOfItsButton_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("panel") << QStringLiteral("Panel5");
-    QTest::newRow("picture") << QStringLiteral("Image6");
-    QTest::newRow("caption") << QStringLiteral("Label8");
+    QTest::addColumn<QColor>("colour"); // the press look belongs to the panel and its picture only
+    QTest::newRow("panel") << QStringLiteral("Panel5") << QColor(0, 255, 255);
+    QTest::newRow("picture") << QStringLiteral("Image6") << QColor(0, 255, 255);
+    QTest::newRow("caption") << QStringLiteral("Label8") << QColor(166, 202, 240);
 }
 
 void TestTForm2::diagnosisFromAnyPartOfItsButton()
 {
     QFETCH(QString, target);
+    QFETCH(QColor, colour);
     auto form = makeForm();
     QVERIFY(form);
     QSignalSpy spy(form.get(), &TForm2::diagnosisRequested);
@@ -387,7 +391,7 @@ void TestTForm2::diagnosisFromAnyPartOfItsButton()
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(child<PanelButton>(form.get(), "Panel5")->colour(), QColor(0, 255, 255)); // no release handler
+    QCOMPARE(child<PanelButton>(form.get(), "Panel5")->colour(), colour); // no release handler
 }
 
 void TestTForm2::gateRunsFirst_data()
