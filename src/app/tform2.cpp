@@ -202,21 +202,21 @@ void TForm2::buildSections()
 
     // C
     QWidget *panel8 = infoPanel(QStringLiteral("Panel8"), this, {4, 86, 399, 208});
-    item(Ceap::cbC0, panel8, 8, rowY(0), 388);
-    item(Ceap::cbC1, panel8, 8, rowY(1), 388);
-    item(Ceap::cbC2, panel8, 8, rowY(2), 388);
-    item(Ceap::cbC2r, panel8, 8, rowY(3), 388);
-    item(Ceap::cbC3, panel8, 8, rowY(4), 388);
+    item(Ceap::cbC0, panel8, 5, rowY(0), 393);
+    item(Ceap::cbC1, panel8, 5, rowY(1), 393);
+    item(Ceap::cbC2, panel8, 5, rowY(2), 393);
+    item(Ceap::cbC2r, panel8, 5, rowY(3), 393);
+    item(Ceap::cbC3, panel8, 5, rowY(4), 393);
     m_label17 = new QLabel(QStringLiteral("C4 -  Изменения кожи и подкожных тканей в следствие ХЗВ"), panel8);
     m_label17->setObjectName(QStringLiteral("Label17"));
     m_label17->setFont(Fonts::tahoma(13));
     m_label17->setGeometry(26, rowY(5), 370, kItemHeight);
-    item(Ceap::cbC4a, panel8, 8, rowY(6), 388);
-    item(Ceap::cbC4b, panel8, 8, rowY(7), 388);
-    item(Ceap::cbC4c, panel8, 8, rowY(8), 388);
-    item(Ceap::cbC5, panel8, 8, rowY(9), 388);
-    item(Ceap::cbC6, panel8, 8, rowY(10), 388);
-    item(Ceap::cbC6r, panel8, 8, rowY(11), 388);
+    item(Ceap::cbC4a, panel8, 5, rowY(6), 393);
+    item(Ceap::cbC4b, panel8, 5, rowY(7), 393);
+    item(Ceap::cbC4c, panel8, 5, rowY(8), 393);
+    item(Ceap::cbC5, panel8, 5, rowY(9), 393);
+    item(Ceap::cbC6, panel8, 5, rowY(10), 393);
+    item(Ceap::cbC6r, panel8, 5, rowY(11), 393);
 
     // Subjective symptoms
     QWidget *panel9 = infoPanel(QStringLiteral("Panel9"), this, {4, 316, 399, 36});

@@ -100,6 +100,8 @@ private slots:
     void legCopyAsksFirst();
     void clearButtons_data();
     void clearButtons();
+    void bannersGetTheWindowsHintRules();
+    void closingEndsTheEventLoop();
     void templatesToggleCaptions();
     void sideWindowsFollowOnlyOnceAllowed();
     void templatesPanelKeepsItsMaximumHeight();
@@ -172,6 +174,37 @@ void TestTForm2::startState()
         QVERIFY2(!child(form.get(), field)->isVisible(), field);
     QCOMPARE(child<QLineEdit>(form.get(), "edCEAPOut")->text(), QStringLiteral("C E A P L"));
     QCOMPARE(form->templatesToggleTag(), 0);
+    QCOMPARE(child<PanelButton>(form.get(), "Panel6")->colour(), QColor(240, 128, 128));
+    QCOMPARE(child<PanelButton>(form.get(), "Panel7")->colour(), QColor(152, 251, 152));
+    QCOMPARE(child<PanelButton>(form.get(), "Panel5")->colour(), QColor(166, 202, 240));
+}
+
+void TestTForm2::bannersGetTheWindowsHintRules()
+{
+    QSize seenSize;
+    TForm2 form([&seenSize](QWidget *main) {
+        seenSize = main->size();
+        auto *banner = new QLabel(QStringLiteral("ЖМИТЕ СЮДА!"), main);
+        banner->setObjectName(QStringLiteral("Label12"));
+        banner->setGeometry(362, 48, 80, 14);
+        banner->setToolTip(QStringLiteral("https://example.org/~a~b"));
+    });
+    QCOMPARE(seenSize, QSize(963, 679)); // installed at design size, before any scaling
+    auto *banner = child<QLabel>(&form, "Label12");
+    QVERIFY(banner);
+    QCOMPARE(banner->toolTip(), QStringLiteral("https://example.org/\na\nb"));
+    QCOMPARE(banner->toolTipDuration(), 25000);
+}
+
+void TestTForm2::closingEndsTheEventLoop()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QWidget other;
+    other.show();
+    QTimer::singleShot(0, form.get(), &QWidget::close);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // safety net
+    QCOMPARE(QCoreApplication::exec(), 0); // the other window being open does not keep it going
 }
 
 // ---- coding through the controls --------------------------------------------------------------
