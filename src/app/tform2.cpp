@@ -90,6 +90,7 @@ TForm2::TForm2(std::function<void(QWidget *)> installBanners, QWidget *parent)
     : QWidget(parent), m_model(new CeapModel(this)), m_gate([] {})
 {
     setObjectName(QStringLiteral("Form2"));
+    installHintTiming(); // before the controls exist, so that they are polished once
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Ormeta, версия ") + QStringLiteral("2.2"));
@@ -114,7 +115,6 @@ TForm2::TForm2(std::function<void(QWidget *)> installBanners, QWidget *parent)
         installBanners(this);
 
     applyHints();
-    installHintTiming();
     wireModel();
 
     Scaling::applyRule(this, Scaling::RuleA);
