@@ -1,5 +1,6 @@
 // The main window driven through its real controls.
 
+#include "app/ceapcatalogue.h"
 #include "app/ceapmodel.h"
 #include "app/tform2.h"
 #include "common/fonts.h"
@@ -85,6 +86,8 @@ private slots:
     void verticalString_data();
     void verticalString();
     void startState();
+    void designPlaces_data();
+    void designPlaces();
     void clicksReachTheMemo_data();
     void clicksReachTheMemo();
     void legSwitchShowsEachLeg();
@@ -167,6 +170,23 @@ void TestTForm2::startState()
     QVERIFY(child(form.get(), "pnPrr")->isVisible());
     QVERIFY(!child(form.get(), "pnPoo")->isVisible());
     QVERIFY(!child(form.get(), "pnPro")->isVisible());
+    // The P columns: superficial and perforator veins at 6, deep veins at 239, the perforator
+    // heading 150 from the top, its two veins below it and the other superficial ones above.
+    for (const char *panel : {"pnPrr", "pnPoo", "pnPro"}) {
+        QWidget *p = child(form.get(), panel);
+        for (QCheckBox *box : p->findChildren<QCheckBox *>()) {
+            const int index = Ceap::indexOf(box->objectName());
+            QVERIFY2(index >= 0, qPrintable(box->objectName()));
+            const Ceap::PGroup group = Ceap::items()[index].group;
+            QCOMPARE(box->x(), group == Ceap::PGroup::Deep ? 239 : 6);
+            if (group == Ceap::PGroup::Superficial)
+                QVERIFY(box->y() < 150);
+            if (group == Ceap::PGroup::Perforator)
+                QVERIFY(box->y() > 150);
+        }
+        QCOMPARE(p->findChildren<QCheckBox *>().size(), 25);
+    }
+    QCOMPARE(child(form.get(), "lbPrrP")->y(), 150);
     QVERIFY(child<QRadioButton>(form.get(), "rbLegRight")->isChecked());
     QVERIFY(child(form.get(), "rbLegRight")->font().bold());
     QVERIFY(!child(form.get(), "rbLegLeft")->font().bold());
@@ -205,6 +225,44 @@ void TestTForm2::closingEndsTheEventLoop()
     QTimer::singleShot(0, form.get(), &QWidget::close);
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // safety net
     QCOMPARE(QCoreApplication::exec(), 0); // the other window being open does not keep it going
+}
+
+void TestTForm2::designPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("C frame") << "shC" << "Form2" << QRect(3, 74, 401, 221);
+    QTest::newRow("E frame") << "shE" << "Form2" << QRect(3, 365, 402, 114);
+    QTest::newRow("P frame") << "shP" << "Form2" << QRect(408, 74, 520, 362);
+    QTest::newRow("C panel") << "Panel8" << "Form2" << QRect(4, 86, 399, 208);
+    QTest::newRow("P panel") << "Panel12" << "Form2" << QRect(409, 85, 518, 350);
+    QTest::newRow("L panel") << "Panel15" << "Form2" << QRect(409, 458, 518, 71);
+    QTest::newRow("Pr,o items") << "pnPro" << "Panel12" << QRect(3, 55, 499, 292);
+    QTest::newRow("right leg frame") << "shRightLeg" << "Panel2" << QRect(43, 11, 189, 34);
+    QTest::newRow("left leg frame") << "shLeftLeg" << "Panel2" << QRect(285, 11, 184, 34);
+    QTest::newRow("output strip") << "Panel3" << "Form2" << QRect(4, 596, 923, 81);
+    QTest::newRow("clear button") << "Panel6" << "Panel3" << QRect(1, 1, 78, 73);
+    QTest::newRow("memo") << "Memo1" << "Panel3" << QRect(82, 2, 653, 72);
+    QTest::newRow("copy button") << "Panel7" << "Panel3" << QRect(738, 1, 89, 73);
+    QTest::newRow("copy caption") << "Label29" << "Panel7" << QRect(4, 37, 78, 28);
+    QTest::newRow("diagnosis button") << "Panel5" << "Panel3" << QRect(829, 2, 89, 73);
+    QTest::newRow("templates toggle") << "BitBtn3" << "Form2" << QRect(930, 6, 31, 671);
+    QTest::newRow("logo") << "Image1" << "Form2" << QRect(0, 0, 65, 65);
+}
+
+// Where the design puts the controls (the test screen is below the scaling threshold).
+void TestTForm2::designPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    auto form = makeForm();
+    QVERIFY(form);
+    QWidget *w = form->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), place);
 }
 
 // ---- coding through the controls --------------------------------------------------------------
