@@ -171,7 +171,6 @@ void TForm2::buildSections()
             else
                 button = new QCheckBox(panel);
         }
-        button->setParent(panel);
         button->setObjectName(it.name);
         button->setText(it.caption);
         button->setFont(Fonts::tahoma(13));

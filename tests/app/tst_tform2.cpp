@@ -3,6 +3,7 @@
 #include "app/ceapcatalogue.h"
 #include "app/ceapmodel.h"
 #include "app/tform2.h"
+#include "app/tform2widgets.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/sidewindows.h"
@@ -644,6 +645,13 @@ void TestTForm2::templatesToggleCaptions()
     QCOMPARE(show.size(), 3 + 36 + 35 * 2 + 2);
     QCOMPARE(QString(show).remove(QStringLiteral("\n\r")),
              QStringLiteral(" >>  Показать панель удобных шаблонов  >>"));
+    // Shown one character per line, the arrows sharing the first and the last line with a blank.
+    const QStringList lines = VerticalCaptionButton::displayLines(show);
+    QCOMPARE(lines.size(), 36);
+    QCOMPARE(lines.first(), QStringLiteral(" >> "));
+    QCOMPARE(lines.last(), QStringLiteral(" >>"));
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+        QCOMPARE(lines[i].size(), 1);
 
     clickOn(toggle);
     QCOMPARE(form->templatesToggleTag(), 1);
