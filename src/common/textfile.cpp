@@ -104,3 +104,29 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
 }
 
 } // namespace TextFile
+
+namespace TextFile {
+
+bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace TextFile

@@ -1,0 +1,309 @@
+#include "tform10.h"
+
+#include "common/dialogs.h"
+#include "common/fonts.h"
+#include "common/scaling.h"
+#include "templates/tform13.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace {
+
+const QColor kHighlight(214, 237, 254);
+const QColor kBackground(255, 255, 225);
+const QColor kNavy(0, 0, 128);
+constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// The fonts a row is painted with: the name in 10 points, the comment in 7, both grown or shrunk
+// with the panel.
+QFont rowFont(int points, int percent)
+{
+    QFont f = Fonts::tahomaPt(points);
+    f.setPointSizeF(points * percent / 100.0);
+    return f;
+}
+
+// The comment is drawn into the same rectangle as the name, below two empty small lines.
+QString commentText(const QString &comment)
+{
+    return QStringLiteral("\n\n") + comment;
+}
+
+// A row shows its name and, below it, its comment; a row without a name is one pixel high.
+int rowHeightFor(const QString &name, const QString &comment, int width, int percent)
+{
+    if (name.isEmpty())
+        return 1;
+    const QRect area(0, 0, std::max(1, width), 1 << 20);
+    const int h1 = QFontMetrics(rowFont(10, percent)).boundingRect(area, kTextFlags, name).height();
+    const int h2 = QFontMetrics(rowFont(7, percent)).boundingRect(area, kTextFlags, commentText(comment)).height();
+    return std::max(1, h1 + h2 - 10);
+}
+
+// Paints a template row: the background (highlighted on the chosen row) and, in the visible
+// column, the name with the comment below it.
+class TemplateRowDelegate : public QStyledItemDelegate
+{
+public:
+    TemplateRowDelegate(const CeapTemplates *templates, bool own, const int *percent, QObject *parent)
+        : QStyledItemDelegate(parent), m_templates(templates), m_own(own), m_percent(percent)
+    {
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (m_templates->isLoading())
+            return;
+        const int tag = m_own ? m_templates->ownTag() : m_templates->presetTag();
+        painter->save();
+        painter->fillRect(option.rect, index.row() == tag ? kHighlight : kBackground);
+        const QString name = index.siblingAtColumn(1).data().toString();
+        if (index.column() == 0 && !name.isEmpty()) {
+            painter->setFont(rowFont(10, *m_percent));
+            painter->setPen(Qt::black);
+            painter->drawText(option.rect, kTextFlags, name);
+            painter->setFont(rowFont(7, *m_percent));
+            painter->setPen(kNavy);
+            painter->drawText(option.rect, kTextFlags, commentText(index.siblingAtColumn(2).data().toString()));
+        }
+        painter->restore();
+    }
+
+private:
+    const CeapTemplates *m_templates;
+    bool m_own;
+    const int *m_percent;
+};
+
+} // namespace
+
+TForm10::TForm10(const QString &folder, CeapLink link, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , m_templates(folder)
+    , m_link(std::move(link))
+{
+    setObjectName(QStringLiteral("TForm10"));
+    setFont(Fonts::tahoma(11));
+    resize(221, 643);
+    setMaximumHeight(708);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(3, 12, 214, 313);
+
+    sgTampl = makeGrid(QStringLiteral("sgTampl"), false);
+    sgTampl->setGeometry(8, 22, 203, 295);
+    sgTampl->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    Label12 = new QLabel(QStringLiteral(" Предустановленные шаблоны: "), this);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label12->setAutoFillBackground(true);
+    Label12->move(8, 5);
+    Label12->adjustSize();
+
+    Bevel2 = new QFrame(this);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel2->setGeometry(3, 338, 214, 302);
+
+    sgMyTampl = makeGrid(QStringLiteral("sgMyTampl"), true);
+    sgMyTampl->setGeometry(10, 350, 201, 254);
+    sgMyTampl->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    Label1 = new QLabel(QStringLiteral(" Мои шаблоны: "), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAutoFillBackground(true);
+    Label1->move(8, 331);
+    Label1->adjustSize();
+
+    btCreateVD = new QPushButton(QStringLiteral("Создать"), this);
+    btCreateVD->setObjectName(QStringLiteral("btCreateVD"));
+    btCreateVD->setGeometry(8, 610, 99, 25);
+    connect(btCreateVD, &QPushButton::clicked, this, &TForm10::btCreateVDClick);
+
+    btDelVD = new QPushButton(QStringLiteral("Удалить"), this);
+    btDelVD->setObjectName(QStringLiteral("btDelVD"));
+    btDelVD->setGeometry(110, 610, 101, 25);
+    connect(btDelVD, &QPushButton::clicked, this, &TForm10::btDelVDClick);
+
+    m_percent = Scaling::applyRule(this, Scaling::TemplatesPanelRule);
+
+    for (QTableWidget *grid : {sgTampl, sgMyTampl}) {
+        grid->setColumnWidth(0, sgTampl->width() - 4);
+        for (int c = 1; c < 4; ++c)
+            grid->setColumnHidden(c, true);
+    }
+    fillGrid(sgTampl, CeapTemplates::presets());
+    fillGrid(sgMyTampl, m_templates.own());
+    LoadMyTampls();
+    CheckButtDelCond();
+    rememberAnchors();
+}
+
+QTableWidget *TForm10::makeGrid(const QString &name, bool own)
+{
+    auto *grid = new QTableWidget(0, 4, this);
+    grid->setObjectName(name);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setWordWrap(true);
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::Base, kBackground);
+    grid->setPalette(pal);
+    grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, &m_percent, grid));
+    connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { sgTamplClick(grid, row); });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { sgTamplDblClick(grid, row); });
+    return grid;
+}
+
+void TForm10::fillGrid(QTableWidget *grid, const QList<CeapTemplate> &rows)
+{
+    grid->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const CeapTemplate &t = rows.at(r);
+        const QString cells[4] = {t.column0, t.name, t.comment, t.selection};
+        for (int c = 0; c < 4; ++c) {
+            QTableWidgetItem *item = grid->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                grid->setItem(r, c, item);
+            }
+            item->setText(cells[c]);
+        }
+    }
+    updateRowHeights(grid);
+    grid->viewport()->update();
+}
+
+void TForm10::updateRowHeights(QTableWidget *grid)
+{
+    const QList<CeapTemplate> &rows = grid == sgTampl ? CeapTemplates::presets() : m_templates.own();
+    const int width = grid->columnWidth(0) - (grid->showGrid() ? 1 : 0);
+    for (int r = 0; r < rows.size() && r < grid->rowCount(); ++r)
+        grid->setRowHeight(r, rowHeightFor(rows.at(r).name, rows.at(r).comment, width, m_percent));
+}
+
+void TForm10::setCreateDialog(TForm13 *dialog)
+{
+    m_createDialog = dialog;
+}
+
+void TForm10::LoadMyTampls()
+{
+    const TemplatesFileResult result = m_templates.loadMyTampls();
+    fillGrid(sgMyTampl, m_templates.own());
+    if (!result.ok)
+        Dialogs::showFileError(this, result.path, result.reason);
+}
+
+bool TForm10::SaveMyTampls(QWidget *owner)
+{
+    const TemplatesFileResult result = m_templates.saveMyTampls();
+    if (!result.ok)
+        Dialogs::showFileError(owner ? owner : this, result.path, result.reason);
+    return result.ok;
+}
+
+void TForm10::CheckButtDelCond()
+{
+    btDelVD->setEnabled(m_templates.canDelete());
+}
+
+void TForm10::showMyTampls()
+{
+    fillGrid(sgMyTampl, m_templates.own());
+    CheckButtDelCond();
+}
+
+void TForm10::sgTamplClick(QTableWidget *grid, int row)
+{
+    if (grid == sgTampl)
+        m_templates.setPresetTag(row);
+    else
+        m_templates.setOwnTag(row);
+    grid->viewport()->update();
+    CheckButtDelCond();
+}
+
+void TForm10::sgTamplDblClick(QTableWidget *grid, int row)
+{
+    const QList<CeapTemplate> &rows = grid == sgTampl ? CeapTemplates::presets() : m_templates.own();
+    if (row < 0 || row >= rows.size() || rows.at(row).name.isEmpty() || !m_link.setCEAPIn)
+        return;
+    const QString selection = rows.at(row).selection;
+    // The main window applies a change of the text only: clear the leg first, then apply.
+    m_link.setCEAPIn(QString());
+    m_link.setCEAPIn(selection);
+}
+
+void TForm10::btCreateVDClick()
+{
+    if (!m_createDialog)
+        return;
+    if (!m_templates.canCreate()) {
+        Dialogs::showWarning(this, CeapTemplates::fullListText());
+        return;
+    }
+    m_createDialog->fill(m_link.ceapOut ? m_link.ceapOut() : QString(),
+                         m_link.ceapCode ? m_link.ceapCode() : QString());
+    m_createDialog->exec();
+}
+
+void TForm10::btDelVDClick()
+{
+    if (m_templates.canDelete()) {
+        const QString name = m_templates.own().at(m_templates.ownTag()).name;
+        const QString text = QStringLiteral("Сейчас программа УДАЛИТ, выбранный Вами Ваш шаблон.\n\"") + name
+                             + QStringLiteral("\"\nВы уверены, что хотите это сделать?");
+        if (Dialogs::askConfirmation(this, text)) {
+            const TemplatesFileResult result = m_templates.deleteChosen();
+            fillGrid(sgMyTampl, m_templates.own());
+            if (!result.ok)
+                Dialogs::showFileError(this, result.path, result.reason);
+        }
+    }
+    CheckButtDelCond();
+}
+
+void TForm10::rememberAnchors()
+{
+    m_anchorBase = size();
+    m_anchored = {
+        {Bevel1, Bevel1->geometry(), true, false, false},
+        {sgTampl, sgTampl->geometry(), true, false, false},
+        {Bevel2, Bevel2->geometry(), true, true, false},
+        {sgMyTampl, sgMyTampl->geometry(), true, true, false},
+        {btCreateVD, btCreateVD->geometry(), false, false, true},
+        {btDelVD, btDelVD->geometry(), false, false, true},
+    };
+}
+
+void TForm10::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_anchorBase.isEmpty())
+        return;
+    const int dx = width() - m_anchorBase.width();
+    const int dy = height() - m_anchorBase.height();
+    for (const Anchored &a : m_anchored) {
+        QRect r = a.rect;
+        if (a.growWidth)
+            r.setWidth(std::max(0, r.width() + dx));
+        if (a.growHeight)
+            r.setHeight(std::max(0, r.height() + dy));
+        if (a.moveDown)
+            r.translate(0, dy);
+        a.widget->setGeometry(r);
+    }
+}
