@@ -65,12 +65,18 @@ public:
         painter->fillRect(option.rect, index.row() == tag ? kHighlight : kBackground);
         const QString name = index.siblingAtColumn(1).data().toString();
         if (index.column() == 0 && !name.isEmpty()) {
-            painter->setFont(rowFont(10, *m_percent));
+            const QFont nameFont = rowFont(10, *m_percent);
+            painter->setFont(nameFont);
             painter->setPen(Qt::black);
-            painter->drawText(option.rect, kTextFlags, name);
+            QRect drawn;
+            painter->drawText(option.rect, kTextFlags, name, &drawn);
+            // The two empty small lines put the comment below a one-line name; a name that wraps
+            // pushes the comment down by its further lines.
+            const int further = std::max(0, drawn.height() - QFontMetrics(nameFont).height());
             painter->setFont(rowFont(7, *m_percent));
             painter->setPen(kNavy);
-            painter->drawText(option.rect, kTextFlags, commentText(index.siblingAtColumn(2).data().toString()));
+            painter->drawText(option.rect.adjusted(0, further, 0, 0), kTextFlags,
+                              commentText(index.siblingAtColumn(2).data().toString()));
         }
         painter->restore();
     }
