@@ -8,7 +8,10 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QFontInfo>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -18,18 +21,65 @@ namespace {
 const QColor kHighlight(214, 237, 254);
 const QColor kBackground(255, 255, 225);
 const QColor kNavy(0, 0, 128);
-constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+// A font of the row texts with the line metrics of the Windows text output the lists were
+// designed with (the OS/2 table's win ascent and descent): Tahoma 10 pt lines are 16 pixels,
+// 7 pt lines 11, which gives the rows their designed height.
+struct RowFont {
+    QFont font;
+    int ascent = 0;     // baseline below the top of a line
+    int lineHeight = 0; // distance of two lines
+    int fontAscent = 0; // the ascent Qt lays the glyphs out with
+};
 
-// The fonts a row is painted with: the name in 10 points, the comment in 7, both grown or shrunk
-// with the panel.
-QFont rowFont(int points, int percent)
+RowFont rowFont(int points, int percent)
 {
-    QFont f = Fonts::tahomaPt(points);
-    f.setPointSizeF(points * percent / 100.0);
-    return f;
+    RowFont r;
+    r.font = Fonts::tahomaPt(points);
+    r.font.setPointSizeF(points * percent / 100.0);
+    const int px = std::max(1, QFontInfo(r.font).pixelSize());
+    r.font.setPixelSize(px);
+    const QFontMetrics fm(r.font);
+    r.fontAscent = fm.ascent();
+    r.ascent = fm.ascent();
+    int descent = fm.descent();
+    const QRawFont raw = QRawFont::fromFont(r.font);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (os2.size() >= 78 && raw.unitsPerEm() > 0) {
+        const auto u16 = [&os2](int at) { return (uchar(os2.at(at)) << 8) | uchar(os2.at(at + 1)); };
+        r.ascent = qRound(u16(74) * px / raw.unitsPerEm());
+        descent = qRound(u16(76) * px / raw.unitsPerEm());
+    }
+    r.lineHeight = std::max(1, r.ascent + descent);
+    return r;
 }
 
-// The comment is drawn into the same rectangle as the name, below two empty small lines.
+// Lays `text` out centred and word-wrapped into `width` pixels, one line per `lineHeight`, and
+// draws it at `topLeft` when a painter is given. A line break starts a new line; a word longer
+// than the width is broken. Returns the height of the lines.
+int textBlock(const QString &text, const RowFont &f, int width, QPainter *painter = nullptr, QPoint topLeft = {})
+{
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    int y = 0;
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, f.font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            line.setPosition(QPointF(0, y + lines * f.lineHeight + f.ascent - f.fontAscent));
+            ++lines;
+        }
+        layout.endLayout();
+        if (painter)
+            layout.draw(painter, topLeft);
+        y += std::max(1, lines) * f.lineHeight;
+    }
+    return y;
+}
+
+// The comment goes into the same rectangle as the name, below two empty small lines.
 QString commentText(const QString &comment)
 {
     return QStringLiteral("\n\n") + comment;
@@ -40,9 +90,8 @@ int rowHeightFor(const QString &name, const QString &comment, int width, int per
 {
     if (name.isEmpty())
         return 1;
-    const QRect area(0, 0, std::max(1, width), 1 << 20);
-    const int h1 = QFontMetrics(rowFont(10, percent)).boundingRect(area, kTextFlags, name).height();
-    const int h2 = QFontMetrics(rowFont(7, percent)).boundingRect(area, kTextFlags, commentText(comment)).height();
+    const int h1 = textBlock(name, rowFont(10, percent), width);
+    const int h2 = textBlock(commentText(comment), rowFont(7, percent), width);
     return std::max(1, h1 + h2 - 10);
 }
 
@@ -65,18 +114,16 @@ public:
         painter->fillRect(option.rect, index.row() == tag ? kHighlight : kBackground);
         const QString name = index.siblingAtColumn(1).data().toString();
         if (index.column() == 0 && !name.isEmpty()) {
-            const QFont nameFont = rowFont(10, *m_percent);
-            painter->setFont(nameFont);
+            painter->setClipRect(option.rect, Qt::IntersectClip);
+            const RowFont nameFont = rowFont(10, *m_percent);
             painter->setPen(Qt::black);
-            QRect drawn;
-            painter->drawText(option.rect, kTextFlags, name, &drawn);
+            const int h1 = textBlock(name, nameFont, option.rect.width(), painter, option.rect.topLeft());
             // The two empty small lines put the comment below a one-line name; a name that wraps
             // pushes the comment down by its further lines.
-            const int further = std::max(0, drawn.height() - QFontMetrics(nameFont).height());
-            painter->setFont(rowFont(7, *m_percent));
+            const int further = std::max(0, h1 - nameFont.lineHeight);
             painter->setPen(kNavy);
-            painter->drawText(option.rect.adjusted(0, further, 0, 0), kTextFlags,
-                              commentText(index.siblingAtColumn(2).data().toString()));
+            textBlock(commentText(index.siblingAtColumn(2).data().toString()), rowFont(7, *m_percent),
+                      option.rect.width(), painter, option.rect.topLeft() + QPoint(0, further));
         }
         painter->restore();
     }

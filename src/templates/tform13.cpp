@@ -64,7 +64,9 @@ TForm13::TForm13(TForm10 *panel, QWidget *parent)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm13::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
-    Scaling::applyRule(this, Scaling::RuleA);
+    const int percent = Scaling::applyRule(this, Scaling::RuleA);
+    for (QPushButton *button : {BitBtn1, BitBtn2})
+        button->setIconSize(button->iconSize() * percent / 100);
     setFixedSize(size());
     Scaling::centreOnScreen(this);
 }
