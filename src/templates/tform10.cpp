@@ -6,6 +6,7 @@
 #include "templates/tform13.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QFontInfo>
@@ -31,7 +32,7 @@ struct RowFont {
     int fontAscent = 0; // the ascent Qt lays the glyphs out with
 };
 
-RowFont rowFont(int points, int percent)
+RowFont measureRowFont(int points, int percent)
 {
     RowFont r;
     r.font = Fonts::tahomaPt(points);
@@ -51,6 +52,16 @@ RowFont rowFont(int points, int percent)
     }
     r.lineHeight = std::max(1, r.ascent + descent);
     return r;
+}
+
+RowFont rowFont(int points, int percent)
+{
+    static QHash<int, RowFont> measured;
+    const int key = points * 100000 + percent;
+    auto it = measured.find(key);
+    if (it == measured.end())
+        it = measured.insert(key, measureRowFont(points, percent));
+    return it.value();
 }
 
 // Lays `text` out centred and word-wrapped into `width` pixels, one line per `lineHeight`, and

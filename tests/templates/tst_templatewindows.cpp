@@ -31,6 +31,7 @@ private slots:
     void cancelAddsNothing();
     void okButtonRule_data();
     void okButtonRule();
+    void dialogTabOrder();
     void textOutsideTheCodePageIsRefused();
     void deleteAsksFirst();
     void unwritableFileIsReported();
@@ -340,6 +341,21 @@ void TestTemplateWindows::okButtonRule()
         QTest::keyClick(comment, Qt::Key_Backspace);
     QTest::keyClicks(comment, typedComment);
     QCOMPARE(child<QPushButton>(&dialog, "BitBtn1")->isEnabled(), enabled);
+}
+
+void TestTemplateWindows::dialogTabOrder()
+{
+    Fixture fx;
+    TForm10 panel(fx.dir.path(), fx.link());
+    TForm13 dialog(&panel);
+    dialog.fill(kOut, kCode);
+    QStringList chain;
+    QWidget *w = child<QLineEdit>(&dialog, "Edit1");
+    for (int i = 0; i < 8 && chain.size() < 4; ++i, w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && !w->isHidden())
+            chain << w->objectName();
+    QCOMPARE(chain, (QStringList{"Edit1", "Edit2", "BitBtn1", "BitBtn2"}));
+    QCOMPARE(dialog.size(), QSize(531, 157) * Scaling::percent(Scaling::primaryScreenHeight(), Scaling::RuleA) / 100);
 }
 
 void TestTemplateWindows::textOutsideTheCodePageIsRefused()
