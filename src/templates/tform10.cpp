@@ -267,15 +267,16 @@ void TForm10::LoadMyTampls()
 {
     const TemplatesFileResult result = m_templates.loadMyTampls();
     fillGrid(sgMyTampl, m_templates.own());
+    // At start the panel is still hidden: the box then stands on its own in the screen's centre.
     if (!result.ok)
-        Dialogs::showFileError(this, result.path, result.reason);
+        Dialogs::showFileError(isVisible() ? this : nullptr, result.path, result.reason);
 }
 
 bool TForm10::SaveMyTampls(QWidget *owner)
 {
     const TemplatesFileResult result = m_templates.saveMyTampls();
     if (!result.ok)
-        Dialogs::showFileError(owner ? owner : this, result.path, result.reason);
+        Dialogs::showFileError(owner ? owner : (isVisible() ? this : nullptr), result.path, result.reason);
     return result.ok;
 }
 
