@@ -79,12 +79,12 @@ bool GetInetFile(const Source &source, const QString &target)
     QNetworkReply *reply = manager.get(request);
     reply->setReadBufferSize(16 * BlockSize);
 
+    QEventLoop loop;
     bool failed = false;
     qint64 total = 0;
     const auto fail = [&] {
-        failed = true;
-        if (reply->isRunning())
-            reply->abort();
+        failed = true; // deleting the reply below closes its connection
+        loop.quit();
     };
     const auto take = [&] {
         if (failed)
@@ -107,7 +107,6 @@ bool GetInetFile(const Source &source, const QString &target)
         }
     };
 
-    QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QTimer interruption;
@@ -121,7 +120,7 @@ bool GetInetFile(const Source &source, const QString &target)
         loop.exec();
     interruption.stop();
 
-    if (reply->error() != QNetworkReply::NoError)
+    if (!failed && (!reply->isFinished() || reply->error() != QNetworkReply::NoError))
         failed = true;
     take(); // what arrived with the end of the answer
     delete reply;
