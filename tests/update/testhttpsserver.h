@@ -1,6 +1,7 @@
 #pragma once
-// A small HTTPS server on 127.0.0.1 for the update tests: answers every request with one fixed
-// answer and remembers what was asked. Its certificates are test-only, under certs/.
+// A small HTTPS server on 127.0.0.1 for the update tests (plain HTTP when asked): answers every
+// request with one fixed answer and remembers what was asked. Its certificates are test-only,
+// under certs/.
 
 #include <QFile>
 #include <QHostAddress>
@@ -32,47 +33,56 @@ inline QList<QSslCertificate> authority()
 
 class TestHttpsServer {
 public:
-    // Serves with the certificate `certName` ("server" for 127.0.0.1, "othername" for another host).
+    // Serves with the certificate `certName` ("server" for 127.0.0.1, "othername" for another
+    // host), or plain HTTP when `certName` is empty.
     explicit TestHttpsServer(const QString &certName = QStringLiteral("server"))
     {
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(QSslCertificate(TestCerts::read(certName + QStringLiteral(".pem"))));
-        tls.setPrivateKey(QSslKey(TestCerts::read(certName + QStringLiteral(".key")), QSsl::Ec));
-        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-        m_server.setSslConfiguration(tls);
-        QObject::connect(&m_server, &QTcpServer::pendingConnectionAvailable, &m_server, [this] {
-            while (auto *socket = qobject_cast<QSslSocket *>(m_server.nextPendingConnection()))
+        if (certName.isEmpty()) {
+            m_server = std::make_unique<QTcpServer>();
+        } else {
+            QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+            tls.setLocalCertificate(QSslCertificate(TestCerts::read(certName + QStringLiteral(".pem"))));
+            tls.setPrivateKey(QSslKey(TestCerts::read(certName + QStringLiteral(".key")), QSsl::Ec));
+            tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+            auto server = std::make_unique<QSslServer>();
+            server->setSslConfiguration(tls);
+            m_server = std::move(server);
+        }
+        QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, m_server.get(), [this] {
+            while (QTcpSocket *socket = m_server->nextPendingConnection())
                 serve(socket);
         });
-        m_server.listen(QHostAddress::LocalHost);
+        m_server->listen(QHostAddress::LocalHost);
     }
 
-    bool isListening() const { return m_server.isListening(); }
-    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
+    bool isListening() const { return m_server->isListening(); }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server->serverPort()); }
 
-    // The answer to every request: the status line's code and the body.
-    void answer(int status, const QByteArray &body)
+    // The answer to every request: the status line's code, the body and further header lines
+    // (each ended by CR LF).
+    void answer(int status, const QByteArray &body, const QByteArray &headers = {})
     {
         m_status = status;
         m_body = body;
+        m_headers = headers;
     }
 
     // The head (request line and header fields) of every request received.
     QList<QByteArray> requests;
 
 private:
-    void serve(QSslSocket *socket)
+    void serve(QTcpSocket *socket)
     {
         auto head = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
-        QObject::connect(socket, &QSslSocket::readyRead, socket, [this, socket, head] {
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, head] {
             head->append(socket->readAll());
             if (!head->contains("\r\n\r\n"))
                 return;
             requests.append(head->left(head->indexOf("\r\n\r\n")));
             head->clear();
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status)
-                               + (m_status == 200 ? " OK" : " Error") + "\r\n"
+                               + (m_status == 200 ? " OK" : " Other") + "\r\n" + m_headers
                                + "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: "
                                + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body;
             socket->write(reply);
@@ -80,7 +90,8 @@ private:
         });
     }
 
-    QSslServer m_server;
+    std::unique_ptr<QTcpServer> m_server;
     int m_status = 200;
     QByteArray m_body;
+    QByteArray m_headers;
 };

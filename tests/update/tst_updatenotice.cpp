@@ -127,6 +127,7 @@ private slots:
     void linkClicks();
     void download_data();
     void download();
+    void unwritableFolder();
     void endWhileDownloading();
 };
 
@@ -282,6 +283,7 @@ void TestUpdateNotice::download_data()
     QTest::addColumn<bool>("trusted");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("toPlainHttp"); // the server sends the client on to plain HTTP
     QTest::addColumn<bool>("newVersion");
     QTest::addColumn<bool>("fileStays"); // then empty
 
@@ -289,15 +291,20 @@ void TestUpdateNotice::download_data()
     QByteArray oversized = newVersionFile() + "\r\n";
     oversized += QByteArray(VersionDownload::MaxSize, 'x');
 
-    QTest::newRow("new version") << "server" << true << 200 << newVersionFile() << true << false;
-    QTest::newRow("same version") << "server" << true << 200 << same << false << false;
+    QTest::newRow("new version") << "server" << true << 200 << newVersionFile() << false << true
+                                 << false;
+    QTest::newRow("same version") << "server" << true << 200 << same << false << false << false;
     QTest::newRow("untrusted certificate") << "server" << false << 200 << newVersionFile() << false
-                                           << true;
+                                           << false << true;
     QTest::newRow("certificate for another host") << "othername" << true << 200 << newVersionFile()
-                                                  << false << true;
-    QTest::newRow("connection refused") << "" << true << 200 << QByteArray() << false << true;
-    QTest::newRow("error page") << "server" << true << 404 << newVersionFile() << false << true;
-    QTest::newRow("oversized answer") << "server" << true << 200 << oversized << false << true;
+                                                  << false << false << true;
+    QTest::newRow("connection refused") << "" << true << 200 << QByteArray() << false << false << true;
+    QTest::newRow("error page") << "server" << true << 404 << newVersionFile() << false << false
+                                << true;
+    QTest::newRow("oversized answer") << "server" << true << 200 << oversized << false << false
+                                      << true;
+    QTest::newRow("redirection to plain HTTP") << "server" << true << 301 << QByteArray() << true
+                                               << false << true;
 }
 
 void TestUpdateNotice::download()
@@ -306,9 +313,13 @@ void TestUpdateNotice::download()
     QFETCH(bool, trusted);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(bool, toPlainHttp);
     QFETCH(bool, newVersion);
     QFETCH(bool, fileStays);
 
+    TestHttpsServer plain{QString()}; // would serve a new version to anyone sent there
+    QVERIFY(plain.isListening());
+    plain.answer(200, newVersionFile());
     std::unique_ptr<TestHttpsServer> server;
     QString host;
     if (certName.isEmpty()) {
@@ -318,7 +329,10 @@ void TestUpdateNotice::download()
     } else {
         server = std::make_unique<TestHttpsServer>(certName);
         QVERIFY(server->isListening());
-        server->answer(status, body);
+        server->answer(status, body,
+                       toPlainHttp ? "Location: http://" + plain.host().toLatin1()
+                                         + "/wp-content/uploads/CEAP/version.txt\r\n"
+                                   : QByteArray());
         host = server->host();
     }
     VersionDownload::Source source{VersionCheck::addressForHost(host),
@@ -340,6 +354,7 @@ void TestUpdateNotice::download()
     if (fileStays)
         QCOMPARE(QFileInfo(f.versFile()).size(), 0);
 
+    QVERIFY(plain.requests.isEmpty());
     if (server && status == 200 && trusted && certName == QLatin1String("server")) {
         QCOMPARE(server->requests.size(), 1);
         const QByteArray &request = server->requests.first();
@@ -350,6 +365,26 @@ void TestUpdateNotice::download()
     for (int i = 0; i < 2; ++i)
         f.notice.ShowNewProgVersion();
     QCOMPARE(watcher.shown.size(), newVersion ? 3 : 0);
+}
+
+// A folder where the file cannot be made: no download, no notice.
+void TestUpdateNotice::unwritableFolder()
+{
+    TestHttpsServer server;
+    server.answer(200, newVersionFile());
+    QTemporaryDir parent;
+    const QString missing = QDir(parent.path()).filePath(QStringLiteral("missing"));
+    TForm7 form;
+    UpdateNotice notice(missing, &form, nullptr,
+                        {VersionCheck::addressForHost(server.host()), TestCerts::authority()});
+    NoticeWatcher watcher;
+    QSignalSpy ended(&notice, &UpdateNotice::checkEnded);
+    notice.NewVersTimer();
+    QVERIFY(ended.wait(kCheckWaitMs));
+    QVERIFY(!notice.NewVersion());
+    QVERIFY(watcher.shown.isEmpty());
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 // Ending the program while the server keeps the check waiting ends the check and waits for it.
