@@ -64,14 +64,17 @@ TForm1::TForm1(std::function<QString()> ceapText, QWidget *parent)
     setFont(Fonts::tahoma(12));
     setFixedSize(957, 701);
 
-    heading(this, "Label1", QStringLiteral("Клиническая шкала (тяжесть)"), QRect(1, 0, 258, 19));
-    heading(this, "Label2", QStringLiteral("Шкала поражения венозной системы и оценки нетрудоспособности"),
-            QRect(4, 421, 573, 19));
+    QLabel *label1 = heading(this, "Label1", QStringLiteral("Клиническая шкала (тяжесть)"), QRect(1, 0, 258, 19));
+    QLabel *label2 = heading(this, "Label2", QStringLiteral("Шкала поражения венозной системы и оценки нетрудоспособности"),
+                             QRect(4, 421, 573, 19));
     buildGroups();
     buildBottomBand();
 
     // FormCreate: colours of the two panel buttons (set by their looks), scaling, centring.
     Scaling::applyRule(this, Scaling::RuleB);
+    // The headings size themselves to their text: a rounded-up font must not cut off their end.
+    for (QLabel *label : {label1, label2})
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     Scaling::centreOnScreen(this);
     TessavalFormer();
 }
@@ -88,7 +91,7 @@ void TForm1::buildGroups()
         paintBackground(box, background);
 
         const QFont optionFont = Fonts::tahoma(g.optionPx);
-        const int top = QFontMetrics(box->font()).height() + 1;
+        const int top = QFontMetrics(box->font()).height() + 2;
         const int bottom = g.geometry.height() - 3;
         const int n = int(g.options.size());
 
@@ -165,6 +168,10 @@ void TForm1::buildBottomBand()
     m_panel7->setLook({CopyRest, CopyPress, CopyRest});
     m_panel7->setPicture(QStringLiteral(":/scoring/copy.png"), QRect(43, 6, 30, 31));
     m_panel7->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont);
+
+    // A little room above the one-line captions, so that the dots of "Ё" are not cut off.
+    m_panel6->caption()->setContentsMargins(0, 2, 0, 0);
+    m_panel7->caption()->setContentsMargins(0, 2, 0, 0);
 
     connect(m_panel6, &PanelButton::clicked, this, &TForm1::Panel6Click);
     connect(m_panel7, &PanelButton::clicked, this, &TForm1::Panel7Click);
