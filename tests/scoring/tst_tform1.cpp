@@ -58,6 +58,7 @@ private slots:
     void copyPutsTheThreeLines_data();
     void copyPutsTheThreeLines();
     void clearAllResets();
+    void closingHidesAndKeepsTheTicks();
 };
 
 void TestTForm1::layoutAsDesigned()
@@ -147,14 +148,16 @@ void TestTForm1::memoFollowsTheMainWindow()
 void TestTForm1::copyPutsTheThreeLines_data()
 {
     QTest::addColumn<QString>("target"); // what is clicked: the panel, its picture or its caption
-    QTest::newRow("panel") << QStringLiteral("Panel7");
-    QTest::newRow("picture") << QStringLiteral("Image5");
-    QTest::newRow("caption") << QStringLiteral("Label29");
+    QTest::addColumn<bool>("lowered");   // only a press on the panel itself lowers its inner bevel
+    QTest::newRow("panel") << QStringLiteral("Panel7") << true;
+    QTest::newRow("picture") << QStringLiteral("Image5") << false;
+    QTest::newRow("caption") << QStringLiteral("Label29") << false;
 }
 
 void TestTForm1::copyPutsTheThreeLines()
 {
     QFETCH(QString, target);
+    QFETCH(bool, lowered);
     Fixture f;
     f.click(QStringLiteral("CheckBox1"));
     f.click(QStringLiteral("CheckBox9"));
@@ -168,6 +171,7 @@ void TestTForm1::copyPutsTheThreeLines()
     QCOMPARE(QGuiApplication::clipboard()->text(),
              f.ceap + QStringLiteral("\r\nТяжесть: 3, Рефлюкс: 1,5, Обструкция: 0, Нетрудоспособность: 0."));
     QCOMPARE(f.panel("Panel7")->colour(), QColor(152, 251, 152));
+    QCOMPARE(f.panel("Panel7")->innerLowered(), lowered);
 }
 
 void TestTForm1::clearAllResets()
@@ -186,6 +190,22 @@ void TestTForm1::clearAllResets()
         for (int i = 0; i < g.options.size(); ++i)
             QVERIFY2(f.option(g.options.at(i).name)->isChecked() == (g.kind == Kind::Radio && i == 0),
                      qPrintable(g.options.at(i).name));
+}
+
+void TestTForm1::closingHidesAndKeepsTheTicks()
+{
+    Fixture f;
+    f.click(QStringLiteral("RadioButton4"));
+    f.click(QStringLiteral("CheckBox7"));
+    f.form.close();
+    QVERIFY(!f.form.isVisible());
+
+    f.ceap = QStringLiteral("Dxt: C4a L-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
+    f.form.show();
+    QVERIFY(f.option(QStringLiteral("RadioButton4"))->isChecked());
+    QVERIFY(f.option(QStringLiteral("CheckBox7"))->isChecked());
+    QCOMPARE(f.memoText(),
+             Fixture::lines(f.ceap + QStringLiteral("\r\nТяжесть: 3, Рефлюкс: 2, Обструкция: 0, Нетрудоспособность: 0.")));
 }
 
 QTEST_MAIN(TestTForm1)
