@@ -167,7 +167,13 @@ void TestTForm1::copyPutsTheThreeLines()
 
     auto *w = f.form.findChild<QWidget *>(target);
     QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    // Through the window, so that the click lands on whatever control is under the pointer.
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    const QPoint inside = target == QLatin1String("Panel7") ? QPoint(5, 5) // beside the picture
+                                                            : QPoint(w->width() / 2, w->height() / 2);
+    const QPoint at = w->mapTo(&f.form, inside);
+    QCOMPARE(f.form.childAt(at), w);
+    QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              f.ceap + QStringLiteral("\r\nТяжесть: 3, Рефлюкс: 1,5, Обструкция: 0, Нетрудоспособность: 0."));
     QCOMPARE(f.panel("Panel7")->colour(), QColor(152, 251, 152));
