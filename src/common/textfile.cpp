@@ -87,6 +87,8 @@ bool readLines(const QString &path, QStringList &lines, QString *error)
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
+    // flush() before commit(): QSaveFile's commit does not notice a write that stopped short
+    // (a full disk, a size limit) and would put the cut file in place of the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
@@ -94,7 +96,33 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
         return false;
     }
     const QByteArray bytes = encode(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace TextFile
+
+namespace TextFile {
+
+bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();

@@ -26,4 +26,8 @@ bool readLines(const QString &path, QStringList &lines, QString *error = nullptr
 // `error` and leaves the old file untouched.
 bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// As writeLines, but in UTF-8 behind its byte-order mark: for content that Windows-1251 cannot
+// hold, which the readers above then take back unchanged.
+bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error = nullptr);
+
 } // namespace TextFile

@@ -1,0 +1,20 @@
+// The program's start as the user gets it: every window of the start order, the main window shown.
+#include "quit_when_idle.h"
+
+#include "app/startup.h"
+#include "app/tform2.h"
+#include "common/fonts.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Fonts::registerDesignFonts();
+    QTemporaryDir folder;
+    AppWindows windows = createWindows(folder.path());
+    QuitWhenIdle quit(windows.form2);
+    windows.form2->show();
+    return app.exec();
+}

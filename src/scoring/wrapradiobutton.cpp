@@ -1,0 +1,51 @@
+#include "wrapradiobutton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+int WrapRadioButton::textLeft() const
+{
+    return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this)
+           + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+}
+
+int WrapRadioButton::heightForWidth(int width) const
+{
+    const QFontMetrics fm(font());
+    const QRect bound = fm.boundingRect(QRect(0, 0, std::max(1, width - textLeft()), 100000),
+                                        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
+    return std::max(bound.height(), indicator) + 2;
+}
+
+bool WrapRadioButton::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+void WrapRadioButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QFontMetrics fm(font());
+
+    QStyleOptionButton indicator = opt;
+    indicator.text.clear();
+    const int w = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this);
+    const int h = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, this);
+    const int firstLine = fm.height();
+    indicator.rect = QRect(0, 1 + std::max(0, (firstLine - h) / 2), w, h);
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+
+    const QRect textRect(textLeft(), 1, width() - textLeft(), height() - 1);
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    p.drawItemText(textRect, flags, opt.palette, isEnabled(), text(), QPalette::WindowText);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fm.boundingRect(textRect, flags, text()).adjusted(-1, 0, 1, 0);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The background version check and the gate of the new-version window.
+//
+// Five seconds after it is made, the notice downloads the version file once in a worker thread;
+// when the thread has ended it reads the file on the user-interface thread and, when the maker has
+// published a version other than ProgVersion, shows the new-version window. From then on
+// ShowNewProgVersion() shows the window again each time it is called.
+
+#include "versiondownload.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+
+class QTimer;
+class TCheckVersThread;
+class TForm7;
+
+class UpdateNotice : public QObject {
+    Q_OBJECT
+public:
+    // `folder` is the program's folder, where "vers.txt" is kept; `form` the new-version window.
+    // `source` is where the version file comes from: the update server the program was built for.
+    UpdateNotice(const QString &folder, TForm7 *form, QObject *parent = nullptr,
+                 const VersionDownload::Source &source = VersionDownload::Source::standard());
+    // Stops a check still under way and waits for its thread.
+    ~UpdateNotice() override;
+
+    // A version other than this program's has been published.
+    bool NewVersion() const;
+    // The one-shot 5000 ms timer that starts the check; running from construction.
+    QTimer *NewVers() const;
+
+public slots:
+    // Starts the check; runs once, when NewVers fires.
+    void NewVersTimer();
+    // Runs on the user-interface thread once the download has ended: reads the version file,
+    // fills the window and shows it for a new version.
+    void ThreadTerminate();
+    // Shows the new-version window modally while NewVersion() is true; returns at once otherwise.
+    void ShowNewProgVersion();
+
+signals:
+    // ThreadTerminate() has done its work (the window, when shown, has been closed).
+    void checkEnded();
+
+private:
+    const QString m_folder;
+    const QPointer<TForm7> m_form;
+    const VersionDownload::Source m_source;
+    QTimer *m_newVers;
+    QPointer<TCheckVersThread> m_thread;
+    bool m_started = false;
+    std::atomic<bool> m_newVersion{false};
+};

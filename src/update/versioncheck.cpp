@@ -1,0 +1,94 @@
+#include "versioncheck.h"
+
+#include "common/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace VersionCheck {
+
+namespace {
+constexpr qsizetype kMaxVersionLength = 5;
+const QString kLinksEnd = QStringLiteral("*");
+constexpr int kLineStep = 20;      // one link label below the other
+constexpr int kLinkIndent = 10;    // links stand a little right of their title
+constexpr int kMemoBottomGap = 75; // room for the OK button below the news
+} // namespace
+
+QUrl addressForHost(const QString &host)
+{
+    return QUrl(QStringLiteral("https://") + host + ServerPath, QUrl::StrictMode);
+}
+
+QUrl standardAddress()
+{
+    return addressForHost(QStringLiteral(ORMETA_UPDATE_HOST));
+}
+
+Notice parse(const QStringList &lines)
+{
+    Notice notice;
+    if (lines.isEmpty())
+        return notice;
+    notice.versionLine = lines.at(0);
+    if (lines.size() > 1)
+        notice.versionLine += QStringLiteral(" от ") + lines.at(1);
+    qsizetype i = 2;
+    for (; i < lines.size() && lines.at(i) != kLinksEnd; ++i)
+        notice.links.append(lines.at(i));
+    for (++i; i < lines.size(); ++i)
+        notice.news.append(lines.at(i));
+    return notice;
+}
+
+Result checkLocalFile(const QString &folder)
+{
+    Result result;
+    const QString path = QDir(folder).filePath(LocalFileName);
+    if (!QFileInfo::exists(path))
+        return result;
+
+    result.outcome = Result::Rejected;
+    QStringList lines;
+    if (!TextFile::readLines(path, lines))
+        return result;
+    if (lines.isEmpty() || lines.first().size() > kMaxVersionLength)
+        return result; // an error page or a damaged download: the next run's download replaces it
+
+    result.outcome = Result::Checked;
+    result.differs = lines.first() != ProgVersion;
+    QFile::remove(path);
+    result.notice = parse(lines);
+    return result;
+}
+
+Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight)
+{
+    Layout layout;
+    layout.linkLeft = titleLeft + kLinkIndent;
+    for (int k = 1; k <= linkCount; ++k)
+        layout.linkTops.append(titleTop + kLineStep * k);
+    // Without links the news take the place of the links title.
+    layout.linksTitleVisible = linkCount > 0;
+    const int topLastLabel = linkCount > 0 ? layout.linkTops.last() : titleTop - kLineStep;
+    layout.newsTitleTop = topLastLabel + kLineStep;
+    layout.memoTop = topLastLabel + 2 * kLineStep;
+    layout.memoHeight = std::max(0, outerHeight - layout.memoTop - kMemoBottomGap);
+    return layout;
+}
+
+QUrl openableAddress(const QString &linkText)
+{
+    const QUrl url(linkText.trimmed());
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        return {};
+    return url;
+}
+
+} // namespace VersionCheck

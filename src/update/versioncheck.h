@@ -1,0 +1,74 @@
+#pragma once
+// The version file and what the new-version window makes of it: no widgets here.
+//
+// The version file, kept briefly as "vers.txt" in the program's folder, holds one item a line:
+// the published version (at most 5 characters), its release date, the download links up to a
+// line that is exactly "*", then the news of the release.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace VersionCheck {
+
+// The version built into this program; the published one is compared with it as text.
+inline const QString ProgVersion = QStringLiteral("2.2");
+
+// The local copy of the version file, in the program's folder.
+inline const QString LocalFileName = QStringLiteral("vers.txt");
+
+// The path of the version file on the update server.
+inline const QString ServerPath = QStringLiteral("/wp-content/uploads/CEAP/version.txt");
+
+// The version file's address on the update server `host` (a host name, optionally with ":port").
+QUrl addressForHost(const QString &host);
+
+// The version file's address on the update server this program was built for.
+QUrl standardAddress();
+
+// The new-version window's content, taken from the version file's lines.
+struct Notice {
+    QString versionLine; // "2.3 от 01.03.2027": version, " от ", date
+    QStringList links;   // exactly as in the file, blanks included
+    QStringList news;    // lines after the "*" line, empty ones included
+};
+
+// Reads the notice from the lines of a version file whose first line has been accepted.
+// A file without a date line gives the version alone; one without a "*" line has links to its end.
+Notice parse(const QStringList &lines);
+
+struct Result {
+    enum Outcome {
+        NoFile,   // nothing was downloaded
+        Rejected, // unreadable, empty, or a first line longer than 5 characters: the file stays
+        Checked,  // a version was read and the file deleted
+    };
+    Outcome outcome = NoFile;
+    bool differs = false; // the published version is not ProgVersion
+    Notice notice;        // filled when Checked
+};
+
+// Checks "vers.txt" in `folder`: reads it, compares its version with ProgVersion and deletes it
+// once its first line has been accepted.
+Result checkLocalFile(const QString &folder);
+
+// Where the window's movable parts stand once it has been filled.
+struct Layout {
+    QList<int> linkTops; // top of the k-th link label
+    int linkLeft = 0;
+    bool linksTitleVisible = true; // "Ссылки для скачивания" only above actual links
+    int newsTitleTop = 0;          // "Что нового"
+    int memoTop = 0;
+    int memoHeight = 0;
+};
+
+// The layout for `linkCount` links below the links title at (`titleLeft`, `titleTop`), in a
+// window `outerHeight` pixels high with its frame.
+Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight);
+
+// The address a link label opens, or an empty URL when the text is not an http or https address
+// with a host: a downloaded file must not get a local program run or a local file opened.
+QUrl openableAddress(const QString &linkText);
+
+} // namespace VersionCheck

@@ -1,0 +1,128 @@
+#include "scorecases.h"
+#include "scoring/severityscores.h"
+#include "scoring/tessavalcatalogue.h"
+#include "scoring/tessavalsheet.h"
+
+#include <QtTest>
+
+using namespace Tessaval;
+
+class TestSeverityScores : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scoreLine_data() { addScoreCases(); }
+    void scoreLine();
+    void clearAllResets();
+    void segmentCaptionsCarryTheirWeights_data();
+    void segmentCaptionsCarryTheirWeights();
+    void radioCaptionsBeginWithTheirScore();
+    void memoText_data();
+    void memoText();
+};
+
+void TestSeverityScores::scoreLine()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, line);
+    TessavalSheet sheet;
+    for (const QString &name : clicks)
+        QVERIFY2(sheet.click(name), qPrintable(name));
+    QCOMPARE(sheet.scores().scoreLine(locale), line);
+}
+
+void TestSeverityScores::clearAllResets()
+{
+    TessavalSheet sheet;
+    for (const QString &name : allTopScores() + QStringList{QStringLiteral("CheckBox8"), QStringLiteral("CheckBox13"),
+                                                           QStringLiteral("RadioButton44")})
+        sheet.click(name);
+    sheet.clearAll();
+    QCOMPARE(sheet.scores().scoreLine(QLocale::c()),
+             QStringLiteral("Тяжесть: 0, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0."));
+    for (const Group &g : groups())
+        for (int i = 0; i < g.options.size(); ++i)
+            QCOMPARE(sheet.isChecked(g.options.at(i).name), g.kind == Kind::Radio && i == 0);
+}
+
+void TestSeverityScores::segmentCaptionsCarryTheirWeights_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("weight");
+    const QString r = RefluxGroup, o = ObstructionGroup;
+    QTest::newRow("CheckBox1") << r << "CheckBox1" << "Малая подкожная вена - 0,5" << 0.5;
+    QTest::newRow("CheckBox2") << r << "CheckBox2" << "Большая подкожная вена - 1" << 1.0;
+    QTest::newRow("CheckBox4") << r << "CheckBox4" << "Перфоранты бедра - 0,5" << 0.5;
+    QTest::newRow("CheckBox3") << r << "CheckBox3" << "Перфоранты голени - 1" << 1.0;
+    QTest::newRow("CheckBox5") << r << "CheckBox5" << "Общая бедренная вена - 1" << 1.0;
+    QTest::newRow("CheckBox6") << r << "CheckBox6" << "Бедренная вена (поверхностная) - 1" << 1.0;
+    QTest::newRow("CheckBox10") << r << "CheckBox10" << "Глубокая вена бедра - 1" << 1.0;
+    QTest::newRow("CheckBox7") << r << "CheckBox7" << "Подколенная вена - 2" << 2.0;
+    QTest::newRow("CheckBox9") << r << "CheckBox9" << "Одиночная мышечная вена голени - 1" << 1.0;
+    QTest::newRow("CheckBox8") << r << "CheckBox8" << "Множественные мышечные вены голени - 2" << 2.0;
+    QTest::newRow("CheckBox11") << o << "CheckBox11" << "Большая подкожная вена (только на бедре) - 1" << 1.0;
+    QTest::newRow("CheckBox14") << o << "CheckBox14" << "Общая бедренная вена - 2" << 2.0;
+    QTest::newRow("CheckBox15") << o << "CheckBox15" << "Бедренная вена (поверхностная) - 1" << 1.0;
+    QTest::newRow("CheckBox16") << o << "CheckBox16" << "Подколенная вена - 2" << 2.0;
+    QTest::newRow("CheckBox17") << o << "CheckBox17" << "Мышечные вены голени - 1" << 1.0;
+    QTest::newRow("CheckBox18") << o << "CheckBox18" << "Подвздошная вена - 1" << 1.0;
+    QTest::newRow("CheckBox13") << o << "CheckBox13" << "Нижняя полая вена - 1" << 1.0;
+}
+
+void TestSeverityScores::segmentCaptionsCarryTheirWeights()
+{
+    QFETCH(QString, group);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(double, weight);
+    const Group *g = groupOf(name);
+    QVERIFY(g);
+    QCOMPARE(g->name, group);
+    QList<ScoreMark> ticked;
+    for (const Option &o : g->options) {
+        if (o.name == name)
+            QCOMPARE(o.caption, caption);
+        ticked.append({o.caption, o.name == name});
+    }
+    const SeverityScores s = g->name == RefluxGroup ? SeverityScores::count({}, ticked, {}, {})
+                                                    : SeverityScores::count({}, {}, ticked, {});
+    QCOMPARE(g->name == RefluxGroup ? s.sumRefl : double(s.sumObstr), weight);
+}
+
+void TestSeverityScores::radioCaptionsBeginWithTheirScore()
+{
+    // Every severity and disability option scores its place in its group: 0 to 3, top to bottom.
+    QStringList radioGroups = arrGrBx();
+    radioGroups << DisabilityGroup;
+    for (const QString &name : radioGroups) {
+        const Group *g = group(name);
+        QVERIFY(g);
+        QCOMPARE(g->options.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(SeverityScores::leadingScore(g->options.at(i).caption), i);
+    }
+}
+
+void TestSeverityScores::memoText_data()
+{
+    QTest::addColumn<QString>("ceap");
+    QTest::addColumn<QString>("memo");
+    const QString line = QStringLiteral("Тяжесть: 0, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0.");
+    QTest::newRow("two code lines kept unchanged")
+        << QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026")
+        << QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026\r\n") + line;
+    QTest::newRow("no main text: the score line alone") << QString() << line;
+}
+
+void TestSeverityScores::memoText()
+{
+    QFETCH(QString, ceap);
+    QFETCH(QString, memo);
+    QCOMPARE(SeverityScores::memoText(ceap, SeverityScores().scoreLine(QLocale::c())), memo);
+}
+
+QTEST_APPLESS_MAIN(TestSeverityScores)
+#include "tst_severityscores.moc"

@@ -1,0 +1,485 @@
+#include <QAbstractButton>
+
+#include "common/fonts.h"
+#include "common/scaling.h"
+#include "templates/tform10.h"
+#include "templates/tform13.h"
+#include "testutil/modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringEncoder>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestTemplateWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void panelAtFirstStart();
+    void panelFollowsItsHeight();
+    void doubleClickAppliesTemplate_data();
+    void doubleClickAppliesTemplate();
+    void createThroughDialog();
+    void cancelAddsNothing_data();
+    void cancelAddsNothing();
+    void okButtonRule_data();
+    void okButtonRule();
+    void dialogTabOrder();
+    void textOutsideTheCodePageIsRefused();
+    void deleteAsksFirst();
+    void unwritableFileIsReported();
+    void fullListRefusesCreate();
+};
+
+namespace {
+
+const QString kOut = QStringLiteral("C2,S Ep As Pr:GSVa");
+const QString kCode = QStringLiteral("pnPrr@cbPrGSVa SectionP Panel12 Panel8@cbC2 Panel9@rbCS Panel10@cbEp Panel11@cbAs ");
+
+QByteArray cp(const QString &text)
+{
+    QStringEncoder enc("windows-1251");
+    return enc(text);
+}
+
+QByteArray lines(const QStringList &l)
+{
+    QString text;
+    for (const QString &line : l)
+        text += line + QStringLiteral("\r\n");
+    return cp(text);
+}
+
+QByteArray templatesFile(const QStringList &names)
+{
+    QStringList l;
+    for (const QString &n : names)
+        l << QString() << n << QStringLiteral("C ") + n << QStringLiteral("Panel8@cb") + n + u' ';
+    return lines(l);
+}
+
+// A program folder and the main window's side of the link, recording what reaches edCEAPIn.
+struct Fixture {
+    QTemporaryDir dir;
+    QStringList applied;
+
+    QString filePath() const { return QDir(dir.path()).filePath(QStringLiteral("CEAPTmplts.ftm")); }
+    void write(const QByteArray &bytes) const
+    {
+        QFile f(filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray content() const
+    {
+        QFile f(filePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    CeapLink link()
+    {
+        return CeapLink{[this](const QString &s) { applied << s; }, [] { return kCode; }, [] { return kOut; }};
+    }
+};
+
+template <typename T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+QColor pixelOfRow(QTableWidget *grid, int row)
+{
+    const QRect r = grid->visualItemRect(grid->item(row, 0));
+    return grid->viewport()->grab().toImage().pixelColor(r.left() + 2, r.top() + 1);
+}
+
+void clickRow(QTableWidget *grid, int row, bool twice = false)
+{
+    const QPoint at = grid->visualItemRect(grid->item(row, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList visibleNames(QTableWidget *grid)
+{
+    QStringList n;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->rowHeight(r) > 1)
+            n << grid->item(r, 1)->text();
+    return n;
+}
+
+} // namespace
+
+void TestTemplateWindows::initTestCase()
+{
+    Fonts::registerDesignFonts();
+}
+
+void TestTemplateWindows::panelAtFirstStart()
+{
+    Fixture fx;
+    TForm10 panel(fx.dir.path(), fx.link());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(panel.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(child<QLabel>(&panel, "Label12")->text(), QStringLiteral(" Предустановленные шаблоны: "));
+    QCOMPARE(child<QLabel>(&panel, "Label1")->text(), QStringLiteral(" Мои шаблоны: "));
+    QCOMPARE(child<QPushButton>(&panel, "btCreateVD")->text(), QStringLiteral("Создать"));
+    auto *del = child<QPushButton>(&panel, "btDelVD");
+    QCOMPARE(del->text(), QStringLiteral("Удалить"));
+    QVERIFY(!del->isEnabled());
+
+    auto *presets = child<QTableWidget>(&panel, "sgTampl");
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    QCOMPARE(presets->rowCount(), 7);
+    QCOMPARE(own->rowCount(), 1);
+    QCOMPARE(own->rowHeight(0), 1); // the empty row is hidden
+    for (QTableWidget *grid : {presets, own}) {
+        QCOMPARE(grid->columnCount(), 4);
+        QVERIFY(!grid->isColumnHidden(0));
+        for (int c = 1; c < 4; ++c)
+            QVERIFY(grid->isColumnHidden(c));
+        QCOMPARE(grid->columnWidth(0), presets->width() - 4);
+        QVERIFY(grid->horizontalHeader()->isHidden());
+        QVERIFY(grid->verticalHeader()->isHidden());
+    }
+    QCOMPARE(presets->item(0, 1)->text(), QStringLiteral("Норма"));
+    for (int r = 0; r < 7; ++r)
+        QVERIFY(presets->rowHeight(r) > 1);
+    // "Норма" is highlighted from the start; the others are not.
+    QCOMPARE(pixelOfRow(presets, 0), QColor(214, 237, 254));
+    QCOMPARE(pixelOfRow(presets, 3), QColor(255, 255, 225));
+    // Every preset fits into the list without scrolling.
+    QVERIFY(presets->visualItemRect(presets->item(6, 0)).bottom() < presets->viewport()->height());
+    QVERIFY(!QFile::exists(fx.filePath()));
+}
+
+void TestTemplateWindows::panelFollowsItsHeight()
+{
+    Fixture fx;
+    TForm10 panel(fx.dir.path(), fx.link());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *presets = child<QTableWidget>(&panel, "sgTampl");
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    auto *create = child<QPushButton>(&panel, "btCreateVD");
+    auto *del = child<QPushButton>(&panel, "btDelVD");
+    const QRect presetsBefore = presets->geometry();
+    const int ownHeight = own->height();
+    const int createTop = create->y();
+    const int delTop = del->y();
+    panel.resize(panel.width(), panel.height() + 40);
+    QCOMPARE(presets->geometry(), presetsBefore);
+    QCOMPARE(own->height(), ownHeight + 40);
+    QCOMPARE(create->y(), createTop + 40);
+    QCOMPARE(del->y(), delTop + 40);
+    QCOMPARE(panel.height() - (create->y() + create->height()), panel.height() - (del->y() + del->height()));
+    panel.resize(panel.width(), 5000);
+    QVERIFY(panel.height() <= Scaling::scaled(708, panel.scalePercent()));
+}
+
+void TestTemplateWindows::doubleClickAppliesTemplate_data()
+{
+    QTest::addColumn<bool>("ownList");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("selection");
+    QTest::newRow("Варикоз в БПВ с язвой")
+        << false << 5
+        << "pnPrr@cbPrGSVa SectionP Panel12 pnPrr@cbPrGSVb SectionP Panel12 Panel8@cbC2 Panel8@cbC3 "
+           "Panel8@cbC4a Panel8@cbC4b Panel8@cbC6 Panel9@rbCS Panel10@cbEp Panel11@cbAs Panel15@RadioButton4 ";
+    QTest::newRow("own template") << true << 1 << "Panel8@cbB ";
+    QTest::newRow("own template with empty selection") << true << 2 << "";
+}
+
+// A double click clears the current leg through edCEAPIn and then applies the template.
+void TestTemplateWindows::doubleClickAppliesTemplate()
+{
+    QFETCH(bool, ownList);
+    QFETCH(int, row);
+    QFETCH(QString, selection);
+    Fixture fx;
+    fx.write(templatesFile({"A", "B"}) + lines({"", "Пустой", "C E A P L", ""}));
+    TForm10 panel(fx.dir.path(), fx.link());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *grid = child<QTableWidget>(&panel, ownList ? "sgMyTampl" : "sgTampl");
+    clickRow(grid, row, true);
+    QCOMPARE(fx.applied, (QStringList{QString(), selection}));
+    QCOMPARE(pixelOfRow(grid, row), QColor(214, 237, 254));
+    clickRow(grid, row, true); // the same template again applies it again
+    QCOMPARE(fx.applied.size(), 4);
+}
+
+void TestTemplateWindows::createThroughDialog()
+{
+    Fixture fx;
+    TForm10 panel(fx.dir.path(), fx.link());
+    TForm13 dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Создание шаблона СЕАР"));
+    bool checked = false;
+    onNextModal([&](QWidget *w) {
+        QCOMPARE(w, &dialog);
+        auto *name = child<QLineEdit>(w, "Edit1");
+        QVERIFY(name->text().isEmpty());
+        QCOMPARE(child<QLineEdit>(w, "Edit2")->text(), kOut);
+        QCOMPARE(child<QLineEdit>(w, "Edit3")->text(), kCode);
+        QVERIFY(child<QLineEdit>(w, "Edit3")->isHidden());
+        auto *ok = child<QPushButton>(w, "BitBtn1");
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(ok->isDefault());
+        name->insert(QStringLiteral("Мой"));
+        QVERIFY(ok->isEnabled());
+        QTest::keyClick(name, Qt::Key_Return); // the default button
+        checked = true;
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QVERIFY(checked);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fx.content(), lines({"", "Мой", kOut, kCode}));
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    QCOMPARE(own->rowCount(), 2); // behind the hidden empty row
+    QCOMPARE(visibleNames(own), QStringList{"Мой"});
+    QVERIFY(!child<QPushButton>(&panel, "btDelVD")->isEnabled()); // nothing chosen yet
+
+    // A second template of the same name is accepted too.
+    onNextModal([&](QWidget *w) {
+        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("Мой"));
+        child<QPushButton>(w, "BitBtn1")->click();
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QCOMPARE(visibleNames(own), (QStringList{"Мой", "Мой"}));
+    QCOMPARE(fx.content(), lines({"", "Мой", kOut, kCode, "", "Мой", kOut, kCode}));
+}
+
+void TestTemplateWindows::cancelAddsNothing_data()
+{
+    QTest::addColumn<int>("how"); // 0: "Отмена", 1: Esc, 2: closing the window
+    QTest::newRow("Отмена") << 0;
+    QTest::newRow("Esc") << 1;
+    QTest::newRow("close") << 2;
+}
+
+void TestTemplateWindows::cancelAddsNothing()
+{
+    QFETCH(int, how);
+    Fixture fx;
+    fx.write(templatesFile({"A"}));
+    const QByteArray before = fx.content();
+    TForm10 panel(fx.dir.path(), fx.link());
+    TForm13 dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    onNextModal([&](QWidget *w) {
+        auto *name = child<QLineEdit>(w, "Edit1");
+        name->insert(QStringLiteral("Не нужен"));
+        if (how == 0) {
+            QCOMPARE(child<QPushButton>(w, "BitBtn2")->text(), QStringLiteral("Отмена"));
+            child<QPushButton>(w, "BitBtn2")->click();
+        } else if (how == 1) {
+            QTest::keyClick(name, Qt::Key_Escape);
+        } else {
+            w->close();
+        }
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(fx.content(), before);
+    QCOMPARE(visibleNames(child<QTableWidget>(&panel, "sgMyTampl")), QStringList{"A"});
+}
+
+void TestTemplateWindows::okButtonRule_data()
+{
+    QTest::addColumn<QString>("prefilled"); // the comment as the panel fills it
+    QTest::addColumn<QString>("typedName");
+    QTest::addColumn<int>("nameBackspaces");
+    QTest::addColumn<int>("commentBackspaces");
+    QTest::addColumn<QString>("typedComment");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("as opened") << kOut << "" << 0 << 0 << "" << false;
+    QTest::newRow("one letter") << kOut << "a" << 0 << 0 << "" << true;
+    QTest::newRow("one letter, then deleted") << kOut << "a" << 1 << 0 << "" << false;
+    QTest::newRow("a blank as name") << kOut << " " << 0 << 0 << "" << true;
+    QTest::newRow("comment emptied") << kOut << "a" << 0 << 99 << "" << false;
+    QTest::newRow("comment of one blank") << kOut << "a" << 0 << 99 << " " << true;
+    QTest::newRow("nothing ticked: empty comment") << "" << "a" << 0 << 0 << "" << false;
+}
+
+void TestTemplateWindows::okButtonRule()
+{
+    QFETCH(QString, prefilled);
+    QFETCH(QString, typedName);
+    QFETCH(int, nameBackspaces);
+    QFETCH(int, commentBackspaces);
+    QFETCH(QString, typedComment);
+    QFETCH(bool, enabled);
+    Fixture fx;
+    TForm10 panel(fx.dir.path(), fx.link());
+    TForm13 dialog(&panel);
+    dialog.fill(QStringLiteral("старый"), QString());
+    child<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("от прошлого раза"));
+    dialog.fill(prefilled, kCode); // nothing of a previous use survives
+    dialog.show();
+    auto *name = child<QLineEdit>(&dialog, "Edit1");
+    auto *comment = child<QLineEdit>(&dialog, "Edit2");
+    QTest::keyClicks(name, typedName);
+    for (int i = 0; i < nameBackspaces; ++i)
+        QTest::keyClick(name, Qt::Key_Backspace);
+    comment->end(false);
+    for (int i = 0; i < commentBackspaces; ++i)
+        QTest::keyClick(comment, Qt::Key_Backspace);
+    QTest::keyClicks(comment, typedComment);
+    QCOMPARE(child<QPushButton>(&dialog, "BitBtn1")->isEnabled(), enabled);
+}
+
+void TestTemplateWindows::dialogTabOrder()
+{
+    Fixture fx;
+    TForm10 panel(fx.dir.path(), fx.link());
+    TForm13 dialog(&panel);
+    dialog.fill(kOut, kCode);
+    QStringList chain;
+    QWidget *w = child<QLineEdit>(&dialog, "Edit1");
+    for (int i = 0; i < 8 && chain.size() < 4; ++i, w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && !w->isHidden())
+            chain << w->objectName();
+    QCOMPARE(chain, (QStringList{"Edit1", "Edit2", "BitBtn1", "BitBtn2"}));
+    QCOMPARE(dialog.size(), QSize(531, 157) * Scaling::percent(Scaling::primaryScreenHeight(), Scaling::RuleA) / 100);
+}
+
+void TestTemplateWindows::textOutsideTheCodePageIsRefused()
+{
+    Fixture fx;
+    TForm10 panel(fx.dir.path(), fx.link());
+    TForm13 dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    std::shared_ptr<ModalAnswer> warning;
+    bool stayedOpen = false;
+    onNextModal([&](QWidget *w) {
+        child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Варикоз ✓"));
+        warning = answerNextBox(QMessageBox::Ok);
+        child<QPushButton>(w, "BitBtn1")->click();
+        stayedOpen = w->isVisible();
+        child<QPushButton>(w, "BitBtn2")->click();
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QVERIFY(warning && warning->seen);
+    QVERIFY2(warning->text.contains(QStringLiteral("«✓»")), qPrintable(warning->text));
+    QVERIFY(warning->text.contains(QStringLiteral("названии")));
+    QVERIFY(stayedOpen);
+    QVERIFY(!QFile::exists(fx.filePath()));
+    QCOMPARE(child<QTableWidget>(&panel, "sgMyTampl")->rowCount(), 1);
+}
+
+void TestTemplateWindows::deleteAsksFirst()
+{
+    Fixture fx;
+    fx.write(templatesFile({"A", "B", "C"}));
+    TForm10 panel(fx.dir.path(), fx.link());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    auto *del = child<QPushButton>(&panel, "btDelVD");
+    QVERIFY(!del->isEnabled());
+    clickRow(own, 1);
+    QVERIFY(del->isEnabled());
+    QCOMPARE(pixelOfRow(own, 1), QColor(214, 237, 254));
+
+    auto no = answerNextBox(QMessageBox::No);
+    del->click();
+    QVERIFY(no->seen);
+    QCOMPARE(no->title, QStringLiteral("Предупреждение!"));
+    QCOMPARE(no->icon, QMessageBox::Warning);
+    QCOMPARE(no->text, QStringLiteral("Сейчас программа УДАЛИТ, выбранный Вами Ваш шаблон.\n\"B\"\n"
+                                      "Вы уверены, что хотите это сделать?"));
+    QCOMPARE(visibleNames(own), (QStringList{"A", "B", "C"}));
+
+    auto yes = answerNextBox(QMessageBox::Yes);
+    del->click();
+    QVERIFY(yes->seen);
+    QCOMPARE(visibleNames(own), (QStringList{"A", "C"}));
+    QCOMPARE(fx.content(), templatesFile({"A", "C"}));
+    QCOMPARE(pixelOfRow(own, 1), QColor(214, 237, 254)); // the same row, now "C"
+    QCOMPARE(own->item(1, 1)->text(), QStringLiteral("C"));
+    QVERIFY(del->isEnabled());
+
+    yes = answerNextBox(QMessageBox::Yes);
+    del->click();
+    QVERIFY(yes->text.contains(QStringLiteral("\"C\"")));
+    QCOMPARE(visibleNames(own), QStringList{"A"});
+    QVERIFY(!del->isEnabled()); // the highlighted row is gone: nothing left to delete there
+}
+
+void TestTemplateWindows::unwritableFileIsReported()
+{
+    Fixture fx;
+    QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("CEAPTmplts.ftm")));
+    auto unreadable = answerNextBox(QMessageBox::Ok);
+    TForm10 panel(fx.dir.path(), fx.link());
+    QVERIFY(unreadable->seen);
+    QVERIFY(unreadable->text.contains(QStringLiteral("CEAPTmplts.ftm")));
+
+    TForm13 dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    std::shared_ptr<ModalAnswer> error;
+    onNextModal([&](QWidget *w) {
+        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("Мой"));
+        error = answerNextBox(QMessageBox::Ok);
+        child<QPushButton>(w, "BitBtn1")->click();
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QVERIFY(error && error->seen);
+    QVERIFY2(error->text.contains(QDir::toNativeSeparators(fx.filePath())), qPrintable(error->text));
+    QVERIFY(!dialog.isVisible()); // the dialog still closes
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    QCOMPARE(visibleNames(own), QStringList{"Мой"}); // and the template stays listed
+
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    clickRow(own, 1);
+    bool asked = false;
+    onNextModal([&](QWidget *w) {
+        asked = true;
+        error = answerNextBox(QMessageBox::Ok);
+        qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+    });
+    child<QPushButton>(&panel, "btDelVD")->click();
+    QVERIFY(asked);
+    QVERIFY(error->seen);
+    QVERIFY(error->text.contains(QStringLiteral("CEAPTmplts.ftm")));
+    QCOMPARE(visibleNames(own), QStringList{}); // a deleted one leaves the list
+}
+
+void TestTemplateWindows::fullListRefusesCreate()
+{
+    Fixture fx;
+    QStringList names;
+    for (int i = 0; i < CeapTemplates::MaxOwnTemplates; ++i)
+        names << QStringLiteral("T%1").arg(i);
+    fx.write(templatesFile(names));
+    const QByteArray before = fx.content();
+    TForm10 panel(fx.dir.path(), fx.link());
+    TForm13 dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    auto full = answerNextBox(QMessageBox::Ok);
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QVERIFY(full->seen);
+    QCOMPARE(full->text, CeapTemplates::fullListText());
+    QVERIFY(full->text.contains(QStringLiteral("256")));
+    QCOMPARE(fx.content(), before);
+    QCOMPARE(child<QTableWidget>(&panel, "sgMyTampl")->rowCount(), CeapTemplates::MaxOwnTemplates);
+}
+
+QTEST_MAIN(TestTemplateWindows)
+#include "tst_templatewindows.moc"

@@ -1,0 +1,413 @@
+// The version check end to end: the check of the downloaded file, the new-version window and its
+// gate, the links it opens, and downloads from a real HTTPS server on this machine.
+
+#include "testhttpsserver.h"
+#include "common/fonts.h"
+#include "update/tform7.h"
+#include "update/updatenotice.h"
+#include "update/versioncheck.h"
+#include "update/versiondownload.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+constexpr int kCheckWaitMs = 30000; // a bound for a hung check, not an expectation
+
+const QString kLink = QStringLiteral("https://example.org/Ormeta-2.3.zip");
+
+QByteArray versionFile(const QStringList &lines)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+QByteArray newVersionFile()
+{
+    return versionFile({"2.3", "01.03.2027", kLink, "*", "Новое"});
+}
+
+// What the new-version window showed when it came up.
+struct Shown {
+    QString label6;
+    QStringList links;
+    QList<QPoint> linkPositions;
+    bool linksTitleVisible = false;
+    int newsTitleTop = 0;
+    QRect memo;
+    QString memoText;
+};
+
+// Closes every new-version window that comes up modally, with its OK button, and records it.
+class NoticeWatcher {
+public:
+    NoticeWatcher()
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            auto *form = qobject_cast<TForm7 *>(QApplication::activeModalWidget());
+            if (!form)
+                return;
+            Shown s;
+            s.label6 = form->findChild<QLabel *>(QStringLiteral("Label6"))->text();
+            for (QLabel *link : form->linkLabels()) {
+                s.links.append(link->text());
+                s.linkPositions.append(link->pos());
+            }
+            s.linksTitleVisible = !form->findChild<QLabel *>(QStringLiteral("Label4"))->isHidden();
+            s.newsTitleTop = form->findChild<QLabel *>(QStringLiteral("Label8"))->y();
+            auto *memo = form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+            s.memo = memo->geometry();
+            s.memoText = memo->toPlainText();
+            shown.append(s);
+            form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+        });
+        m_timer.start();
+    }
+
+    QList<Shown> shown;
+
+private:
+    QTimer m_timer;
+};
+
+// A program folder, the new-version window and the notice, its start timer stopped.
+struct Fixture {
+    explicit Fixture(const VersionDownload::Source &source = VersionDownload::Source::standard())
+        : notice(folder.path(), &form, nullptr, source)
+    {
+        notice.NewVers()->stop();
+    }
+
+    QString versFile() const { return QDir(folder.path()).filePath(QStringLiteral("vers.txt")); }
+
+    bool writeVersFile(const QByteArray &content) const
+    {
+        QFile file(versFile());
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
+    QTemporaryDir folder;
+    TForm7 form;
+    UpdateNotice notice;
+};
+
+} // namespace
+
+// Receives the addresses that the program hands to the desktop.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class TestUpdateNotice : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void checkAndGate_data();
+    void checkAndGate();
+    void filledWindow_data();
+    void filledWindow();
+    void linkClicks();
+    void download_data();
+    void download();
+    void unwritableFolder();
+    void endWhileDownloading();
+};
+
+void TestUpdateNotice::initTestCase()
+{
+    Fonts::registerDesignFonts();
+    QVERIFY2(!TestCerts::authority().isEmpty(), "test certificates missing");
+}
+
+void TestUpdateNotice::checkAndGate_data()
+{
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("newVersion");
+    QTest::addColumn<bool>("fileStays");
+
+    QTest::newRow("no file") << false << QByteArray() << false << false;
+    QTest::newRow("same version") << true << versionFile({"2.2", "01.03.2027", kLink, "*", "Новое"})
+                                  << false << false;
+    QTest::newRow("other version") << true << versionFile({"2.1", "01.03.2027", kLink, "*", "Новое"})
+                                   << true << false;
+    QTest::newRow("version with a blank") << true << QByteArray("2.2 \r\n01.03.2027\r\n*\r\n\r\n\r\n")
+                                          << true << false;
+    QTest::newRow("first line too long") << true << QByteArray("<html>\r\n2.3\r\n") << false << true;
+    QTest::newRow("short file with another version") << true << QByteArray("2.3\r\n01.03.2027\r\n")
+                                                     << true << false;
+}
+
+// Once the download has ended the notice shows itself for another version only, and from then
+// on every call of the gate shows it again.
+void TestUpdateNotice::checkAndGate()
+{
+    QFETCH(bool, hasFile);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, newVersion);
+    QFETCH(bool, fileStays);
+
+    Fixture f;
+    if (hasFile)
+        QVERIFY(f.writeVersFile(content));
+    NoticeWatcher watcher;
+    QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
+
+    f.notice.ThreadTerminate();
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(f.notice.NewVersion(), newVersion);
+    QCOMPARE(watcher.shown.size(), newVersion ? 1 : 0);
+    QCOMPARE(QFile::exists(f.versFile()), fileStays);
+
+    for (int i = 0; i < 3; ++i)
+        f.notice.ShowNewProgVersion();
+    QCOMPARE(watcher.shown.size(), newVersion ? 4 : 0);
+    QCOMPARE(f.form.isVisible(), false);
+}
+
+void TestUpdateNotice::filledWindow_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("label6");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QList<QPoint>>("linkPositions");
+    QTest::addColumn<bool>("linksTitleVisible");
+    QTest::addColumn<int>("newsTitleTop");
+    QTest::addColumn<QRect>("memo");
+    QTest::addColumn<QString>("memoText");
+
+    QTest::newRow("two links and news with empty lines")
+        << versionFile({"2.3", "01.03.2027", kLink, "  https://example.org/Ormeta setup.exe ", "*",
+                        "Исправлено:", "", "- печать", ""})
+        << "2.3 от 01.03.2027" << QStringList{kLink, "  https://example.org/Ormeta setup.exe "}
+        << QList<QPoint>{{18, 72}, {18, 92}} << true << 112 << QRect(8, 132, 458, 183)
+        << "Исправлено:\n\n- печать\n";
+    QTest::newRow("no links") << versionFile({"2.3", "01.03.2027", "*", "Новое", "Ещё"})
+                              << "2.3 от 01.03.2027" << QStringList{} << QList<QPoint>{} << false
+                              << 52 << QRect(8, 72, 458, 243) << "Новое\nЕщё";
+    QTest::newRow("no marker") << versionFile({"2.3", "01.03.2027", kLink}) << "2.3 от 01.03.2027"
+                               << QStringList{kLink} << QList<QPoint>{{18, 72}} << true << 92
+                               << QRect(8, 112, 458, 203) << "";
+}
+
+void TestUpdateNotice::filledWindow()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, label6);
+    QFETCH(QStringList, links);
+    QFETCH(QList<QPoint>, linkPositions);
+    QFETCH(bool, linksTitleVisible);
+    QFETCH(int, newsTitleTop);
+    QFETCH(QRect, memo);
+    QFETCH(QString, memoText);
+
+    Fixture f;
+    QVERIFY(f.writeVersFile(content));
+    NoticeWatcher watcher;
+    f.notice.ThreadTerminate();
+    QCOMPARE(watcher.shown.size(), 1);
+    const Shown &s = watcher.shown.first();
+    QCOMPARE(s.label6, label6);
+    QCOMPARE(s.links, links);
+    QCOMPARE(s.linkPositions, linkPositions);
+    QCOMPARE(s.linksTitleVisible, linksTitleVisible);
+    QCOMPARE(s.newsTitleTop, newsTitleTop);
+    QCOMPARE(s.memo, memo);
+    QCOMPARE(s.memoText, memoText);
+
+    QCOMPARE(f.form.windowTitle(), QStringLiteral("Вышла новая версия Ormeta!"));
+    QCOMPARE(f.form.size(), QSize(474, 357));
+    QVERIFY(!f.form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->isEnabled());
+    for (QLabel *link : f.form.linkLabels()) {
+        QCOMPARE(link->font().pointSize(), 10);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link->size(), link->sizeHint());
+    }
+}
+
+// A link is opened only when it is a web address; the label shows every text as it came.
+void TestUpdateNotice::linkClicks()
+{
+    OpenedLinks opened;
+    const QStringList schemes{"https", "http", "javascript", "file", "ftp", "mailto"};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &opened, "open");
+    const auto unset = qScopeGuard([&] {
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    });
+
+    const QStringList links{kLink,
+                            "javascript:alert(document.cookie)",
+                            "file:///C:/Windows/System32/calc.exe",
+                            " http://example.org/mirror ",
+                            "ftp://example.org/a.zip",
+                            "C:\\Windows\\System32\\calc.exe"};
+    Fixture f;
+    QVERIFY(f.writeVersFile(versionFile(QStringList{"2.2", "01.03.2027"} + links + QStringList{"*", ""})));
+    f.notice.ThreadTerminate(); // same version: filled, not shown
+    f.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+
+    QStringList captions;
+    for (QLabel *link : f.form.linkLabels()) {
+        captions.append(link->text());
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2));
+    }
+    QCOMPARE(captions, links);
+    QCOMPARE(opened.urls, (QList<QUrl>{QUrl(kLink), QUrl("http://example.org/mirror")}));
+}
+
+void TestUpdateNotice::download_data()
+{
+    QTest::addColumn<QString>("certName"); // empty: nothing listens
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("toPlainHttp"); // the server sends the client on to plain HTTP
+    QTest::addColumn<bool>("newVersion");
+    QTest::addColumn<bool>("fileStays"); // then empty
+
+    const QByteArray same = versionFile({"2.2", "01.03.2027", kLink, "*", "Новое"});
+    QByteArray oversized = newVersionFile() + "\r\n";
+    oversized += QByteArray(VersionDownload::MaxSize, 'x');
+
+    QTest::newRow("new version") << "server" << true << 200 << newVersionFile() << false << true
+                                 << false;
+    QTest::newRow("same version") << "server" << true << 200 << same << false << false << false;
+    QTest::newRow("untrusted certificate") << "server" << false << 200 << newVersionFile() << false
+                                           << false << true;
+    QTest::newRow("certificate for another host") << "othername" << true << 200 << newVersionFile()
+                                                  << false << false << true;
+    QTest::newRow("connection refused") << "" << true << 200 << QByteArray() << false << false << true;
+    QTest::newRow("error page") << "server" << true << 404 << newVersionFile() << false << false
+                                << true;
+    QTest::newRow("oversized answer") << "server" << true << 200 << oversized << false << false
+                                      << true;
+    QTest::newRow("redirection to plain HTTP") << "server" << true << 301 << QByteArray() << true
+                                               << false << true;
+}
+
+void TestUpdateNotice::download()
+{
+    QFETCH(QString, certName);
+    QFETCH(bool, trusted);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, toPlainHttp);
+    QFETCH(bool, newVersion);
+    QFETCH(bool, fileStays);
+
+    TestHttpsServer plain{QString()}; // would serve a new version to anyone sent there
+    QVERIFY(plain.isListening());
+    plain.answer(200, newVersionFile());
+    std::unique_ptr<TestHttpsServer> server;
+    QString host;
+    if (certName.isEmpty()) {
+        QTcpServer closed; // a port on which nothing listens any more
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        host = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    } else {
+        server = std::make_unique<TestHttpsServer>(certName);
+        QVERIFY(server->isListening());
+        server->answer(status, body,
+                       toPlainHttp ? "Location: http://" + plain.host().toLatin1()
+                                         + "/wp-content/uploads/CEAP/version.txt\r\n"
+                                   : QByteArray());
+        host = server->host();
+    }
+    VersionDownload::Source source{VersionCheck::addressForHost(host),
+                                   trusted ? TestCerts::authority() : QList<QSslCertificate>{}};
+
+    Fixture f(source);
+    QVERIFY(f.writeVersFile("stale")); // a download replaces what an earlier run left
+    NoticeWatcher watcher;
+    QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
+    f.notice.NewVersTimer();
+    QVERIFY(!f.notice.NewVers()->isActive());
+    QVERIFY(ended.wait(kCheckWaitMs));
+
+    QCOMPARE(f.notice.NewVersion(), newVersion);
+    QCOMPARE(watcher.shown.size(), newVersion ? 1 : 0);
+    if (newVersion)
+        QCOMPARE(watcher.shown.first().label6, QStringLiteral("2.3 от 01.03.2027"));
+    QCOMPARE(QFile::exists(f.versFile()), fileStays);
+    if (fileStays)
+        QCOMPARE(QFileInfo(f.versFile()).size(), 0);
+
+    QVERIFY(plain.requests.isEmpty());
+    if (server && status == 200 && trusted && certName == QLatin1String("server")) {
+        QCOMPARE(server->requests.size(), 1);
+        const QByteArray &request = server->requests.first();
+        QVERIFY2(request.startsWith("GET /wp-content/uploads/CEAP/version.txt HTTP/1.1\r\n"), request);
+        QVERIFY2(request.toLower().contains("\r\ncache-control: no-cache"), request);
+    }
+
+    for (int i = 0; i < 2; ++i)
+        f.notice.ShowNewProgVersion();
+    QCOMPARE(watcher.shown.size(), newVersion ? 3 : 0);
+}
+
+// A folder where the file cannot be made: no download, no notice.
+void TestUpdateNotice::unwritableFolder()
+{
+    TestHttpsServer server;
+    server.answer(200, newVersionFile());
+    QTemporaryDir parent;
+    const QString missing = QDir(parent.path()).filePath(QStringLiteral("missing"));
+    TForm7 form;
+    UpdateNotice notice(missing, &form, nullptr,
+                        {VersionCheck::addressForHost(server.host()), TestCerts::authority()});
+    NoticeWatcher watcher;
+    QSignalSpy ended(&notice, &UpdateNotice::checkEnded);
+    notice.NewVersTimer();
+    QVERIFY(ended.wait(kCheckWaitMs));
+    QVERIFY(!notice.NewVersion());
+    QVERIFY(watcher.shown.isEmpty());
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!QFileInfo::exists(missing));
+}
+
+// Ending the program while the server keeps the check waiting ends the check and waits for it.
+void TestUpdateNotice::endWhileDownloading()
+{
+    QTcpServer silent; // accepts and never answers the TLS handshake
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    QSignalSpy connected(&silent, &QTcpServer::newConnection);
+    VersionDownload::Source source{
+        VersionCheck::addressForHost(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort())),
+        TestCerts::authority()};
+
+    QTemporaryDir folder;
+    TForm7 form;
+    auto notice = std::make_unique<UpdateNotice>(folder.path(), &form, nullptr, source);
+    QSignalSpy ended(notice.get(), &UpdateNotice::checkEnded);
+    notice->NewVersTimer();
+    QVERIFY(connected.wait(kCheckWaitMs));
+    notice.reset();
+    QCOMPARE(ended.size(), 0);
+    const QString vers = QDir(folder.path()).filePath(QStringLiteral("vers.txt"));
+    QCOMPARE(QFileInfo(vers).size(), 0);
+}
+
+QTEST_MAIN(TestUpdateNotice)
+#include "tst_updatenotice.moc"

@@ -1,0 +1,241 @@
+// The version file's check, the window's layout arithmetic and which link texts may be opened.
+
+#include "update/versioncheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using VersionCheck::Result;
+
+namespace {
+
+QByteArray ansi(const QString &text)
+{
+    QStringEncoder enc("windows-1251");
+    return enc(text);
+}
+
+// A version file in Windows-1251 with CR LF after every line, as the maker's server publishes it.
+QByteArray ansiFile(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += ansi(line) + "\r\n";
+    return bytes;
+}
+
+const QString kDate = QStringLiteral("01.03.2027");
+const QString kLink = QStringLiteral("https://example.org/Ormeta-2.3.zip");
+
+} // namespace
+
+class TestVersionCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void checkLocalFile_data();
+    void checkLocalFile();
+    void layout_data();
+    void layout();
+    void openableAddress_data();
+    void openableAddress();
+    void address();
+};
+
+void TestVersionCheck::checkLocalFile_data()
+{
+    QTest::addColumn<bool>("hasFile");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("differs");
+    QTest::addColumn<bool>("fileStays");
+    QTest::addColumn<QString>("versionLine");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("news");
+
+    const QString dated = QStringLiteral(" от ") + kDate;
+    const QStringList noLines;
+
+    QTest::newRow("no file") << false << QByteArray() << int(Result::NoFile) << false << false
+                             << QString() << noLines << noLines;
+    QTest::newRow("empty file: nothing arrived") << true << QByteArray() << int(Result::Rejected)
+                                                 << false << true << QString() << noLines << noLines;
+    QTest::newRow("same version") << true << ansiFile({"2.2", kDate, kLink, "*", "Новое"})
+                                  << int(Result::Checked) << false << false << "2.2" + dated
+                                  << QStringList{kLink} << QStringList{"Новое"};
+    QTest::newRow("older version counts as different")
+        << true << ansiFile({"2.1", kDate, kLink, "*", "Новое"}) << int(Result::Checked) << true
+        << false << "2.1" + dated << QStringList{kLink} << QStringList{"Новое"};
+    QTest::newRow("same version with a trailing blank counts as different")
+        << true << ansiFile({"2.2 ", kDate, kLink, "*", "Новое"}) << int(Result::Checked) << true
+        << false << "2.2 " + dated << QStringList{kLink} << QStringList{"Новое"};
+    QTest::newRow("first line of five characters is a version")
+        << true << ansiFile({"2.2.1", kDate, kLink, "*", "Новое"}) << int(Result::Checked) << true
+        << false << "2.2.1" + dated << QStringList{kLink} << QStringList{"Новое"};
+    QTest::newRow("first line of six characters: file stays")
+        << true << ansiFile({"2.2.10", kDate, kLink, "*", "Новое"}) << int(Result::Rejected) << false
+        << true << QString() << noLines << noLines;
+    QTest::newRow("an HTML page: file stays")
+        << true << QByteArray("<!DOCTYPE html>\n<html><body>Not found</body></html>\n")
+        << int(Result::Rejected) << false << true << QString() << noLines << noLines;
+    QTest::newRow("two links kept exactly, blanks included")
+        << true
+        << ansiFile({"2.3", kDate, kLink, " https://example.org/Ormeta setup.exe ", "*", "Новое"})
+        << int(Result::Checked) << true << false << "2.3" + dated
+        << QStringList{kLink, " https://example.org/Ormeta setup.exe "} << QStringList{"Новое"};
+    QTest::newRow("no marker: links to the end, no news")
+        << true << ansiFile({"2.3", kDate, kLink, "https://example.org/b", "Новое"})
+        << int(Result::Checked) << true << false << "2.3" + dated
+        << QStringList{kLink, "https://example.org/b", "Новое"} << noLines;
+    QTest::newRow("a marker with a blank is a link")
+        << true << ansiFile({"2.3", kDate, kLink, "* ", "*", "Новое"}) << int(Result::Checked) << true
+        << false << "2.3" + dated << QStringList{kLink, "* "} << QStringList{"Новое"};
+    QTest::newRow("marker at once: no links")
+        << true << ansiFile({"2.3", kDate, "*", "Новое", "Ещё"}) << int(Result::Checked) << true
+        << false << "2.3" + dated << noLines << QStringList{"Новое", "Ещё"};
+    QTest::newRow("empty news lines are kept")
+        << true << ansiFile({"2.3", kDate, kLink, "*", "", "Первое", "", "", "Второе", ""})
+        << int(Result::Checked) << true << false << "2.3" + dated << QStringList{kLink}
+        << QStringList{"", "Первое", "", "", "Второе", ""};
+    QTest::newRow("fewer than five lines: version and date")
+        << true << ansiFile({"2.3", kDate, kLink}) << int(Result::Checked) << true << false
+        << "2.3" + dated << QStringList{kLink} << noLines;
+    QTest::newRow("version line alone") << true << QByteArray("2.3") << int(Result::Checked) << true
+                                        << false << "2.3" << noLines << noLines;
+    QTest::newRow("same version in a short file")
+        << true << QByteArray("2.2\r\n") << int(Result::Checked) << false << false << "2.2" << noLines
+        << noLines;
+    QTest::newRow("UTF-8 with byte-order mark, LF")
+        << true
+        << QByteArray("\xEF\xBB\xBF") + QStringLiteral("2.3\n15 марта 2027\n%1\n*\nИсправлено «A»\n").arg(kLink).toUtf8()
+        << int(Result::Checked) << true << false << "2.3 от 15 марта 2027" << QStringList{kLink}
+        << QStringList{"Исправлено «A»"};
+    {
+        QStringEncoder enc(QStringConverter::Utf16LE);
+        const QByteArray body = enc(QStringLiteral("2.3\r15 марта\r%1\r*\rНовое").arg(kLink));
+        QTest::newRow("UTF-16 LE with byte-order mark, CR")
+            << true << QByteArray("\xFF\xFE") + body << int(Result::Checked) << true << false
+            << "2.3 от 15 марта" << QStringList{kLink} << QStringList{"Новое"};
+    }
+    QTest::newRow("mixed line ends")
+        << true << ansi(QStringLiteral("2.3\r\n%1\n%2\r*\r\nНовое").arg(kDate, kLink))
+        << int(Result::Checked) << true << false << "2.3" + dated << QStringList{kLink}
+        << QStringList{"Новое"};
+}
+
+void TestVersionCheck::checkLocalFile()
+{
+    QFETCH(bool, hasFile);
+    QFETCH(QByteArray, content);
+    QFETCH(int, outcome);
+    QFETCH(bool, differs);
+    QFETCH(bool, fileStays);
+    QFETCH(QString, versionLine);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, news);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("vers.txt"));
+    if (hasFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    const Result result = VersionCheck::checkLocalFile(folder.path());
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(result.differs, differs);
+    QCOMPARE(QFile::exists(path), fileStays);
+    if (fileStays) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+    QCOMPARE(result.notice.versionLine, versionLine);
+    QCOMPARE(result.notice.links, links);
+    QCOMPARE(result.notice.news, news);
+}
+
+void TestVersionCheck::layout_data()
+{
+    QTest::addColumn<int>("links");
+    QTest::addColumn<QList<int>>("linkTops");
+    QTest::addColumn<bool>("titleVisible");
+    QTest::addColumn<int>("newsTitleTop");
+    QTest::addColumn<int>("memoTop");
+    QTest::addColumn<int>("memoHeight");
+
+    // The links title stands at 8, 52 in a window 390 pixels high with its frame.
+    QTest::newRow("one link") << 1 << QList<int>{72} << true << 92 << 112 << 203;
+    QTest::newRow("two links") << 2 << QList<int>{72, 92} << true << 112 << 132 << 183;
+    QTest::newRow("no links: the news take the title's place")
+        << 0 << QList<int>{} << false << 52 << 72 << 243;
+    QTest::newRow("too many links: the memo shrinks to nothing")
+        << 13 << QList<int>{72, 92, 112, 132, 152, 172, 192, 212, 232, 252, 272, 292, 312} << true
+        << 332 << 352 << 0;
+}
+
+void TestVersionCheck::layout()
+{
+    QFETCH(int, links);
+    QFETCH(QList<int>, linkTops);
+    QFETCH(bool, titleVisible);
+    QFETCH(int, newsTitleTop);
+    QFETCH(int, memoTop);
+    QFETCH(int, memoHeight);
+
+    const VersionCheck::Layout layout = VersionCheck::layoutFor(links, 8, 52, 390);
+    QCOMPARE(layout.linkLeft, 18);
+    QCOMPARE(layout.linkTops, linkTops);
+    QCOMPARE(layout.linksTitleVisible, titleVisible);
+    QCOMPARE(layout.newsTitleTop, newsTitleTop);
+    QCOMPARE(layout.memoTop, memoTop);
+    QCOMPARE(layout.memoHeight, memoHeight);
+}
+
+void TestVersionCheck::openableAddress_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("opened"); // empty: not opened
+
+    QTest::newRow("https") << kLink << kLink;
+    QTest::newRow("http") << "http://example.org/a.zip" << "http://example.org/a.zip";
+    QTest::newRow("scheme in capitals") << "HTTPS://Example.org/a.zip" << "https://example.org/a.zip";
+    QTest::newRow("blanks around") << "  https://example.org/a.zip " << "https://example.org/a.zip";
+    QTest::newRow("javascript") << "javascript:alert(1)" << QString();
+    QTest::newRow("local file") << "file:///C:/Windows/System32/calc.exe" << QString();
+    QTest::newRow("windows path") << "C:\\Windows\\System32\\calc.exe" << QString();
+    QTest::newRow("network share") << "\\\\server\\share\\setup.exe" << QString();
+    QTest::newRow("relative name") << "setup.exe" << QString();
+    QTest::newRow("mail") << "mailto:someone@example.org" << QString();
+    QTest::newRow("ftp") << "ftp://example.org/a.zip" << QString();
+    QTest::newRow("https without host") << "https:///etc/passwd" << QString();
+    QTest::newRow("empty") << "" << QString();
+}
+
+void TestVersionCheck::openableAddress()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, opened);
+    const QUrl url = VersionCheck::openableAddress(text);
+    QCOMPARE(url.isEmpty() ? QString() : url.toString(), opened);
+}
+
+void TestVersionCheck::address()
+{
+    QCOMPARE(VersionCheck::addressForHost(QStringLiteral("updates.example.org")).toString(),
+             QStringLiteral("https://updates.example.org/wp-content/uploads/CEAP/version.txt"));
+    QCOMPARE(VersionCheck::addressForHost(QStringLiteral("127.0.0.1:8443")).toString(),
+             QStringLiteral("https://127.0.0.1:8443/wp-content/uploads/CEAP/version.txt"));
+    const QUrl standard = VersionCheck::standardAddress();
+    QVERIFY(standard.isValid());
+    QCOMPARE(standard.scheme(), QStringLiteral("https"));
+    QVERIFY(!standard.host().isEmpty());
+    QCOMPARE(standard.path(), QStringLiteral("/wp-content/uploads/CEAP/version.txt"));
+}
+
+QTEST_GUILESS_MAIN(TestVersionCheck)
+#include "tst_versioncheck.moc"
