@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -98,8 +99,8 @@ private:
 
     CeapModel *m_model = nullptr;
     std::function<void()> m_gate;
-    QWidget *m_partnerStrip = nullptr;
-    QWidget *m_templatesPanel = nullptr;
+    QPointer<QWidget> m_partnerStrip;   // cleared should the window go before this one
+    QPointer<QWidget> m_templatesPanel;
     int m_toggleTag = 0;
 
     std::array<QAbstractButton *, 103> m_items{};
