@@ -109,6 +109,7 @@ private slots:
     void templatesToggleCaptions();
     void sideWindowsFollowOnlyOnceAllowed();
     void templatesPanelKeepsItsMaximumHeight();
+    void sideWindowsGoneFirst();
     void commandButtons_data();
     void commandButtons();
     void tessavalStaysDown();
@@ -722,6 +723,22 @@ void TestTForm2::templatesPanelKeepsItsMaximumHeight()
     clickOn(child(form.get(), "BitBtn3"));
     QCOMPARE(panel.height(), 500);
     QCOMPARE(panel.frameGeometry().left(), form->frameGeometry().left() + form->frameGeometry().width() - 2);
+}
+
+void TestTForm2::sideWindowsGoneFirst()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    auto *strip = new QWidget(nullptr, Qt::FramelessWindowHint);
+    auto *panel = new QWidget(nullptr, Qt::FramelessWindowHint);
+    form->setSideWindows(strip, panel);
+    clickOn(child(form.get(), "BitBtn3"));
+    delete strip;
+    delete panel;
+    form->move(300, 100);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(300, 100));
+    clickOn(child(form.get(), "BitBtn3"));
+    QCOMPARE(form->templatesToggleTag(), 0);
 }
 
 // ---- command buttons and hints ------------------------------------------------------------------
