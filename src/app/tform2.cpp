@@ -3,6 +3,7 @@
 #include "app/ceapcatalogue.h"
 #include "app/ceapmodel.h"
 #include "app/tform2widgets.h"
+#include "common/wrapradiobutton.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"

@@ -78,32 +78,6 @@ bool CaptionLeftCheckBox::hitButton(const QPoint &pos) const
 }
 
 // ---------------------------------------------------------------------------------------------
-void WrapRadioButton::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    const QSize ind = indicatorSize(this, true);
-    const QFontMetrics fm(font());
-    QStyleOptionButton mark = opt;
-    mark.rect = QRect(0, (fm.height() - ind.height()) / 2 + 1, ind.width(), ind.height());
-    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &mark, &p, this);
-    const QRect textRect = rect().adjusted(ind.width() + kIndicatorGap, 1, 0, 0);
-    style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, opt.palette,
-                          isEnabled(), text(), QPalette::WindowText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect fr;
-        fr.initFrom(this);
-        fr.rect = textRect;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &p, this);
-    }
-}
-
-bool WrapRadioButton::hitButton(const QPoint &pos) const
-{
-    return rect().contains(pos);
-}
-
 // ---------------------------------------------------------------------------------------------
 QStringList VerticalCaptionButton::displayLines(const QString &caption)
 {

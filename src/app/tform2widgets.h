@@ -45,15 +45,6 @@ protected:
 };
 
 // A radio button whose caption wraps onto further lines within the button's width.
-class WrapRadioButton : public QRadioButton
-{
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    bool hitButton(const QPoint &pos) const override;
-};
 
 // A push button that shows its caption one line per text line, centred (the caption is made of
 // single characters separated by line feeds and carriage returns).

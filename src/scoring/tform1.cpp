@@ -4,7 +4,7 @@
 #include "common/panelbutton.h"
 #include "common/scaling.h"
 #include "scoring/tessavalcatalogue.h"
-#include "scoring/wrapradiobutton.h"
+#include "common/wrapradiobutton.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #pragma once
 // Answers the next modal box that opens, the way a user would, and records its text.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
