@@ -85,7 +85,10 @@ bool readLines(const QString &path, QStringList &lines, QString *error)
     return true;
 }
 
-bool writeLines(const QString &path, const QStringList &lines, QString *error)
+namespace {
+
+// Replaces the file at `path` with `bytes` through a temporary file.
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     // flush() before commit(): QSaveFile's commit does not notice a write that stopped short
     // (a full disk, a size limit) and would put the cut file in place of the old one.
@@ -95,7 +98,6 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = encode(lines);
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (error)
             *error = file.errorString();
@@ -105,9 +107,12 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
     return true;
 }
 
-} // namespace TextFile
+} // namespace
 
-namespace TextFile {
+bool writeLines(const QString &path, const QStringList &lines, QString *error)
+{
+    return writeBytes(path, encode(lines), error);
+}
 
 bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error)
 {
@@ -116,19 +121,7 @@ bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *erro
         bytes += line.toUtf8();
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return writeBytes(path, bytes, error);
 }
 
 } // namespace TextFile
