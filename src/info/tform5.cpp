@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace {
 const QColor Navy(0, 0, 128);
@@ -19,6 +21,19 @@ const GroupPlace Groups[2] = {
     {QRect(-2, -1, 955, 530), 940},
     {QRect(-2, 531, 955, 144), 937},
 };
+// Where the style draws the group's own caption, so that the larger one covers it.
+QRect titlePlace(QGroupBox *box)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    opt.textAlignment = box->alignment();
+    QRect r = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    r.moveTop(std::max(0, r.top() - 1));
+    return r;
+}
 } // namespace
 
 TForm5::TForm5(QWidget *parent)
@@ -51,8 +66,11 @@ TForm5::TForm5(QWidget *parent)
         cp.setColor(QPalette::WindowText, Maroon);
         caption->setPalette(cp);
         caption->setAutoFillBackground(true);
+        // Its background hides the frame's own caption; the text stands a little right of the corner.
+        const QRect title = titlePlace(box);
+        caption->setContentsMargins(std::max(0, 8 - title.left()), 0, 0, 0);
         caption->adjustSize();
-        caption->move(8, 1);
+        caption->move(title.topLeft());
         captions[g] = caption;
     }
 
