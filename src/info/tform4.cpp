@@ -116,7 +116,9 @@ TForm4::TForm4(QWidget *parent)
         auto *link = new ClickLabel(this);
         link->setObjectName(QStringLiteral("Label%1").arg(n.link));
         link->setText(card.address);
-        link->setFont(plain);
+        QFont underlined = plain;
+        underlined.setUnderline(true);
+        link->setFont(underlined);
         setColour(link, Qt::blue);
         link->adjustSize();
         link->move(contacts->geometry().right() + 6, top + 91);
