@@ -1,0 +1,29 @@
+#pragma once
+// The two banner blocks along the top of the main window, each a picture, a description and the
+// call "ЖМИТЕ СЮДА!"; a click on any of them opens the block's web address.
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+class BannerBlocks : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BannerBlocks(QWidget *mainWindow);
+
+    QString address(int block) const { return m_addresses[block]; }
+
+public slots:
+    // The left and the right block.
+    void Label12Click();
+    void Label27Click();
+
+private:
+    QString m_addresses[2];
+};
+
+// Creates both blocks as children of `mainWindow` at their design places (before the main window
+// is scaled). The returned object, a child of the main window too, handles their clicks.
+BannerBlocks *installBanners(QWidget *mainWindow);

@@ -1,0 +1,31 @@
+#pragma once
+// A label that reacts to a click: the partners' logos, the banner blocks and the link labels.
+// It shows either a text or a picture; a picture is scaled proportionally to the label's size
+// and centred, and follows the label when it is resized.
+
+#include <QLabel>
+#include <QPixmap>
+
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget *parent = nullptr);
+
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fitPicture();
+
+    QPixmap m_picture;
+    bool m_pressed = false;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The information windows' content: the partners, the banner blocks of the main window and the
+// about window's texts. It lives in one data file compiled into the program (content.json beside
+// the pictures), so that a distributor can replace it without touching the code.
+
+#include <QByteArray>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+namespace InfoContent {
+
+// The number of partners the partners window and the partner strip have places for.
+inline constexpr int PartnerCount = 11;
+inline constexpr int BannerCount = 2;
+inline constexpr int CardCount = 3;
+inline constexpr int AcknowledgementCount = 2;
+
+struct Partner {
+    QString picture; // file name of the logo, beside the data file
+    QString address; // web address opened by a click on the logo
+    QString description;
+};
+
+struct Banner {
+    QString picture;
+    QString address;
+    QString text;
+};
+
+struct Card {
+    QString photo;
+    QString title;
+    QString description;
+    QString part;
+    QString address;
+};
+
+struct Acknowledgement {
+    QString title;
+    QString description;
+};
+
+struct Content {
+    QList<Partner> partners;                 // always PartnerCount entries
+    QList<Banner> banners;                   // always BannerCount entries
+    QString terms;                           // terms of use and distribution
+    QList<Card> cards;                       // always CardCount entries
+    QList<Acknowledgement> acknowledgements; // always AcknowledgementCount entries
+};
+
+// Reads a content document. Missing or damaged parts give empty texts, never fewer entries than
+// the windows have places for; entries beyond those places are ignored.
+Content parse(const QByteArray &json);
+
+// The content compiled into the program, read once.
+const Content &builtIn();
+
+// A picture named in the content; a null pixmap when there is none of that name.
+QPixmap picture(const QString &name);
+
+// The e-mail address for the users' wishes, set when the program is built.
+QString feedbackAddress();
+
+} // namespace InfoContent

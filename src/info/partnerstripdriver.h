@@ -1,0 +1,66 @@
+#pragma once
+// The timing of the partner strip: every five minutes (and on demand) the strip slides out from
+// under the main window's left edge, stays out for 15 seconds and slides away to the left.
+//
+// The driver owns the five timers and moves and sizes the strip window; it knows nothing of the
+// strip's content. It works on the main window's outer geometry (frame included) and on the
+// strip's outer position and width.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QTimer;
+class QWidget;
+
+class PartnerStripDriver : public QObject
+{
+    Q_OBJECT
+public:
+    // Draws an integer r with 0 <= r < bound; bound is always at least 1.
+    using RandomSource = std::function<int(int bound)>;
+
+    static constexpr int FullWidth = 180;  // outer width of the strip when fully out
+    static constexpr int TopMargin = 25;   // least distance from the main window's top edge
+
+    // Creates the timers and starts Timer1 (preparation) and Timer2 (the five-minute rhythm).
+    // Without a random source the system's generator is used.
+    PartnerStripDriver(QWidget *mainWindow, QWidget *strip, QObject *parent = nullptr,
+                       RandomSource random = {});
+
+    // Timer1..Timer5, for the main window's design and for checks.
+    QTimer *timer(int number) const;
+    // The step counters of the growth (Timer3) and of the slide away (Timer5).
+    int growthTag() const { return m_tag3; }
+    int slideTag() const { return m_tag5; }
+    // True from the start of a slide-out until the strip has gone again.
+    bool isRunning() const;
+
+    // Keeps the strip at the main window's left edge after the main window has moved; does
+    // nothing until the side windows follow the main window (SideWindows::CanMoveForm).
+    void followMainWindow();
+
+public slots:
+    // Prepares the strip half a second after start: width 0, shown for the rest of the run.
+    void Timer1Timer();
+    // Starts a slide-out: every five minutes, and on a click on the L section's title.
+    // A trigger that comes while a slide-out is still under way, or before the strip has been
+    // prepared, is ignored: the running slide-out goes on undisturbed.
+    void Timer2Timer();
+    // One growth step: 3 pixels wider, right edge at the main window's left edge.
+    void Timer3Timer();
+    // End of the 15-second hold.
+    void Timer4Timer();
+    // One step of sliding away: ever faster to the left, 2 pixels narrower.
+    void Timer5Timer();
+
+private:
+    void setStripWidth(int width);
+
+    QPointer<QWidget> m_main;
+    QPointer<QWidget> m_strip;
+    RandomSource m_random;
+    QTimer *m_timers[5] = {};
+    int m_tag3 = 0;
+    int m_tag5 = 0;
+};

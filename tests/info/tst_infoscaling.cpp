@@ -1,0 +1,106 @@
+// The information windows on a screen 1080 pixels high: the about and statistics windows grow by
+// 13 %, the partners and help windows by 16 %.
+
+#include "common/fonts.h"
+#include "info/tform12.h"
+#include "info/tform3.h"
+#include "info/tform4.h"
+#include "info/tform5.h"
+#include "info/tform9.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class TestInfoScaling : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void windowsScaleByTheirRule_data();
+    void windowsScaleByTheirRule();
+    void stripIsNotScaled();
+};
+
+void TestInfoScaling::initTestCase()
+{
+    Fonts::registerDesignFonts();
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().height(), 1080);
+}
+
+void TestInfoScaling::windowsScaleByTheirRule_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("labelPlace");
+    QTest::addColumn<int>("labelPixels");
+    // partners, rule B: 116 %
+    QTest::newRow("partners") << u"TForm3"_s << QSize(1054, 445) << u"Label2"_s << QRect(462, 8, 233, 97) << 14;
+    // about, rule A: 113 %
+    QTest::newRow("about") << u"TForm4"_s << QSize(905, 723) << u"Label19"_s << QRect(5, 9, 892, 35) << 12;
+    // help, rule B: 116 %
+    QTest::newRow("help") << u"TForm5"_s << QSize(1108, 783) << u"lbText1"_s << QRect(12, 39, 1090, 64) << 13;
+    // statistics, rule A: 113 %
+    QTest::newRow("statistics") << u"TForm12"_s << QSize(1225, 568) << u"Label1"_s << QRect() << 12;
+}
+
+void TestInfoScaling::windowsScaleByTheirRule()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    QFETCH(QString, label);
+    QFETCH(QRect, labelPlace);
+    QFETCH(int, labelPixels);
+    std::unique_ptr<QWidget> w;
+    if (window == u"TForm3")
+        w = std::make_unique<TForm3>();
+    else if (window == u"TForm4")
+        w = std::make_unique<TForm4>();
+    else if (window == u"TForm5")
+        w = std::make_unique<TForm5>();
+    else
+        w = std::make_unique<TForm12>();
+    QCOMPARE(w->size(), size);
+    auto *l = w->findChild<QLabel *>(label);
+    QVERIFY(l);
+    if (!labelPlace.isNull())
+        QCOMPARE(l->geometry(), labelPlace);
+    QCOMPARE(l->font().pixelSize(), labelPixels);
+    if (window == u"TForm12")
+        QCOMPARE(w->maximumSize(), QSize(1243, 802));
+    // centred on the screen
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TestInfoScaling::stripIsNotScaled()
+{
+    TForm9 strip;
+    QCOMPARE(strip.size(), QSize(180, 543));
+}
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(u"screen.json"_s);
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(R"({"screens": [{"name": "tall", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+    QApplication app(argc, argv);
+    TestInfoScaling test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_infoscaling.moc"

@@ -1,0 +1,412 @@
+#include "common/fonts.h"
+#include "info/banners.h"
+#include "info/clicklabel.h"
+#include "info/content.h"
+#include "info/tform12.h"
+#include "info/tform3.h"
+#include "info/tform4.h"
+#include "info/tform5.h"
+#include "linkcatcher.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestInfoWindows : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Fonts::registerDesignFonts(); }
+
+    void builtInContentIsComplete();
+    void damagedContentLeavesEmptyPlaces_data();
+    void damagedContentLeavesEmptyPlaces();
+
+    void partnersWindow();
+    void partnerLogoOpensItsAddress_data();
+    void partnerLogoOpensItsAddress();
+
+    void aboutWindowTexts_data();
+    void aboutWindowTexts();
+    void aboutWindowLayout();
+    void aboutLinksOpenTheirAddresses_data();
+    void aboutLinksOpenTheirAddresses();
+
+    void helpWindowGroups_data();
+    void helpWindowGroups();
+    void helpTopics_data();
+    void helpTopics();
+
+    void statisticsWindow();
+
+    void bannersInstallAtTheirPlaces_data();
+    void bannersInstallAtTheirPlaces();
+    void bannerClickOpensItsAddress_data();
+    void bannerClickOpensItsAddress();
+};
+
+void TestInfoWindows::builtInContentIsComplete()
+{
+    const InfoContent::Content &c = InfoContent::builtIn();
+    QCOMPARE(c.partners.size(), InfoContent::PartnerCount);
+    QSet<QString> addresses;
+    for (const InfoContent::Partner &p : c.partners) {
+        QVERIFY2(p.address.startsWith(u"https://"_s), qPrintable(p.address));
+        QVERIFY2(QUrl(p.address).isValid(), qPrintable(p.address));
+        QVERIFY2(!p.description.isEmpty(), qPrintable(p.address));
+        QVERIFY2(!InfoContent::picture(p.picture).isNull(), qPrintable(p.picture));
+        addresses.insert(p.address);
+    }
+    QCOMPARE(addresses.size(), InfoContent::PartnerCount);
+    for (const InfoContent::Banner &b : c.banners) {
+        QVERIFY2(addresses.contains(b.address), qPrintable(b.address)); // banners point to partners
+        QVERIFY(!b.text.isEmpty());
+        QVERIFY2(!InfoContent::picture(b.picture).isNull(), qPrintable(b.picture));
+    }
+    QVERIFY(!c.terms.isEmpty());
+    for (const InfoContent::Card &card : c.cards) {
+        QVERIFY(!card.title.isEmpty() && !card.description.isEmpty() && !card.part.isEmpty());
+        QVERIFY2(card.address.startsWith(u"https://"_s), qPrintable(card.address));
+        QVERIFY2(!InfoContent::picture(card.photo).isNull(), qPrintable(card.photo));
+    }
+    for (const InfoContent::Acknowledgement &a : c.acknowledgements)
+        QVERIFY(!a.title.isEmpty() && !a.description.isEmpty());
+    QVERIFY(InfoContent::feedbackAddress().contains(u'@'));
+}
+
+void TestInfoWindows::damagedContentLeavesEmptyPlaces_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("firstAddress");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("not json") << QByteArray("\xff\xfe garbage {") << QString();
+    QTest::newRow("cut short") << QByteArray(R"({"partners": [{"address": "https://a.example/"}, )") << QString();
+    QTest::newRow("wrong types") << QByteArray(R"({"partners": 5, "banners": {}, "about": []})") << QString();
+    QTest::newRow("too few partners") << QByteArray(R"({"partners": [{"address": "https://a.example/"}]})")
+                                      << u"https://a.example/"_s;
+}
+
+void TestInfoWindows::damagedContentLeavesEmptyPlaces()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, firstAddress);
+    const InfoContent::Content c = InfoContent::parse(json);
+    QCOMPARE(c.partners.size(), InfoContent::PartnerCount);
+    QCOMPARE(c.banners.size(), InfoContent::BannerCount);
+    QCOMPARE(c.cards.size(), InfoContent::CardCount);
+    QCOMPARE(c.acknowledgements.size(), InfoContent::AcknowledgementCount);
+    QCOMPARE(c.partners.first().address, firstAddress);
+    QVERIFY(c.partners.last().address.isEmpty());
+    QVERIFY(InfoContent::picture(c.partners.last().picture).isNull());
+    QVERIFY(InfoContent::picture(u"../content.json"_s).isNull());
+}
+
+// Logo number and the description label beside it.
+static const QList<std::pair<int, int>> PartnerEntries = {
+    {1, 1}, {2, 2}, {5, 5}, {3, 3}, {11, 8}, {6, 6}, {8, 7}, {10, 9}, {7, 10}, {9, 11}, {4, 4},
+};
+
+void TestInfoWindows::partnersWindow()
+{
+    TForm3 w;
+    QCOMPARE(w.windowTitle(), u"Наш выбор"_s);
+    QCOMPARE(w.size(), QSize(909, 384));
+    QVERIFY(w.isModal());
+    QCOMPARE(w.findChildren<ClickLabel *>().size(), InfoContent::PartnerCount);
+    const auto &partners = InfoContent::builtIn().partners;
+    for (const auto &[image, label] : PartnerEntries) {
+        auto *logo = w.findChild<ClickLabel *>(u"Image%1"_s.arg(image));
+        auto *text = w.findChild<QLabel *>(u"Label%1"_s.arg(label));
+        QVERIFY(logo && text);
+        QCOMPARE(logo->toolTip(), partners.at(image - 1).address);
+        QCOMPARE(logo->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(text->text(), partners.at(image - 1).description);
+        QCOMPARE(text->size(), QSize(201, 84));
+        QVERIFY(text->wordWrap());
+        QCOMPARE(text->font().pixelSize(), 12);
+        // the description stands right of its logo, in the same row
+        QVERIFY(text->x() > logo->x() && text->x() - logo->x() < 100);
+        QVERIFY(qAbs(text->y() - logo->y()) <= 1);
+    }
+}
+
+void TestInfoWindows::partnerLogoOpensItsAddress_data()
+{
+    QTest::addColumn<int>("image");
+    for (const auto &entry : PartnerEntries)
+        QTest::newRow(qPrintable(u"Image%1"_s.arg(entry.first))) << entry.first;
+}
+
+void TestInfoWindows::partnerLogoOpensItsAddress()
+{
+    QFETCH(int, image);
+    LinkCatcher links;
+    TForm3 w;
+    auto *logo = w.findChild<ClickLabel *>(u"Image%1"_s.arg(image));
+    QTest::mouseClick(logo, Qt::LeftButton);
+    QCOMPARE(links.urls, QList<QUrl>{QUrl(InfoContent::builtIn().partners.at(image - 1).address)});
+}
+
+void TestInfoWindows::aboutWindowTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("place"); // null: not checked; an empty size: only the position
+    const InfoContent::Content &c = InfoContent::builtIn();
+    QTest::newRow("purpose")
+        << u"Label19"_s
+        << u"Программа Ormeta разработана группой практикующих хирургов-флебологов и предназначена для упрощения кодирования диагноза патологии вен нижних конечностей по классификации СЕАР, с учетом последних правок, внесенных в нее в 2020 году."_s
+        << QRect(4, 8, 789, 31);
+    QTest::newRow("terms") << u"Label20"_s << c.terms << QRect(4, 42, 789, 44);
+    QTest::newRow("feedback") << u"Label21"_s << u"Ваши пожелания отправляйте по адресу электронной почты: "_s
+                              << QRect(2, 92, 789, 29);
+    QTest::newRow("thanks")
+        << u"Label22"_s
+        << u"Коллектив создателей программы выражает искреннюю благодарность за помощь в тестировании специалистов в области флебологии"_s
+        << QRect(4, 488, 789, 28);
+    const int tops[3] = {134, 250, 366};
+    const int titles[3] = {1, 7, 13};
+    for (int i = 0; i < 3; ++i) {
+        const int n = titles[i];
+        QTest::newRow(qPrintable(u"card %1 title"_s.arg(i + 1)))
+            << u"Label%1"_s.arg(n) << c.cards.at(i).title << QRect(120, tops[i], 0, 0);
+        QTest::newRow(qPrintable(u"card %1 part caption"_s.arg(i + 1)))
+            << u"Label%1"_s.arg(n + 2) << u"Участие в разработке программы:"_s << QRect();
+        QTest::newRow(qPrintable(u"card %1 contacts"_s.arg(i + 1)))
+            << u"Label%1"_s.arg(i == 0 ? 6 : n + 4) << u"Контакты:"_s << QRect();
+        QTest::newRow(qPrintable(u"card %1 link"_s.arg(i + 1)))
+            << u"Label%1"_s.arg(i == 0 ? 4 : n + 5) << c.cards.at(i).address << QRect();
+    }
+    QTest::newRow("acknowledgement 1") << u"Label23"_s << c.acknowledgements.at(0).title << QRect(4, 518, 0, 0);
+    QTest::newRow("acknowledgement 2") << u"Label25"_s << c.acknowledgements.at(1).title << QRect(4, 567, 0, 0);
+}
+
+void TestInfoWindows::aboutWindowTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QRect, place);
+    TForm4 w;
+    auto *label = w.findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    if (place.isNull())
+        return;
+    QCOMPARE(label->pos(), place.topLeft());
+    if (!place.size().isEmpty())
+        QCOMPARE(label->size(), place.size());
+}
+
+void TestInfoWindows::aboutWindowLayout()
+{
+    TForm4 w;
+    QCOMPARE(w.windowTitle(), u"О программе"_s);
+    QCOMPARE(w.size(), QSize(801, 640));
+    QVERIFY(w.isModal());
+    QCOMPARE(w.palette().color(QPalette::Window), QColor(255, 251, 240));
+    auto *mail = w.findChild<QLineEdit *>();
+    QVERIFY(mail);
+    QCOMPARE(mail->text(), InfoContent::feedbackAddress());
+    QVERIFY(mail->isReadOnly());
+    QCOMPARE(mail->geometry(), QRect(400, 85, 179, 27));
+    QCOMPARE(mail->font().pixelSize(), 16);
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(w.findChild<QLabel *>(u"Image%1"_s.arg(i))->geometry(), QRect(4, 134 + 116 * (i - 1), 105, 105));
+}
+
+void TestInfoWindows::aboutLinksOpenTheirAddresses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("card");
+    QTest::newRow("Label4") << u"Label4"_s << 0;
+    QTest::newRow("Label12") << u"Label12"_s << 1;
+    QTest::newRow("Label18") << u"Label18"_s << 2;
+}
+
+void TestInfoWindows::aboutLinksOpenTheirAddresses()
+{
+    QFETCH(QString, name);
+    QFETCH(int, card);
+    LinkCatcher links;
+    TForm4 w;
+    auto *link = w.findChild<ClickLabel *>(name);
+    QVERIFY(link);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(links.urls, QList<QUrl>{QUrl(InfoContent::builtIn().cards.at(card).address)});
+}
+
+void TestInfoWindows::helpWindowGroups_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("frame");
+    QTest::newRow("coder") << 1 << u"СЕАР"_s << QRect(-2, -1, 955, 530);
+    QTest::newRow("scoring") << 2 << u"Tessaval"_s << QRect(-2, 531, 955, 144);
+}
+
+void TestInfoWindows::helpWindowGroups()
+{
+    QFETCH(int, group);
+    QFETCH(QString, caption);
+    QFETCH(QRect, frame);
+    TForm5 w;
+    QCOMPARE(w.windowTitle(), u"Справка по программе Ormeta"_s);
+    QCOMPARE(w.size(), QSize(955, 675));
+    QVERIFY(w.isModal());
+    auto *box = w.findChild<QGroupBox *>(u"GroupBox%1"_s.arg(group));
+    QVERIFY(box);
+    QCOMPARE(box->title(), caption);
+    QCOMPARE(box->geometry(), frame);
+    auto *label = box->findChild<QLabel *>(u"lbGroupCaption%1"_s.arg(group));
+    QVERIFY(label);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->font().pixelSize(), 12);
+}
+
+void TestInfoWindows::helpTopics_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("headingTop");
+    QTest::addColumn<int>("textTop");
+    QTest::addColumn<int>("textHeight");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("topic 1") << 1 << 1 << 16 << 34 << 55
+        << u"Как получить диагноз по классификации СЕАР"_s
+        << u"Код СЕАР формируется программой автоматически при каждом изменении данных, осуществляемом пользователем. Чтобы сформировался диагноз по классификации СЕАР следует отметить необходимые поля, соответствующие клинической картине отдельно для каждой ноги. Выбор нижней конечности (правая/левая) осуществляется путем нажатия на соответствующую надпись в правой нижней части программы. Сформированный кода СЕАР можно скопировать в буфер обмена, для чего необходимо нажать на кнопку \"КОПИРОВАТЬ СЕАР\"."_s;
+    QTest::newRow("topic 2") << 1 << 2 << 90 << 108 << 41
+        << u"Красные лини вокруг разделов СЕАР"_s
+        << u"Красные лини вокруг разделов СЕАР появляются в том случае, когда в них нет ни одного отмеченного пункта, отражающего характер изменения венозной системы. Их наличие сигнализирует о том, что сформированный код СЕАР является неполноценным, т.е. не имеет минимально достаточного количества данных, чтобы можно было его считать корректным. Красные линии вокруг надписи \"правая/левая нога\" появляются в том случае, если есть хотя бы один раздел СЕАР, в котором не отмечен ни один пункт."_s;
+    QTest::newRow("topic 3") << 1 << 3 << 154 << 172 << 71
+        << u"Особенности заполнения раздела \"Р - патофизиология\" и автоматическая защита дублирования"_s
+        << u"В разделе «Р – патофизиология» позиции, отражающие сегмент венозной системы, должны быть выбраны только в одной из вкладок: Рr, Po или Pro. Если пользователь выбрал необходимую позицию на какой-либо вкладке, то в двух других вкладках программа сделать этого не позволит, чтобы избежать дублирования ввода противоречащих данных. При этом выбранная позиция на других вкладках будет неактивна, а в начале ее названия добавится вид патофизиологических изменений, соответствующий той вкладке, в которой ранее сделан выбор позиции. Чтобы изменить вид патологических изменений для выбранной ранее позиции, необходимо сначала отменить ее выбор, где он был сделан до этого. Например, во вкладке Рr отмечаем позицию – «SSV – МПВ». Во вкладках Po и Pro, данная позиция будет неактивна, а ее название станет – «Pr: SSV – МПВ»."_s;
+    QTest::newRow("topic 4") << 1 << 4 << 245 << 264 << 57
+        << u"Автоматическое заполнение раздела \"А\""_s
+        << u"По уполчанию, в программе установлен автоматический режим заполнения раздела \"А\". При этом программа отмечает значения в соответствие с выбором, сделанным пользователем в разделе \"Р\". Данный режим можно отключить. Для этого необходимо убрать \"галку\" с чекбокса \"Автоматическое заполнение раздела А, с учетом данных из раздела Р\", расположенную в правом нижнем углу раздела \"А\". В этом случае выбор значений полностью ложится на плечи пользователя, контроль соответствия разделов \"Р\" и \"А\" программой не проводится."_s;
+    QTest::newRow("topic 5") << 1 << 5 << 323 << 342 << 57
+        << u"Использование предустановленных шаблонов кода СЕАР"_s
+        << u"В программе предусмотрена возможность автоматического заполнения полей разделов в соответствие с наиболее распространенными клиническими ситуациями. Для этого необходимо открыть панель шаблонов, нажав на кнопку \"Показать панель удобных шаблонов\", расположенную в правой части окна программы. После этого выберете наиболее подходящий шаблон и кликните по нему мышью. Шаблон применится к выбранной в данный момент правой или левой ноге. Если после этого необходимо отметить дополнительные значения, то сделать это можно самостоятельно. Обратите внимание! При применении шаблона - отмеченные до этого данные пропадут."_s;
+    QTest::newRow("topic 6") << 1 << 6 << 400 << 419 << 44
+        << u"Очистка"_s
+        << u"Чтобы полностью очистить все поля программы для обеих ног, необходимо нажать на кнопку \"ОЧИСТИТЬ ВСЁ\". Обычно эта функция используется, когда необходимо внести данные по новому пациенту. Если необходимо очистить данные, касающиеся только одной ноги, то следует нажать на кнопку с изображением человека с метлой, расположенную рядом с ногой, данные о которой требуется удалить."_s;
+    QTest::newRow("topic 7") << 1 << 7 << 465 << 484 << 44
+        << u"Копирование данных одной ноги в данные другой ноги"_s
+        << u"В тех случаях, когда заполнены все необходимы поля для одной ноги, а для другой – они идентичны, то можно скопировать их значения путем нажатия на соответствующую кнопку «=>» или «<=», расположенную между названиями ног «ПРАВАЯ НОГА» / «ЛЕВАЯ НОГА». После нажатия на необходимую кнопку программа попросит подтверждение. Следует учитывать, что если для другой ноги уже были внесены какие-либо данные, то эти данные пропадут."_s;
+    QTest::newRow("topic 8") << 2 << 8 << 18 << 36 << 59
+        << u"Как получить диагносз по классификации Tessaval"_s
+        << u"Классификация \"Tessaval\" предусматривает отражение бальной оценки данных о клинической картине, рефлюксе, обструкции и степени нетрудоспособности. При формировании окончательного диагноза, данные о \"простой\" СЕАР берутся из разделов, заполненных на предыдущем этапе. Баллы по разделам классификации \"Tessaval\" получаются путем сложения значений, соответствующих сделанному в программе выбору. Окончательно сформированный код Tessaval-а можно скопировать в буфер обмена, нажав на кнопку \"КОПИРОВАТЬ\"."_s;
+    QTest::newRow("topic 9") << 2 << 9 << 93 << 112 << 33
+        << u"Очистка"_s
+        << u"Чтобы полностью очистить все сделанные в подпрограмме Tessaval изменения, необходимо нажать на кнопку \"ОЧИСТИТЬ ВСЁ\". При этом значения примут исходное состояние. Действие данной кнопки распространяется только на подпрограмму \"Tessaval\". Данные из программы \"СЕАР\" не изменяются."_s;
+}
+
+void TestInfoWindows::helpTopics()
+{
+    QFETCH(int, group);
+    QFETCH(int, topic);
+    QFETCH(int, headingTop);
+    QFETCH(int, textTop);
+    QFETCH(int, textHeight);
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    TForm5 w;
+    auto *box = w.findChild<QGroupBox *>(u"GroupBox%1"_s.arg(group));
+    auto *h = box->findChild<QLabel *>(u"lbHeading%1"_s.arg(topic));
+    auto *t = box->findChild<QLabel *>(u"lbText%1"_s.arg(topic));
+    QVERIFY(h && t);
+    QCOMPARE(h->text(), heading);
+    QCOMPARE(t->text(), text);
+    const int left = topic == 9 ? 9 : 10;
+    QCOMPARE(h->pos(), QPoint(left, headingTop));
+    QCOMPARE(t->geometry(), QRect(left, textTop, group == 1 ? 940 : 937, textHeight));
+    QVERIFY(t->wordWrap());
+    QCOMPARE(h->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(h->font().bold());
+    QCOMPARE(t->font().pixelSize(), 11);
+}
+
+void TestInfoWindows::statisticsWindow()
+{
+    TForm12 w;
+    QCOMPARE(w.windowTitle(), u"Статистика СЕАР"_s);
+    QCOMPARE(w.size(), QSize(1084, 503));
+    QCOMPARE(w.maximumSize(), QSize(1100, 710));
+    const QList<QLabel *> labels = w.findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first()->text(),
+             u"Этот раздел программы находится в разработке. Пришлите нам свои пожелания и мы их обязательно учтем!!!"_s);
+    QCOMPARE(labels.first()->pos(), QPoint(236, 166));
+    w.showStatistics();
+    w.showStatistics(); // a second command finds the same window
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.size(), QSize(1084, 503));
+}
+
+void TestInfoWindows::bannersInstallAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QRect>("place"); // an empty size: only the position is fixed
+    QTest::newRow("left picture") << u"imBanner1"_s << 0 << QRect(295, 0, 65, 65);
+    QTest::newRow("left text") << u"lbBanner1"_s << 0 << QRect(362, 7, 254, 39);
+    QTest::newRow("left call") << u"Label12"_s << 0 << QRect(362, 48, 0, 0);
+    QTest::newRow("right picture") << u"imBanner2"_s << 1 << QRect(617, 0, 65, 65);
+    QTest::newRow("right text") << u"lbBanner2"_s << 1 << QRect(683, 6, 240, 39);
+    QTest::newRow("right call") << u"Label27"_s << 1 << QRect(685, 48, 0, 0);
+}
+
+void TestInfoWindows::bannersInstallAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(int, block);
+    QFETCH(QRect, place);
+    QWidget main;
+    main.resize(963, 679);
+    BannerBlocks *banners = installBanners(&main);
+    QVERIFY(banners);
+    auto *w = main.findChild<ClickLabel *>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget(), &main);
+    const InfoContent::Banner &banner = InfoContent::builtIn().banners.at(block);
+    QCOMPARE(banners->address(block), banner.address);
+    QCOMPARE(w->toolTip(), banner.address);
+    QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(w->pos(), place.topLeft());
+    if (!place.size().isEmpty())
+        QCOMPARE(w->size(), place.size());
+    if (name.startsWith(u"Label"_s)) {
+        QCOMPARE(w->text(), u"ЖМИТЕ СЮДА!"_s);
+        QVERIFY(w->font().bold());
+        QCOMPARE(w->palette().color(QPalette::WindowText), QColor(Qt::red));
+    } else if (name.startsWith(u"lb"_s)) {
+        QCOMPARE(w->text(), banner.text);
+        QVERIFY(w->wordWrap());
+    }
+}
+
+void TestInfoWindows::bannerClickOpensItsAddress_data()
+{
+    bannersInstallAtTheirPlaces_data();
+}
+
+void TestInfoWindows::bannerClickOpensItsAddress()
+{
+    QFETCH(QString, name);
+    QFETCH(int, block);
+    LinkCatcher links;
+    QWidget main;
+    main.resize(963, 679);
+    installBanners(&main);
+    QTest::mouseClick(main.findChild<ClickLabel *>(name), Qt::LeftButton);
+    QCOMPARE(links.urls, QList<QUrl>{QUrl(InfoContent::builtIn().banners.at(block).address)});
+}
+
+QTEST_MAIN(TestInfoWindows)
+#include "tst_infowindows.moc"

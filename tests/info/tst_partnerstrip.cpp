@@ -1,0 +1,330 @@
+#include "common/fonts.h"
+#include "common/sidewindows.h"
+#include "info/clicklabel.h"
+#include "info/content.h"
+#include "info/partnerstripdriver.h"
+#include "info/tform9.h"
+#include "linkcatcher.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+// A main window and a strip, with a driver whose random draws are scripted.
+struct StripFixture {
+    QWidget main;
+    QWidget strip;
+    QList<int> bounds; // every bound the driver asked a draw for
+    int draw = 0;      // what each draw returns
+    std::unique_ptr<PartnerStripDriver> driver;
+
+    explicit StripFixture(const QRect &mainGeometry = QRect(400, 100, 963, 679))
+    {
+        SideWindows::CanMoveForm = false;
+        SideWindows::TopForm9 = 0;
+        main.setGeometry(mainGeometry);
+        strip.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+        strip.setGeometry(0, 0, 180, 543);
+        driver = std::make_unique<PartnerStripDriver>(&main, &strip, nullptr, [this](int bound) {
+            bounds.append(bound);
+            return draw;
+        });
+        driver->Timer1Timer();
+    }
+    void grow()
+    {
+        for (int i = 0; i < 60; ++i)
+            driver->Timer3Timer();
+    }
+    void slideOut()
+    {
+        driver->Timer2Timer();
+        grow();
+        driver->Timer4Timer();
+    }
+};
+
+class TestPartnerStrip : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Fonts::registerDesignFonts(); }
+
+    void timersAtStart_data();
+    void timersAtStart();
+    void preparingHidesAndShowsTheStrip();
+    void slideOutStartsBesideTheMainWindow_data();
+    void slideOutStartsBesideTheMainWindow();
+    void growthTakesSixtyStepsToFullWidth();
+    void holdEndsInSlidingAway();
+    void slidingAwayAcceleratesAndEndsAtWidthZero();
+    void triggerDuringSlideOutIsIgnored_data();
+    void triggerDuringSlideOutIsIgnored();
+    void followsTheMainWindowOnceItHasComeOut();
+    void logosWidenWithTheStrip_data();
+    void logosWidenWithTheStrip();
+    void logoClickOpensItsAddress_data();
+    void logoClickOpensItsAddress();
+    void choiceButtonAsksForThePartnersWindow();
+};
+
+void TestPartnerStrip::timersAtStart_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<bool>("singleShot");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("Timer1 prepares once") << 1 << 500 << true << true;
+    QTest::newRow("Timer2 every five minutes") << 2 << 300000 << false << true;
+    QTest::newRow("Timer3 growth") << 3 << 10 << false << false;
+    QTest::newRow("Timer4 hold") << 4 << 15000 << true << false;
+    QTest::newRow("Timer5 slide away") << 5 << 10 << false << false;
+}
+
+void TestPartnerStrip::timersAtStart()
+{
+    QFETCH(int, number);
+    QFETCH(int, interval);
+    QFETCH(bool, singleShot);
+    QFETCH(bool, running);
+    QWidget main, strip;
+    PartnerStripDriver driver(&main, &strip);
+    QTimer *t = driver.timer(number);
+    QVERIFY(t);
+    QCOMPARE(t->objectName(), QStringLiteral("Timer%1").arg(number));
+    QCOMPARE(t->interval(), interval);
+    QCOMPARE(t->isSingleShot(), singleShot);
+    QCOMPARE(t->isActive(), running);
+    QCOMPARE(driver.growthTag(), 0);
+    QCOMPARE(driver.slideTag(), 0);
+}
+
+void TestPartnerStrip::preparingHidesAndShowsTheStrip()
+{
+    SideWindows::CanMoveForm = false;
+    QWidget main, strip;
+    strip.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+    strip.setGeometry(30, 40, 180, 543);
+    PartnerStripDriver driver(&main, &strip);
+    driver.Timer1Timer();
+    QVERIFY(!driver.timer(1)->isActive());
+    QVERIFY(strip.isVisible());
+    QCOMPARE(strip.width(), 0);
+    QCOMPARE(strip.height(), 543);
+    QVERIFY(!SideWindows::CanMoveForm); // only a slide-out lets the strip follow the main window
+}
+
+void TestPartnerStrip::slideOutStartsBesideTheMainWindow_data()
+{
+    QTest::addColumn<int>("mainHeight");
+    QTest::addColumn<int>("draw");
+    QTest::addColumn<int>("expectedBound");
+    QTest::addColumn<int>("expectedOffset");
+    // bound = main outer height - strip outer height (543) - 25
+    QTest::newRow("least offset") << 679 << 0 << 111 << 25;
+    QTest::newRow("greatest offset") << 679 << 110 << 111 << 135;
+    QTest::newRow("tall main window") << 1000 << 200 << 432 << 225;
+    QTest::newRow("one pixel of room") << 569 << 0 << 1 << 25;
+    QTest::newRow("main window too low: no draw") << 568 << 77 << -1 << 25;
+    QTest::newRow("main window far too low: no draw") << 300 << 77 << -1 << 25;
+}
+
+void TestPartnerStrip::slideOutStartsBesideTheMainWindow()
+{
+    QFETCH(int, mainHeight);
+    QFETCH(int, draw);
+    QFETCH(int, expectedBound);
+    QFETCH(int, expectedOffset);
+    StripFixture f(QRect(400, 100, 963, mainHeight));
+    f.draw = draw;
+    f.driver->Timer2Timer();
+    QCOMPARE(f.bounds, expectedBound < 0 ? QList<int>{} : QList<int>{expectedBound});
+    QCOMPARE(SideWindows::TopForm9, expectedOffset);
+    QCOMPARE(f.strip.pos(), QPoint(400, 100 + expectedOffset));
+    QVERIFY(SideWindows::CanMoveForm);
+    QVERIFY(f.driver->timer(3)->isActive());
+    QVERIFY(f.driver->timer(2)->isActive()); // the five-minute rhythm goes on
+    if (expectedBound > 0) // the strip's bottom edge stays above the main window's bottom edge
+        QVERIFY(f.strip.y() + 543 < 100 + mainHeight);
+}
+
+void TestPartnerStrip::growthTakesSixtyStepsToFullWidth()
+{
+    StripFixture f;
+    f.draw = 10;
+    f.driver->Timer2Timer();
+    for (int k = 1; k <= 60; ++k) {
+        QVERIFY2(f.driver->timer(3)->isActive(), qPrintable(QString::number(k)));
+        f.driver->Timer3Timer();
+        QCOMPARE(f.strip.width(), 3 * k);
+        QCOMPARE(f.strip.x(), 400 - 3 * k);
+        QCOMPARE(f.strip.y(), 100 + 35);
+    }
+    QVERIFY(!f.driver->timer(3)->isActive());
+    QVERIFY(f.driver->timer(4)->isActive());
+    QCOMPARE(f.driver->growthTag(), 0);
+}
+
+void TestPartnerStrip::holdEndsInSlidingAway()
+{
+    StripFixture f;
+    f.driver->Timer2Timer();
+    f.grow();
+    f.driver->Timer4Timer();
+    QVERIFY(!f.driver->timer(4)->isActive());
+    QVERIFY(f.driver->timer(5)->isActive());
+    QCOMPARE(f.strip.geometry(), QRect(400 - 180, 125, 180, 543));
+}
+
+void TestPartnerStrip::slidingAwayAcceleratesAndEndsAtWidthZero()
+{
+    StripFixture f;
+    f.slideOut();
+    const int L = f.strip.x();
+    const int y = f.strip.y();
+    for (int k = 1; k <= 90; ++k) {
+        QVERIFY2(f.driver->timer(5)->isActive(), qPrintable(QString::number(k)));
+        f.driver->Timer5Timer();
+        QCOMPARE(f.strip.width(), 180 - 2 * k);
+        QCOMPARE(f.strip.x(), L - k * k + 2 * k);
+        QCOMPARE(f.strip.y(), y);
+    }
+    QCOMPARE(f.strip.x(), L - 7920);
+    QVERIFY(!f.driver->timer(5)->isActive());
+    QCOMPARE(f.driver->slideTag(), 0);
+    QVERIFY(!f.driver->isRunning());
+    QVERIFY(f.strip.isVisible());
+
+    // The next slide-out starts afresh.
+    f.draw = 50;
+    f.driver->Timer2Timer();
+    QCOMPARE(SideWindows::TopForm9, 75);
+    f.driver->Timer3Timer();
+    QCOMPARE(f.strip.geometry(), QRect(397, 175, 3, 543));
+}
+
+void TestPartnerStrip::triggerDuringSlideOutIsIgnored_data()
+{
+    QTest::addColumn<int>("growthSteps");
+    QTest::addColumn<bool>("hold");
+    QTest::addColumn<int>("slideSteps");
+    QTest::newRow("just started") << 0 << false << 0;
+    QTest::newRow("growing") << 20 << false << 0;
+    QTest::newRow("holding") << 60 << false << 0;
+    QTest::newRow("sliding away") << 60 << true << 30;
+    QTest::newRow("last slide step due") << 60 << true << 89;
+}
+
+void TestPartnerStrip::triggerDuringSlideOutIsIgnored()
+{
+    QFETCH(int, growthSteps);
+    QFETCH(bool, hold);
+    QFETCH(int, slideSteps);
+    StripFixture f;
+    f.draw = 10;
+    f.driver->Timer2Timer();
+    for (int i = 0; i < growthSteps; ++i)
+        f.driver->Timer3Timer();
+    if (hold)
+        f.driver->Timer4Timer();
+    for (int i = 0; i < slideSteps; ++i)
+        f.driver->Timer5Timer();
+    const QRect before = f.strip.geometry();
+    const bool timers[3] = {f.driver->timer(3)->isActive(), f.driver->timer(4)->isActive(),
+                            f.driver->timer(5)->isActive()};
+
+    f.draw = 100;
+    f.driver->Timer2Timer();
+    QCOMPARE(f.bounds.size(), 1);
+    QCOMPARE(SideWindows::TopForm9, 35);
+    QCOMPARE(f.strip.geometry(), before);
+    QCOMPARE(f.driver->timer(3)->isActive(), timers[0]);
+    QCOMPARE(f.driver->timer(4)->isActive(), timers[1]);
+    QCOMPARE(f.driver->timer(5)->isActive(), timers[2]);
+}
+
+void TestPartnerStrip::followsTheMainWindowOnceItHasComeOut()
+{
+    StripFixture f;
+    const QPoint hidden = f.strip.pos();
+    f.main.move(500, 200);
+    f.driver->followMainWindow();
+    QCOMPARE(f.strip.pos(), hidden); // before the first slide-out the strip stays put
+
+    f.draw = 5;
+    f.driver->Timer2Timer();
+    for (int i = 0; i < 10; ++i)
+        f.driver->Timer3Timer();
+    f.main.move(600, 250);
+    f.driver->followMainWindow();
+    QCOMPARE(f.strip.geometry(), QRect(600 - 30, 250 + 30, 30, 543));
+}
+
+void TestPartnerStrip::logosWidenWithTheStrip_data()
+{
+    QTest::addColumn<int>("stripWidth");
+    QTest::addColumn<int>("logoWidth");
+    QTest::newRow("full") << 180 << 85;
+    QTest::newRow("narrower") << 120 << 25;
+    QTest::newRow("wider") << 200 << 105;
+    QTest::newRow("almost gone") << 3 << 0;
+    QTest::newRow("gone") << 0 << 0;
+}
+
+void TestPartnerStrip::logosWidenWithTheStrip()
+{
+    QFETCH(int, stripWidth);
+    QFETCH(int, logoWidth);
+    TForm9 strip;
+    QCOMPARE(strip.size(), QSize(180, 543));
+    strip.show(); // as in the program: the strip is shown before it changes its width
+    strip.resize(stripWidth, strip.height());
+    const QList<ClickLabel *> logos = strip.findChildren<ClickLabel *>();
+    QCOMPARE(logos.size(), 11);
+    for (ClickLabel *logo : logos) {
+        QCOMPARE(logo->width(), logoWidth);
+        QCOMPARE(logo->height(), 84);
+    }
+    // left edges stay where they are (one pixel of border)
+    QCOMPARE(strip.findChild<ClickLabel *>(QStringLiteral("Image10"))->x(), 90);
+    QCOMPARE(strip.findChild<ClickLabel *>(QStringLiteral("Image4"))->pos(), QPoint(2, 453));
+    QCOMPARE(strip.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->geometry(), QRect(88, 453, 87, 85));
+}
+
+void TestPartnerStrip::logoClickOpensItsAddress_data()
+{
+    QTest::addColumn<int>("image");
+    for (int i = 1; i <= InfoContent::PartnerCount; ++i)
+        QTest::newRow(qPrintable(QStringLiteral("Image%1").arg(i))) << i;
+}
+
+void TestPartnerStrip::logoClickOpensItsAddress()
+{
+    QFETCH(int, image);
+    LinkCatcher links;
+    TForm9 strip;
+    QCOMPARE(strip.windowTitle(), QStringLiteral("15 секунд"));
+    auto *logo = strip.findChild<ClickLabel *>(QStringLiteral("Image%1").arg(image));
+    QVERIFY(logo);
+    const QString address = InfoContent::builtIn().partners.at(image - 1).address;
+    QCOMPARE(logo->toolTip(), address);
+    QCOMPARE(logo->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    QCOMPARE(links.urls, QList<QUrl>{QUrl(address)});
+}
+
+void TestPartnerStrip::choiceButtonAsksForThePartnersWindow()
+{
+    TForm9 strip;
+    QSignalSpy spy(&strip, &TForm9::choiseRequested);
+    auto *button = strip.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Наш выбор!"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+}
+
+QTEST_MAIN(TestPartnerStrip)
+#include "tst_partnerstrip.moc"
