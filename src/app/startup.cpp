@@ -2,7 +2,13 @@
 
 #include "app/ceapmodel.h"
 #include "app/tform2.h"
-#include "common/scaling.h"
+#include "info/banners.h"
+#include "info/partnerstripdriver.h"
+#include "info/tform12.h"
+#include "info/tform3.h"
+#include "info/tform4.h"
+#include "info/tform5.h"
+#include "info/tform9.h"
 #include "scoring/tform1.h"
 #include "templates/tform10.h"
 #include "templates/tform13.h"
@@ -27,15 +33,23 @@ void showFront(QWidget *w)
 AppWindows createWindows(const QString &folder)
 {
     AppWindows w;
-    auto *form2 = new TForm2;
+    auto *form2 = new TForm2([](QWidget *main) { installBanners(main); });
     w.form2 = form2;
     const auto ceapText = [form2] { return form2->memoText(); };
 
     auto *form1 = new TForm1(ceapText);
     w.form1 = form1;
+    auto *form3 = new TForm3;
+    w.form3 = form3;
+    auto *form4 = new TForm4;
+    w.form4 = form4;
+    auto *form5 = new TForm5;
+    w.form5 = form5;
 
     auto *form7 = new TForm7;
     w.form7 = form7;
+    auto *form9 = new TForm9(form2);
+    w.form9 = form9;
 
     auto *form10 = new TForm10(folder, CeapLink{
                                            [form2](const QString &text) {
@@ -47,6 +61,9 @@ AppWindows createWindows(const QString &folder)
                                        });
     w.form10 = form10;
 
+    auto *form12 = new TForm12;
+    w.form12 = form12;
+
     auto *form13 = new TForm13(form10);
     form10->setCreateDialog(form13);
     w.form13 = form13;
@@ -55,9 +72,17 @@ AppWindows createWindows(const QString &folder)
     auto *notice = new UpdateNotice(folder, form7, form2);
     form2->setNewVersionGate([notice] { notice->ShowNewProgVersion(); });
 
-    form2->setSideWindows(nullptr, form10);
+    // The partner strip slides out beside the main window; its timers belong to the main window.
+    auto *strip = new PartnerStripDriver(form2, form9, form2);
+    QObject::connect(form2, &TForm2::lHeadingClicked, strip, &PartnerStripDriver::Timer2Timer);
+    form2->setSideWindows(form9, form10);
 
+    QObject::connect(form2, &TForm2::helpRequested, form5, [form5] { form5->exec(); });
+    QObject::connect(form2, &TForm2::aboutRequested, form4, [form4] { form4->exec(); });
+    QObject::connect(form2, &TForm2::choiseRequested, form3, [form3] { form3->exec(); });
+    QObject::connect(form9, &TForm9::choiseRequested, form3, [form3] { form3->exec(); });
     QObject::connect(form2, &TForm2::tessavalRequested, form1, [form1] { showFront(form1); });
+    QObject::connect(form2, &TForm2::statisticRequested, form12, [form12] { form12->showStatistics(); });
     return w;
 }
 
@@ -67,6 +92,6 @@ void destroyWindows(AppWindows &w)
     for (QWidget *form : {w.form13, w.form10, w.form1, w.form3, w.form4, w.form5, w.form6, w.form7,
                           w.form9, w.form12})
         delete form;
-    delete w.form2;
+    delete w.form2; // with it the version check and the partner strip's timers
     w = AppWindows{};
 }

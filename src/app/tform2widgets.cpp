@@ -22,13 +22,6 @@ void OutlineShape::paintEvent(QPaintEvent *)
 }
 
 // ---------------------------------------------------------------------------------------------
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
 // ---------------------------------------------------------------------------------------------
 namespace {
 constexpr int kIndicatorGap = 4;

@@ -1,6 +1,8 @@
 #pragma once
 // Small controls of the main window that Qt has no direct equivalent for.
 
+#include "common/clicklabel.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QProxyStyle>
@@ -18,19 +20,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A label that reports a click of the left mouse button.
-class ClickLabel : public QLabel
-{
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-};
 
 // A check box whose caption stands on the left of its box.
 class CaptionLeftCheckBox : public QCheckBox

@@ -1,6 +1,6 @@
 #include "banners.h"
 
-#include "clicklabel.h"
+#include "common/clicklabel.h"
 #include "content.h"
 #include "common/fonts.h"
 #include "common/links.h"
@@ -34,11 +34,13 @@ BannerBlocks::BannerBlocks(QWidget *mainWindow)
         void (BannerBlocks::*handler)() = i == 0 ? &BannerBlocks::Label12Click : &BannerBlocks::Label27Click;
 
         auto *picture = new ClickLabel(mainWindow);
+        picture->setCursor(Qt::PointingHandCursor);
         picture->setObjectName(QLatin1String(place.picture));
         picture->setGeometry(place.picturePlace);
         picture->setPicture(InfoContent::picture(banner.picture));
 
         auto *text = new ClickLabel(mainWindow);
+        text->setCursor(Qt::PointingHandCursor);
         text->setObjectName(QLatin1String(place.text));
         text->setText(banner.text);
         text->setFont(Fonts::tahoma(11));
@@ -47,6 +49,7 @@ BannerBlocks::BannerBlocks(QWidget *mainWindow)
         text->setGeometry(place.textPlace);
 
         auto *call = new ClickLabel(mainWindow);
+        call->setCursor(Qt::PointingHandCursor);
         call->setObjectName(QLatin1String(place.call));
         call->setText(QStringLiteral("ЖМИТЕ СЮДА!"));
         call->setFont(Fonts::tahoma(11, true));

@@ -1,6 +1,6 @@
 #include "tform3.h"
 
-#include "clicklabel.h"
+#include "common/clicklabel.h"
 #include "content.h"
 #include "common/fonts.h"
 #include "common/links.h"
@@ -40,6 +40,7 @@ TForm3::TForm3(QWidget *parent)
     for (const Entry &e : Entries) {
         const InfoContent::Partner &partner = partners.at(e.image - 1);
         auto *image = new ClickLabel(this);
+        image->setCursor(Qt::PointingHandCursor);
         image->setObjectName(QStringLiteral("Image%1").arg(e.image));
         image->setGeometry(e.imageLeft, e.top, e.imageWidth, 84);
         image->setPicture(InfoContent::picture(partner.picture));

@@ -1,6 +1,6 @@
 #include "tform4.h"
 
-#include "clicklabel.h"
+#include "common/clicklabel.h"
 #include "content.h"
 #include "common/fonts.h"
 #include "common/links.h"
@@ -114,6 +114,7 @@ TForm4::TForm4(QWidget *parent)
 
         m_addresses[i] = card.address;
         auto *link = new ClickLabel(this);
+        link->setCursor(Qt::PointingHandCursor);
         link->setObjectName(QStringLiteral("Label%1").arg(n.link));
         link->setText(card.address);
         QFont underlined = plain;

@@ -1,6 +1,6 @@
 #include "tform9.h"
 
-#include "clicklabel.h"
+#include "common/clicklabel.h"
 #include "content.h"
 #include "common/fonts.h"
 #include "common/links.h"
@@ -42,6 +42,7 @@ TForm9::TForm9(QWidget *parent)
     for (const Place &p : Places) {
         const InfoContent::Partner &partner = partners.at(p.image - 1);
         auto *image = new ClickLabel(this);
+        image->setCursor(Qt::PointingHandCursor);
         image->setObjectName(QStringLiteral("Image%1").arg(p.image));
         image->setPicture(InfoContent::picture(partner.picture));
         image->setToolTip(partner.address);

@@ -1,6 +1,6 @@
 #include "common/fonts.h"
 #include "info/banners.h"
-#include "info/clicklabel.h"
+#include "common/clicklabel.h"
 #include "info/content.h"
 #include "info/tform12.h"
 #include "info/tform3.h"

@@ -1,6 +1,6 @@
 #include "common/fonts.h"
 #include "common/sidewindows.h"
-#include "info/clicklabel.h"
+#include "common/clicklabel.h"
 #include "info/content.h"
 #include "info/partnerstripdriver.h"
 #include "info/tform9.h"

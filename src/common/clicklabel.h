@@ -1,7 +1,7 @@
 #pragma once
-// A label that reacts to a click: the partners' logos, the banner blocks and the link labels.
-// It shows either a text or a picture; a picture is scaled proportionally to the label's size
-// and centred, and follows the label when it is resized.
+// A label that reacts to a click of the left mouse button: headings, logos, banner blocks and
+// link labels. It shows either a text or a picture; a picture is scaled proportionally to the
+// label's size and centred, and follows the label when it is resized.
 
 #include <QLabel>
 #include <QPixmap>
@@ -11,6 +11,7 @@ class ClickLabel : public QLabel
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget *parent = nullptr);
+    explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &picture);
     QPixmap picture() const { return m_picture; }

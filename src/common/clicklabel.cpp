@@ -5,7 +5,11 @@
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
-    setCursor(Qt::PointingHandCursor);
+}
+
+ClickLabel::ClickLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
 }
 
 void ClickLabel::setPicture(const QPixmap &picture)
