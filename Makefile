@@ -54,7 +54,8 @@ bench:
 	@./scripts/install-deps.sh deps/debian-packages.txt
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DORMETA_BENCH=ON >/dev/null
 	@cmake --build build-release -j $(JOBS) --target ormeta-bench ormeta-bench-start ormeta-bench-bare
-	@QT_QPA_PLATFORM=offscreen build-release/bench/ormeta-bench build-release/bench
+	@mkdir -p build-release/runtime && chmod 700 build-release/runtime
+	@QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/build-release/runtime build-release/bench/ormeta-bench build-release/bench
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize build-fuzz build-release

@@ -6,6 +6,9 @@
 #include "app/startup.h"
 #include "app/tform2.h"
 #include "common/fonts.h"
+#include "common/textfile.h"
+#include "templates/ceaptemplates.h"
+#include "templates/tform10.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -133,5 +136,21 @@ int main(int argc, char *argv[])
     if (auto *box = windows.form2->findChild<QAbstractButton *>(QStringLiteral("cbPrGSVa")))
         timeOp(QStringLiteral("tick a P item on the real window (automatic A)"), 2000, [&] { box->click(); });
     destroyWindows(windows);
+
+    {
+        // a templates file of 256 own templates, read into the logic and into the real panel
+        QTemporaryDir dir;
+        QStringList lines;
+        for (int i = 0; i < CeapTemplates::MaxOwnTemplates; ++i)
+            lines << QString() << QStringLiteral("Шаблон %1").arg(i) << QStringLiteral("C2,3,S Ep As Pr:GSVa,GSVb")
+                  << kFullString;
+        TextFile::writeLines(dir.filePath(CeapTemplates::fileName()), lines);
+        CeapTemplates logic(dir.path());
+        timeOp(QStringLiteral("read a templates file of 256 templates, logic only"), 200, [&] { logic.loadMyTampls(); });
+        TForm10 panel(dir.path(), CeapLink{});
+        panel.show();
+        QCoreApplication::processEvents();
+        timeOp(QStringLiteral("read a templates file of 256 templates into the panel"), 50, [&] { panel.LoadMyTampls(); });
+    }
     return 0;
 }
