@@ -259,6 +259,8 @@ Item mkb(const char *name, int x, int y, const QString &caption, const QString &
 {
     Item i = cb(name, x, y, caption, QString(), 0, 0, true, line);
     i.italic = false;
+    // A caption may not run into the next column.
+    i.width = x < 363 ? 356 : (x < 697 ? 332 : 0);
     return i;
 }
 
