@@ -132,12 +132,15 @@ private slots:
     void clicksBuildTheTextAndTabsReorderIt();
     void handEditsLastUntilTheNextRebuild();
     void copyTakesTheWholeText();
+    void buttonPanelColours_data();
+    void buttonPanelColours();
     void alwaysTickedBoxAndClearing();
     void templateRoundTrip();
     void deleting_data();
     void deleting();
     void deleteNeedsConfirmation();
     void doubleClickWithoutSelection();
+    void failedDeleteKeepsTheList();
     void failedSaveKeepsTheList();
     void textOutsideCodePageIsReported();
     void unreadableTemplateChangesNothing();
@@ -239,6 +242,40 @@ void TestTForm6::copyTakesTheWholeText()
     QTest::mouseClick(w.get<PanelButton>("pnCopy"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral(" окклюзивный флеботромбоз.\n") + kCeapRight + "\n" + kCeapLeft + "\nи ещё");
+}
+
+void TestTForm6::buttonPanelColours_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QColor>("start");
+    QTest::addColumn<QColor>("pressed");
+    QTest::addColumn<QColor>("pressedCaption");
+    QTest::addColumn<QColor>("left");
+
+    QTest::newRow("ОЧИСТИТЬ ВСЁ") << "pnClearAll" << QColor(240, 128, 128) << QColor(Qt::red) << QColor(Qt::yellow)
+                                  << QColor(255, 128, 128);
+    QTest::newRow("КОПИРОВАТЬ") << "pnCopy" << QColor(152, 251, 152) << QColor(0, 255, 0) << QColor(Qt::blue)
+                                << QColor(152, 251, 152);
+}
+
+void TestTForm6::buttonPanelColours()
+{
+    QFETCH(QString, panel);
+    QFETCH(QColor, start);
+    QFETCH(QColor, pressed);
+    QFETCH(QColor, pressedCaption);
+    QFETCH(QColor, left);
+    QTemporaryDir dir;
+    Window w(dir.path());
+    auto *button = w.get<PanelButton>(panel);
+    QCOMPARE(button->colour(), start);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(button->colour(), pressed);
+    QCOMPARE(button->caption()->palette().color(QPalette::WindowText), pressedCaption);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    QCOMPARE(button->colour(), left);
+    QCOMPARE(button->caption()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
 void TestTForm6::alwaysTickedBoxAndClearing()
@@ -350,6 +387,38 @@ void TestTForm6::doubleClickWithoutSelection()
     w.doubleClickList("VD");
     QVERIFY(!w.get<QCheckBox>("cbVD0001")->isChecked());
     QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+}
+
+void TestTForm6::failedDeleteKeepsTheList()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(TextFile::writeLines(folder.filePath("pnTP001.ftm"), {"первый"}));
+    QVERIFY(TextFile::writeLines(folder.filePath("pnTP002.ftm"), {"второй"}));
+    Window w(dir.path());
+    QCOMPARE(w.entries("TP"), (QStringList{"второй", "первый"}));
+    w.list("TP")->setCurrentRow(1);
+    // Something that cannot be removed as a file now stands where the template was.
+    QVERIFY(QFile::remove(folder.filePath("pnTP001.ftm")));
+    QVERIFY(folder.mkpath("pnTP001.ftm/inside"));
+    // Two boxes: the confirmation (Yes), then the error (OK).
+    QStringList texts;
+    QTimer boxes;
+    boxes.setInterval(10);
+    connect(&boxes, &QTimer::timeout, &boxes, [&texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts.append(box->text());
+        box->button(texts.size() == 1 ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    boxes.start();
+    w.get<QPushButton>("btDelTP")->click();
+    boxes.stop();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts.at(1).contains("pnTP001.ftm"));
+    QCOMPARE(w.entries("TP"), (QStringList{"второй", "первый"}));
+    QVERIFY(w.get<QPushButton>("btDelTP")->isEnabled());
 }
 
 void TestTForm6::failedSaveKeepsTheList()
