@@ -21,12 +21,18 @@ QStringList memoLines(const QString &text)
     return TextFile::splitLines(text);
 }
 
+// File names follow the file system's rules for letter case.
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
 QDir::Filters listFilters()
 {
     QDir::Filters f = QDir::Files | QDir::Hidden;
-#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
-    f |= QDir::CaseSensitive; // template names follow the file system's rules for letter case
-#endif
+    if (kFileNameCase == Qt::CaseSensitive)
+        f |= QDir::CaseSensitive;
     return f;
 }
 
@@ -75,7 +81,7 @@ QList<TTamplate> readList(const QString &folder, const QString &panelName)
     const QStringList files =
         dir.entryList({panelName + QStringLiteral("*.ftm")}, listFilters(), QDir::Name);
     for (const QString &file : files) {
-        if (!file.startsWith(panelName))
+        if (!file.startsWith(panelName, kFileNameCase))
             continue;
         const QString path = dir.absoluteFilePath(file);
         QStringList lines;

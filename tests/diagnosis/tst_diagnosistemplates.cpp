@@ -181,6 +181,9 @@ void TestDiagnosisTemplates::listing()
     QVERIFY(TextFile::writeLines(dir.filePath("xpnVD005.ftm"), {"не шаблон"}));
     QVERIFY(QDir(dir.path()).mkdir("pnVD006.ftm"));
     writeFile(dir.filePath("pnVD007.ftm"), "");
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    QVERIFY(TextFile::writeLines(dir.filePath("PNVD009.FTM"), {"другой регистр"})); // names are case-sensitive here
+#endif
     writeFile(dir.filePath("pnVD008.ftm"), "\xEF\xBB\xBF" "Вена (UTF-8)\n");
 
     const QList<TTamplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
