@@ -134,23 +134,23 @@ QString buildSentences(const Panel &panel)
 Composer::Composer(std::function<QString()> ceapText, QObject *parent)
     : QObject(parent), m_ceapText(std::move(ceapText))
 {
-    auto toItem = [](const DiagnosisCatalogue::Item &spec) {
+    auto toItem = [](const DiagnosisCatalogue::Item &def) {
         Item i;
-        i.name = spec.name;
-        i.kind = spec.kind;
-        i.keyword = spec.keyword;
-        i.tag = spec.tag;
-        i.helpContext = spec.helpContext;
-        i.checked = spec.tickedAtStart;
-        i.enabled = spec.enabledAtStart;
-        if (spec.kind == Kind::Edit)
-            i.text = spec.caption;
+        i.name = def.name;
+        i.kind = def.kind;
+        i.keyword = def.keyword;
+        i.tag = def.tag;
+        i.helpContext = def.helpContext;
+        i.checked = def.tickedAtStart;
+        i.enabled = def.enabledAtStart;
+        if (def.kind == Kind::Edit)
+            i.text = def.caption;
         return i;
     };
-    for (const DiagnosisCatalogue::Panel &spec : DiagnosisCatalogue::panels()) {
+    for (const DiagnosisCatalogue::Panel &def : DiagnosisCatalogue::panels()) {
         Panel p;
-        p.name = spec.name;
-        for (const DiagnosisCatalogue::Item &is : spec.items)
+        p.name = def.name;
+        for (const DiagnosisCatalogue::Item &is : def.items)
             p.items.append(toItem(is));
         m_panels.append(p);
     }

@@ -93,18 +93,18 @@ TForm6::TForm6(std::function<QString()> ceapText, const QString &folder, QWidget
 
 // ---------------------------------------------------------------- building
 
-QWidget *TForm6::buildItem(const DiagnosisCatalogue::Item &spec, QWidget *panel)
+QWidget *TForm6::buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel)
 {
     using DiagnosisCatalogue::Kind;
-    const QString name = spec.name;
+    const QString name = def.name;
     QWidget *w = nullptr;
-    switch (spec.kind) {
+    switch (def.kind) {
     case Kind::CheckBox: {
-        auto *box = new QCheckBox(spec.caption, panel);
-        box->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 11, false, spec.italic));
-        box->setChecked(spec.tickedAtStart);
+        auto *box = new QCheckBox(def.caption, panel);
+        box->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 11, false, def.italic));
+        box->setChecked(def.tickedAtStart);
         box->adjustSize();
-        box->resize(spec.width > 0 ? spec.width : box->width(), spec.height > 0 ? spec.height : 17);
+        box->resize(def.width > 0 ? def.width : box->width(), def.height > 0 ? def.height : 17);
         connect(box, &QCheckBox::clicked, this, [this, name] {
             m_composer.click(name);
             syncItem(name);
@@ -113,8 +113,8 @@ QWidget *TForm6::buildItem(const DiagnosisCatalogue::Item &spec, QWidget *panel)
         break;
     }
     case Kind::Edit: {
-        auto *edit = new QLineEdit(spec.caption, panel);
-        edit->resize(spec.width, spec.height > 0 ? spec.height : 21);
+        auto *edit = new QLineEdit(def.caption, panel);
+        edit->resize(def.width, def.height > 0 ? def.height : 21);
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString &text) {
             m_composer.type(name, text);
             syncItem(name);
@@ -124,7 +124,7 @@ QWidget *TForm6::buildItem(const DiagnosisCatalogue::Item &spec, QWidget *panel)
     }
     case Kind::Memo: {
         auto *memo = new QPlainTextEdit(panel);
-        memo->resize(spec.width, spec.height);
+        memo->resize(def.width, def.height);
         connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
             if (m_syncing)
                 return;
@@ -135,10 +135,10 @@ QWidget *TForm6::buildItem(const DiagnosisCatalogue::Item &spec, QWidget *panel)
     }
     }
     w->setObjectName(name);
-    w->move(spec.x, spec.y);
-    w->setEnabled(spec.enabledAtStart);
-    if (!spec.hint.isEmpty())
-        w->setToolTip(DiagnosisCatalogue::shownHint(spec.hint));
+    w->move(def.x, def.y);
+    w->setEnabled(def.enabledAtStart);
+    if (!def.hint.isEmpty())
+        w->setToolTip(DiagnosisCatalogue::shownHint(def.hint));
     m_items.insert(name, w);
     return w;
 }
@@ -152,24 +152,24 @@ void TForm6::buildMkb()
     fillBackground(m_mkb, kCream);
     for (const auto &h : DiagnosisCatalogue::mkbHeadings())
         label(m_mkb, h.text, h.x, h.y, Fonts::tahoma(11, true));
-    for (const auto &spec : DiagnosisCatalogue::mkbBoxes())
-        buildItem(spec, m_mkb);
+    for (const auto &def : DiagnosisCatalogue::mkbBoxes())
+        buildItem(def, m_mkb);
     // The switch carries its caption on the left of its box.
     auto *sw = static_cast<QCheckBox *>(buildItem(DiagnosisCatalogue::mkbSwitch(), m_mkb));
     sw->setLayoutDirection(Qt::RightToLeft);
 }
 
-void TForm6::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &spec, const QString &code,
+void TForm6::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def, const QString &code,
                               const QString &clearName)
 {
     auto *frame = new QFrame(page);
     frame->setObjectName(QStringLiteral("pnTemplates") + code);
     frame->setGeometry(0, 1, 141, 348);
     fillBackground(frame, kBoxBackground);
-    label(frame, spec.templatesHeading, 6, 4, font())->setObjectName(QStringLiteral("lbTemplates") + code);
+    label(frame, def.templatesHeading, 6, 4, font())->setObjectName(QStringLiteral("lbTemplates") + code);
 
     TemplateBox box;
-    box.panelName = spec.name;
+    box.panelName = def.name;
     box.list = new QListWidget(frame);
     box.list->setObjectName(QStringLiteral("lbx") + code);
     box.list->setGeometry(4, 22, 133, 193);
@@ -191,7 +191,7 @@ void TForm6::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &sp
     box.clear->setObjectName(clearName);
     box.clear->setGeometry(5, 309, 131, 33);
 
-    const QString panelName = spec.name;
+    const QString panelName = def.name;
     connect(box.list, &QListWidget::itemSelectionChanged, this, [this, panelName] {
         if (TemplateBox *b = boxOf(panelName))
             updateDeleteButton(*b);
@@ -228,15 +228,15 @@ void TForm6::buildTabs()
             if (panels.at(n).name == panelName)
                 index = n;
         if (index >= 0) {
-            const auto &spec = panels.at(index);
-            buildTemplateBox(page, spec, tab.name.mid(2), clearNames.value(index));
+            const auto &def = panels.at(index);
+            buildTemplateBox(page, def, tab.name.mid(2), clearNames.value(index));
             auto *frame = new QFrame(page);
-            frame->setObjectName(spec.name);
-            frame->setGeometry(spec.x, spec.y, spec.width, spec.height);
-            fillBackground(frame, spec.creamBackground ? kCream : QToolTip::palette().color(QPalette::ToolTipBase));
-            for (const auto &h : spec.headings)
+            frame->setObjectName(def.name);
+            frame->setGeometry(def.x, def.y, def.width, def.height);
+            fillBackground(frame, def.creamBackground ? kCream : QToolTip::palette().color(QPalette::ToolTipBase));
+            for (const auto &h : def.headings)
                 label(frame, h.text, h.x, h.y, font(), kNavy);
-            for (const auto &item : spec.items)
+            for (const auto &item : def.items)
                 buildItem(item, frame);
             m_catalogueFrames.append(frame);
             m_catalogueBase.append(frame->geometry());

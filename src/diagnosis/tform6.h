@@ -45,8 +45,8 @@ private:
     void buildMkb();
     void buildTabs();
     void buildBottom();
-    QWidget *buildItem(const DiagnosisCatalogue::Item &spec, QWidget *panel);
-    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &spec, const QString &code,
+    QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);
+    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def, const QString &code,
                           const QString &clearName);
 
     void syncItem(const QString &name);
