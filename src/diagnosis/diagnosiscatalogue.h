@@ -1,0 +1,74 @@
+#pragma once
+// The composer's catalogue: every item that can be ticked or filled, with the properties the
+// rules, the text assembly and the template files read (name, kind, stored keyword, Tag,
+// HelpContext, hint), and where and how the window shows it.
+//
+// The stored keyword is the phrase, optionally followed by "~" and the parent's name. A stored
+// hint uses "~" for a line break.
+
+#include <QList>
+#include <QString>
+
+namespace DiagnosisCatalogue {
+
+enum class Kind { CheckBox, Edit, Memo };
+
+struct Item {
+    QString name;
+    Kind kind = Kind::CheckBox;
+    int x = 0;
+    int y = 0;
+    int width = 0;          // 0: as wide as the caption needs
+    int height = 0;         // 0: the kind's standard height
+    QString caption;        // check box caption, or the initial text of an edit
+    QString keyword;        // stored HelpKeyword: phrase, then "~" + parent when there is one
+    int tag = 0;            // exclusive group
+    int helpContext = 0;    // list key
+    QString hint;           // stored tooltip ("~" = line break); empty: none shown
+    bool enabledAtStart = true;
+    bool tickedAtStart = false;
+    bool italic = true;
+};
+
+struct Heading {
+    QString text;
+    int x = 0;
+    int y = 0;
+};
+
+struct Panel {
+    QString name;               // "pnVD"
+    QString tabName;            // "tsVD"
+    QString tabCaption;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool creamBackground = false;  // RGB 255, 255, 225, else the tooltip colour
+    QList<Heading> headings;
+    QList<Item> items;          // in the panel order
+    QString templatesHeading;   // heading of the tab's template box
+};
+
+struct Tab {
+    QString name;
+    QString caption;
+};
+
+// The seven tabs in their initial order.
+const QList<Tab> &tabs();
+
+// The three catalogue panels, in the order of the first three tabs.
+const QList<Panel> &panels();
+
+// The ICD-10 block: the fifteen boxes in the order of the output lines, their hint being the
+// output line; then its switch, and its three column headings.
+const QList<Item> &mkbBoxes();
+const Item &mkbSwitch();
+const QList<Heading> &mkbHeadings();
+inline const QString mkbPanelName = QStringLiteral("pnMKB");
+
+// The text shown on the tabs that have no catalogue panel yet.
+QString tabInDevelopmentText();
+
+// A stored hint as it is shown: every "~" becomes a line break.
+QString shownHint(const QString &storedHint);
+
+} // namespace DiagnosisCatalogue

@@ -1,0 +1,398 @@
+#include "diagnosismodel.h"
+
+#include <algorithm>
+
+namespace Diagnosis {
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kAlwaysTicked = QStringLiteral("cbPT0119");
+// Parent chains of the catalogue are two links long; anything deeper than this is a loop.
+constexpr int kMaxChain = 32;
+} // namespace
+
+// ---------------------------------------------------------------- items and panels
+
+QString Item::phrase() const
+{
+    const qsizetype tilde = keyword.indexOf(u'~');
+    return tilde < 0 ? keyword : keyword.left(tilde);
+}
+
+QString Item::parentName() const
+{
+    const qsizetype tilde = keyword.indexOf(u'~');
+    return tilde < 0 ? QString() : keyword.mid(tilde + 1);
+}
+
+bool Item::contributes() const
+{
+    if (!enabled)
+        return false;
+    switch (kind) {
+    case Kind::CheckBox:
+        return checked;
+    case Kind::Edit:
+        return !text.isEmpty() && text != phrase();
+    case Kind::Memo:
+        return !text.isEmpty();
+    }
+    return false;
+}
+
+Item *Panel::find(const QString &itemName)
+{
+    for (Item &i : items)
+        if (i.name == itemName)
+            return &i;
+    return nullptr;
+}
+
+const Item *Panel::find(const QString &itemName) const
+{
+    for (const Item &i : items)
+        if (i.name == itemName)
+            return &i;
+    return nullptr;
+}
+
+QString panelNameOfTab(const QString &tabName)
+{
+    if (tabName.size() != 4)
+        return QString();
+    return QStringLiteral("pn") + tabName.mid(2);
+}
+
+// ---------------------------------------------------------------- sentences
+
+QString buildSentences(const Panel &panel)
+{
+    QList<const Item *> sorted;
+    for (const Item &i : panel.items)
+        if (i.contributes())
+            sorted.append(&i);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Item *a, const Item *b) {
+        return a->name.compare(b->name, Qt::CaseInsensitive) < 0;
+    });
+
+    QString out;
+    QString sentence;
+    QString group;
+    bool firstGroup = true;
+    int listKey = 0;
+    for (qsizetype n = 0; n < sorted.size(); ++n) {
+        const Item &item = *sorted.at(n);
+        const QString g = item.name.mid(4, 2);
+        if (firstGroup || g != group) {
+            if (!sentence.isEmpty())
+                out += sentence + QStringLiteral(".") + kCrLf;
+            switch (item.kind) {
+            case Kind::CheckBox:
+                sentence = item.phrase();
+                break;
+            case Kind::Edit:
+                sentence = QStringLiteral(" ") + item.text;
+                break;
+            case Kind::Memo: {
+                QString lines = item.text;
+                lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                lines.replace(u'\r', u'\n');
+                lines.replace(QStringLiteral("\n"), kCrLf);
+                out += lines + kCrLf;
+                sentence.clear();
+                break;
+            }
+            }
+        } else {
+            if (item.kind == Kind::CheckBox) {
+                QString phrase = item.phrase();
+                if (listKey != 0 && listKey == item.helpContext) {
+                    if (sentence.endsWith(u')'))
+                        sentence[sentence.size() - 1] = u',';
+                    else
+                        sentence += u',';
+                    if (phrase.size() >= 2 && phrase.at(1) == u'(')
+                        phrase.remove(1, 1);
+                }
+                sentence += phrase;
+            } else if (item.kind == Kind::Edit) {
+                sentence += QStringLiteral(" ") + item.text;
+            }
+        }
+        if (n == sorted.size() - 1 && !sentence.isEmpty())
+            out += sentence + QStringLiteral(".") + kCrLf;
+        group = g;
+        firstGroup = false;
+        if (item.kind != Kind::Memo)
+            listKey = item.helpContext;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- the composer
+
+Composer::Composer(std::function<QString()> ceapText, QObject *parent)
+    : QObject(parent), m_ceapText(std::move(ceapText))
+{
+    auto toItem = [](const DiagnosisCatalogue::Item &def) {
+        Item i;
+        i.name = def.name;
+        i.kind = def.kind;
+        i.keyword = def.keyword;
+        i.tag = def.tag;
+        i.helpContext = def.helpContext;
+        i.checked = def.tickedAtStart;
+        i.enabled = def.enabledAtStart;
+        if (def.kind == Kind::Edit)
+            i.text = def.caption;
+        return i;
+    };
+    for (const DiagnosisCatalogue::Panel &def : DiagnosisCatalogue::panels()) {
+        Panel p;
+        p.name = def.name;
+        for (const DiagnosisCatalogue::Item &is : def.items)
+            p.items.append(toItem(is));
+        m_panels.append(p);
+    }
+    Panel mkb;
+    mkb.name = DiagnosisCatalogue::mkbPanelName;
+    for (const DiagnosisCatalogue::Item &is : DiagnosisCatalogue::mkbBoxes()) {
+        mkb.items.append(toItem(is));
+        m_mkbOrder.append(is.name);
+    }
+    mkb.items.append(toItem(DiagnosisCatalogue::mkbSwitch()));
+    m_switchName = DiagnosisCatalogue::mkbSwitch().name;
+    m_panels.append(mkb);
+
+    for (const DiagnosisCatalogue::Tab &t : DiagnosisCatalogue::tabs())
+        m_tabOrder.append(t.name);
+    m_output = QStringLiteral("Dxt: C E A P.\r\nSin: C E A P.");
+}
+
+QString Composer::alwaysTickedName()
+{
+    return kAlwaysTicked;
+}
+
+Composer::Location Composer::locate(const QString &name)
+{
+    for (Panel &p : m_panels)
+        if (Item *i = p.find(name))
+            return {&p, i};
+    return {};
+}
+
+const Item *Composer::item(const QString &name) const
+{
+    for (const Panel &p : m_panels)
+        if (const Item *i = p.find(name))
+            return i;
+    return nullptr;
+}
+
+const Panel *Composer::panel(const QString &name) const
+{
+    for (const Panel &p : m_panels)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+QStringList Composer::panelNames() const
+{
+    QStringList names;
+    for (const Panel &p : m_panels)
+        if (p.name != DiagnosisCatalogue::mkbPanelName)
+            names.append(p.name);
+    return names;
+}
+
+void Composer::click(const QString &name)
+{
+    const Location l = locate(name);
+    if (!l.item || l.item->kind != Kind::CheckBox || !l.item->enabled)
+        return;
+    setChecked(name, !l.item->checked);
+}
+
+void Composer::type(const QString &name, const QString &text)
+{
+    const Location l = locate(name);
+    if (!l.item || l.item->kind == Kind::CheckBox || !l.item->enabled)
+        return;
+    setText(name, text);
+}
+
+void Composer::setChecked(const QString &name, bool checked)
+{
+    const Location l = locate(name);
+    if (!l.item || l.item->kind != Kind::CheckBox || l.item->checked == checked)
+        return;
+    l.item->checked = checked;
+    emit itemChanged(name);
+    onClick(*l.panel, *l.item);
+}
+
+void Composer::setText(const QString &name, const QString &text)
+{
+    const Location l = locate(name);
+    if (!l.item || l.item->kind == Kind::CheckBox || l.item->text == text)
+        return;
+    l.item->text = text;
+    emit itemChanged(name);
+    onChange(*l.panel, *l.item);
+}
+
+void Composer::setEnabled(Item &item, bool enabled)
+{
+    if (item.enabled == enabled)
+        return;
+    item.enabled = enabled;
+    emit itemChanged(item.name);
+}
+
+void Composer::onClick(Panel &panel, Item &item)
+{
+    // The "флеботромбоз" box cannot be unticked: it is ticked again at once.
+    if (item.name == kAlwaysTicked && !item.checked)
+        setChecked(item.name, true);
+    refresh(&panel, &item);
+}
+
+void Composer::onChange(Panel &panel, Item &item)
+{
+    refresh(&panel, &item);
+}
+
+void Composer::tabControlChanged()
+{
+    refresh(nullptr, nullptr);
+}
+
+void Composer::setTabOrder(const QStringList &order)
+{
+    m_tabOrder = order;
+}
+
+void Composer::refresh(Panel *panel, Item *sender)
+{
+    if (m_chRB)
+        return;
+    if (sender && panel) {
+        if (sender->kind == Kind::CheckBox && sender->tag > 0)
+            exclusivityPass(*panel, *sender);
+        if (sender->kind == Kind::CheckBox)
+            headItemPass(*panel);
+        parentPass(*panel);
+    }
+    updateMarks();
+    rebuild();
+}
+
+void Composer::exclusivityPass(Panel &panel, const Item &sender)
+{
+    m_chRB = true;
+    const QString senderName = sender.name;
+    const int tag = sender.tag;
+    for (qsizetype n = 0; n < panel.items.size(); ++n) {
+        const Item &other = panel.items.at(n);
+        if (other.kind == Kind::CheckBox && other.tag == tag && other.name != senderName)
+            setChecked(other.name, false);
+    }
+    m_chRB = false;
+}
+
+void Composer::headItemPass(Panel &panel)
+{
+    for (Item &item : panel.items) {
+        if (item.name.size() != 8 || item.name.endsWith(QStringLiteral("01")))
+            continue;
+        const Item *head = panel.find(item.name.left(6) + QStringLiteral("01"));
+        if (!head || head->kind != Kind::CheckBox)
+            continue;
+        setEnabled(item, head->checked && head->enabled);
+    }
+}
+
+void Composer::settleFromParent(Panel &panel, Item &item, int depth)
+{
+    Item *parent = panel.find(item.parentName());
+    if (parent && parent->hasParent() && depth < kMaxChain)
+        settleFromParent(panel, *parent, depth + 1);
+    setEnabled(item, parent && parent->kind == Kind::CheckBox && parent->checked && parent->enabled);
+}
+
+void Composer::parentPass(Panel &panel)
+{
+    for (Item &item : panel.items)
+        if (item.hasParent())
+            settleFromParent(panel, item, 0);
+}
+
+void Composer::updateMarks()
+{
+    QStringList marked;
+    for (const QString &tab : std::as_const(m_tabOrder)) {
+        const Panel *p = panel(panelNameOfTab(tab));
+        if (!p || p->name == DiagnosisCatalogue::mkbPanelName)
+            continue;
+        const bool used = std::any_of(p->items.begin(), p->items.end(), [](const Item &i) {
+            return i.name != kAlwaysTicked && i.contributes();
+        });
+        if (used)
+            marked.append(tab);
+    }
+    if (marked != m_marked) {
+        m_marked = marked;
+        emit marksChanged();
+    }
+}
+
+void Composer::rebuild()
+{
+    QString out;
+    const Item *sw = item(m_switchName);
+    if (sw && sw->checked) {
+        for (const QString &name : std::as_const(m_mkbOrder)) {
+            const Location l = locate(name);
+            if (l.item && l.item->checked)
+                out += DiagnosisCatalogue::mkbBoxes().at(m_mkbOrder.indexOf(name)).hint + kCrLf;
+        }
+    }
+    for (const QString &tab : std::as_const(m_tabOrder)) {
+        if (!m_marked.contains(tab))
+            continue;
+        if (const Panel *p = panel(panelNameOfTab(tab)))
+            out += buildSentences(*p);
+    }
+    if (m_ceapText)
+        out += m_ceapText();
+    m_output = out;
+    emit outputChanged(m_output);
+}
+
+void Composer::clearPanel(const QString &panelName)
+{
+    Panel *p = nullptr;
+    for (Panel &candidate : m_panels)
+        if (candidate.name == panelName)
+            p = &candidate;
+    if (!p)
+        return;
+    for (qsizetype n = 0; n < p->items.size(); ++n) {
+        const Item &i = p->items.at(n);
+        switch (i.kind) {
+        case Kind::CheckBox:
+            setChecked(i.name, false);
+            break;
+        case Kind::Edit:
+            setText(i.name, i.phrase());
+            break;
+        case Kind::Memo:
+            setText(i.name, QString());
+            break;
+        }
+    }
+}
+
+} // namespace Diagnosis

@@ -1,0 +1,130 @@
+#pragma once
+// The state and rules of the diagnosis composer, without any widget.
+//
+// Holds every item of the window (the three catalogue panels, the ICD-10 boxes and their switch)
+// with its ticked, enabled and text state, the tabs in their display order with their in-use
+// marks, and the output text. The rules read only the item properties of the catalogue (name,
+// kind, stored keyword, Tag, HelpContext); the one item they name is the always-ticked
+// "флеботромбоз" box.
+//
+// A change of a tick or a text, whether the user's or the window's own (a group member unticked,
+// a tab cleared, a template applied), raises the item's event exactly as the widget would, and
+// the event runs the refresh with the item as its sender. While the exclusivity pass unticks the
+// other members of a group, the guard chRB() makes those nested refreshes do nothing.
+
+#include "diagnosis/diagnosiscatalogue.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Diagnosis {
+
+using Kind = DiagnosisCatalogue::Kind;
+
+struct Item {
+    QString name;
+    Kind kind = Kind::CheckBox;
+    QString keyword;     // stored HelpKeyword
+    int tag = 0;
+    int helpContext = 0;
+    bool checked = false;
+    bool enabled = true;
+    QString text;        // edits and memos; memo lines are separated by "\n"
+
+    // The phrase: the stored keyword up to its first "~".
+    QString phrase() const;
+    // The parent's name after the first "~", or empty.
+    QString parentName() const;
+    bool hasParent() const { return keyword.contains(u'~'); }
+    // Counts for the sentences: a ticked and enabled box, an enabled edit holding neither nothing
+    // nor its phrase, an enabled memo that is not empty.
+    bool contributes() const;
+};
+
+struct Panel {
+    QString name;
+    QList<Item> items; // panel order
+
+    Item *find(const QString &itemName);
+    const Item *find(const QString &itemName) const;
+};
+
+// The sentences of one panel: each line ended by CR LF; a memo's text is copied as lines.
+QString buildSentences(const Panel &panel);
+
+// The panel shown by a tab: a four-letter tab name "tsXX" shows the panel "pnXX".
+QString panelNameOfTab(const QString &tabName);
+
+class Composer : public QObject
+{
+    Q_OBJECT
+public:
+    // `ceapText` gives the main window's two code lines, read afresh at every rebuild.
+    explicit Composer(std::function<QString()> ceapText, QObject *parent = nullptr);
+
+    // ---- state
+    const Item *item(const QString &name) const;
+    const Panel *panel(const QString &name) const;
+    QStringList panelNames() const;          // the catalogue panels, in the initial tab order
+    QStringList tabOrder() const { return m_tabOrder; }
+    bool isMarked(const QString &tabName) const { return m_marked.contains(tabName); }
+    const QString &output() const { return m_output; }
+    bool chRB() const { return m_chRB; }
+    static QString alwaysTickedName();       // "cbPT0119"
+
+    // ---- user actions
+    // A click on an item (catalogue item, ICD-10 box, the switch): toggles a check box. A disabled
+    // item takes no clicks.
+    void click(const QString &name);
+    // The user typed into an edit or memo (ignored while it is disabled).
+    void type(const QString &name, const QString &text);
+    // The selected tab changed, or a tab is dragged over the tab control.
+    void tabControlChanged();
+    // The tabs now stand in this order (names of the tabs). Rebuilds nothing.
+    void setTabOrder(const QStringList &order);
+    // Empties and refills the output.
+    void rebuild();
+    // The "Очистить" button of the tab showing `panelName`.
+    void clearPanel(const QString &panelName);
+
+    // ---- changes made by the window itself; each raises the item's event when it changes anything
+    void setChecked(const QString &name, bool checked);
+    void setText(const QString &name, const QString &text);
+
+signals:
+    void itemChanged(const QString &name);   // tick, enabled state or text of an item
+    void marksChanged();
+    void outputChanged(const QString &text);
+
+private:
+    struct Location {
+        Panel *panel = nullptr;
+        Item *item = nullptr;
+    };
+    Location locate(const QString &name);
+    void setEnabled(Item &item, bool enabled);
+
+    void onClick(Panel &panel, Item &item);    // a check box's click event
+    void onChange(Panel &panel, Item &item);   // an edit's or memo's change event
+    void refresh(Panel *panel, Item *sender);
+    void exclusivityPass(Panel &panel, const Item &sender);
+    void headItemPass(Panel &panel);
+    void parentPass(Panel &panel);
+    void settleFromParent(Panel &panel, Item &item, int depth);
+    void updateMarks();
+
+    std::function<QString()> m_ceapText;
+    QList<Panel> m_panels;   // the catalogue panels, then the ICD-10 panel
+    QStringList m_mkbOrder;  // the ICD-10 boxes in the order of their lines
+    QString m_switchName;
+    QStringList m_tabOrder;
+    QStringList m_marked;
+    QString m_output;
+    bool m_chRB = false;
+};
+
+} // namespace Diagnosis

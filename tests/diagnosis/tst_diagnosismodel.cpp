@@ -1,0 +1,354 @@
+// The composer's rules and text assembly, driven through the same actions as the window's.
+#include "diagnosis/diagnosismodel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Diagnosis::Composer;
+
+namespace {
+
+const QString kCeap = QStringLiteral("Dxt: C2 Ep As Pr:GSVa LII-\r\nSin: C E A P L-");
+
+// Runs a script of actions on the composer:
+//   "cbVD0001"           a click on the item
+//   "cbTP0120=text"      the user types the text into the field ("\n" starts a new line)
+//   "clear:pnPT"         the "Очистить" button of that panel's tab
+//   "order:tsTP,tsVD,…"  the tabs are dragged into this order
+void run(Composer &c, const QStringList &script)
+{
+    for (const QString &step : script) {
+        if (step.startsWith(QStringLiteral("clear:"))) {
+            c.clearPanel(step.mid(6));
+        } else if (step.startsWith(QStringLiteral("order:"))) {
+            QStringList order = step.mid(6).split(u',');
+            for (const QString &t : c.tabOrder())
+                if (!order.contains(t))
+                    order.append(t);
+            c.setTabOrder(order);
+        } else if (step.contains(u'=')) {
+            const qsizetype eq = step.indexOf(u'=');
+            QString text = step.mid(eq + 1);
+            text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            c.type(step.left(eq), text);
+        } else {
+            c.click(step);
+        }
+    }
+}
+
+QString expectedOutput(const QStringList &lines)
+{
+    QString s;
+    for (const QString &l : lines)
+        s += l + QStringLiteral("\r\n");
+    return s + kCeap;
+}
+
+} // namespace
+
+class TestDiagnosisModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void output_data();
+    void output();
+    void enabledStates_data();
+    void enabledStates();
+    void marks_data();
+    void marks();
+    void groupUntickRunsNoNestedRefresh();
+    void alwaysTickedBox();
+    void clearingUntouchedTabRaisesNothing();
+    void clearingFilledTab();
+    void rebuildReadsCeapTextAfresh();
+    void stageTooltipsAreMultiLine();
+};
+
+void TestDiagnosisModel::output_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("lines");
+
+    const QStringList example1 = {"cbVD0001", "cbVD0002", "cbVD0201", "cbVD0206", "cbVD0209",
+                                  "cbVD0601", "cbVD0603", "cbVD0605", "cbVD1001", "cbVD1004"};
+    const QStringList lines1 = {
+        "Варикозная болезнь, ухудшение течения.",
+        "Варикозное расширение вен правой нижней конечности II стадии, левой нижней конечности II стадии.",
+        "Распространенный варикоз правой нижней конености с рефлюксом по БПВ, МПВ.",
+        "Хроническая венозная недостаточность 2 степени."};
+    const QStringList example2 = {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0115", "cbTP0118",
+                                  "cbTP0300", "cbTP0709", "cbTP0120=от 12.05.2021", "cbTP0302=на 4 см"};
+    const QStringList lines2 = {
+        "Острый тромбофлебит варикозных притоков БПВ, ствола БПВ на бедре правой нижней конечности от 12.05.2021.",
+        "Тромб из БПВ переходит на бедренную вену на протяжени на 4 см.",
+        "Реканализация отсутствует."};
+    const QStringList mkbLines = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
+                                  "I87.0 — Постфлебитический синдром"};
+
+    QTest::newRow("varicose veins: four sentences") << example1 << lines1;
+    QTest::newRow("thrombophlebitis: phase, trunk, date, length") << example2 << lines2;
+    QTest::newRow("phlebothrombosis: floating part, two veins in one bracket")
+        << QStringList{"cbPT0100", "cbPT0102", "cbPT0113", "cbPT0114", "cbPT0117", "cbPT0122", "cbPT0124",
+                       "cbPT0132", "cbPT0115=3 см)", "cbPT0133=от 01.06.2021"}
+        << QStringList{"Острый спровоцированный (травма) неокклюзивный флотирующий (длина флотирующей части тромба "
+                       "3 см) илеофеморальный флеботромбоз (общая бедренная вена, бедренная вена) левой нижней "
+                       "конечности от 01.06.2021."};
+    QTest::newRow("phlebothrombosis: other cause, three veins")
+        << QStringList{"cbPT0100", "cbPT0105", "cbPT0111", "cbPT0118", "cbPT0121", "cbPT0122", "cbPT0124",
+                       "cbPT0131", "cbPT0106=(перелом)"}
+        << QStringList{"Острый спровоцированный (перелом) окклюзивный бедренно-подколенный флеботромбоз (наружная "
+                       "подвздошная вена, общая бедренная вена, бедренная вена) правой нижней конечности."};
+    QTest::newRow("chronic occlusion rows")
+        << QStringList{"cbTP0801", "cbTP0803", "cbTP0808", "cbTP0809", "cbTP0811=(острый тромбофлебит 2019)"}
+        << QStringList{"Хроническая посттромботическая окклюзия притоков и ствола БПВ на голени и бедре правой "
+                       "нижней конечности (острый тромбофлебит 2019)."};
+    QTest::newRow("whole output: ICD-10 lines, tabs in initial order")
+        << (QStringList{"cbEnMKB", "cbC2r", "CheckBox5"} + example1 + example2) << (mkbLines + lines1 + lines2);
+    QTest::newRow("whole output: thrombophlebitis dragged before varicose veins")
+        << (QStringList{"cbEnMKB", "cbC2r", "CheckBox5"} + example1 + example2
+            + QStringList{"order:tsTP,tsVD", "cbEnMKB", "cbEnMKB"})
+        << (mkbLines + lines2 + lines1);
+    QTest::newRow("free text before the stage sentence")
+        << QStringList{"cbVD0101=текст", "cbVD0201", "cbVD0212"}
+        << QStringList{"текст", "Варикозное расширение вен нижних конечностей II стадии."};
+
+    // The rest of the window's behaviour, as seen in the output.
+    QTest::newRow("nothing ticked: just the code lines") << QStringList{} << QStringList{};
+    QTest::newRow("ICD-10 boxes wait for the switch") << QStringList{"cbC0", "CheckBox6"} << QStringList{};
+    QTest::newRow("switch adds the ticked boxes at once, I80.9 before I80.8")
+        << QStringList{"CheckBox7", "CheckBox6", "cbC2", "cbEnMKB"}
+        << QStringList{"I83.2 — Варикозное расширение вен нижних конечностей c язвой и воспалением",
+                       "I80.9 — Флебит и тромбофлебит неуточненной локализации",
+                       "I80.8 — Флебит и тромбофлебит других локализаций"};
+    QTest::newRow("switch off again drops them")
+        << QStringList{"cbEnMKB", "cbC0", "cbEnMKB"} << QStringList{};
+    QTest::newRow("only the always-ticked box: no sentence") << QStringList{"cbPT0119"} << QStringList{};
+    QTest::newRow("one character item gives a sentence beginning with a blank")
+        << QStringList{"cbPT0111"} << QStringList{" окклюзивный флеботромбоз."};
+    QTest::newRow("a degree replaces the other degree")
+        << QStringList{"cbVD1001", "cbVD1002", "cbVD1004"}
+        << QStringList{"Хроническая венозная недостаточность 2 степени."};
+    QTest::newRow("clicking the ticked degree leaves none")
+        << QStringList{"cbVD1001", "cbVD1002", "cbVD1004", "cbVD1004"}
+        << QStringList{"Хроническая венозная недостаточность."};
+    QTest::newRow("right-leg and both-legs stages are different groups")
+        << QStringList{"cbVD0201", "cbVD0206", "cbVD0212"}
+        << QStringList{"Варикозное расширение вен правой нижней конечности II стадии, нижних конечностей II стадии."};
+    QTest::newRow("date at its default text adds nothing")
+        << QStringList{"cbTP0101", "cbTP0104"} << QStringList{"Острый тромбофлебит."};
+    QTest::newRow("erased date adds nothing")
+        << QStringList{"cbTP0101", "cbTP0104", "cbTP0120="} << QStringList{"Острый тромбофлебит."};
+    QTest::newRow("empty head phrase: the sentence begins with the next phrase")
+        << QStringList{"cbTP0101", "cbTP0106", "cbTP0108"}
+        << QStringList{"Стихший тромбофлебит неварикозных притоков БПВ."};
+    QTest::newRow("unticked head silences its group, ticking it again restores it")
+        << QStringList{"cbTP0101", "cbTP0104", "cbTP0111", "cbTP0300", "cbTP0302=на 2 см", "cbTP0101", "cbTP0101"}
+        << QStringList{"Острый тромбофлебит ствола БПВ.",
+                       "Тромб из БПВ переходит на бедренную вену на протяжени на 2 см."};
+    QTest::newRow("unticked head: nothing of its group")
+        << QStringList{"cbTP0101", "cbTP0104", "cbTP0111", "cbTP0300", "cbTP0302=на 2 см", "cbTP0101"}
+        << QStringList{};
+    QTest::newRow("memo text ending in a line break keeps an empty line")
+        << QStringList{"cbVD0101=а\\nб\\n"} << QStringList{"а", "б", ""};
+    QTest::newRow("a box ticked before its head was ticked is dropped by the first refresh")
+        << QStringList{"cbVD0002"} << QStringList{};
+    QTest::newRow("cleared tab gives nothing, the other tab stays")
+        << QStringList{"cbVD0001", "cbVD0101=текст", "cbTP0801", "cbTP0802", "clear:pnVD"}
+        << QStringList{"Хроническая посттромботическая окклюзия притоков БПВ."};
+    QTest::newRow("tabs without a catalogue first in the order change nothing")
+        << QStringList{"order:TabSheet6,TabSheet5,tsPT,TabSheet1,TabSheet2,tsTP,tsVD", "cbVD0001", "cbPT0111"}
+        << QStringList{" окклюзивный флеботромбоз.", "Варикозная болезнь."};
+}
+
+void TestDiagnosisModel::output()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, lines);
+    Composer c([] { return kCeap; });
+    run(c, script);
+    c.rebuild();
+    QCOMPARE(c.output(), expectedOutput(lines));
+}
+
+void TestDiagnosisModel::enabledStates_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+    QTest::addColumn<QStringList>("ticked");
+
+    QTest::newRow("at creation: start states, until the first change on the panel")
+        << QStringList{}
+        << QStringList{"cbVD0002", "cbVD0003", "cbVD0205", "cbVD0213", "cbPT0102", "cbPT0105", "cbPT0114",
+                       "cbPT0133", "cbTP0709", "cbTP0801"}
+        << QStringList{"cbVD0603", "cbVD0903", "cbTP0104", "cbTP0120", "cbTP0302", "cbTP0802", "cbPT0106",
+                       "cbPT0115"}
+        << QStringList{"cbPT0119"};
+    QTest::newRow("a change on another panel leaves a panel's start states")
+        << QStringList{"cbTP0709", "cbC0"}
+        << QStringList{"cbVD0002", "cbVD0205", "cbPT0102", "cbPT0114"} << QStringList{"cbTP0104"}
+        << QStringList{"cbTP0709", "cbC0"};
+    QTest::newRow("first change on the panel settles it")
+        << QStringList{"cbVD1001"} << QStringList{"cbVD1002"} << QStringList{"cbVD0002", "cbVD0205", "cbVD0603"}
+        << QStringList{"cbVD1001"};
+    QTest::newRow("an edit's change runs the parent pass only")
+        << QStringList{"cbPT0133=от 01.01.2022"} << QStringList{"cbPT0110"}
+        << QStringList{"cbPT0102", "cbPT0105", "cbPT0114", "cbPT0106"} << QStringList{};
+    QTest::newRow("ticked while enabled at start, then disabled and kept ticked")
+        << QStringList{"cbPT0102"} << QStringList{} << QStringList{"cbPT0102"} << QStringList{"cbPT0102"};
+    QTest::newRow("head item enables its group, the date field included")
+        << QStringList{"cbTP0101"} << QStringList{"cbTP0104", "cbTP0111", "cbTP0119", "cbTP0120"}
+        << QStringList{"cbTP0202", "cbTP0300", "cbTP0302", "cbTP0802"} << QStringList{"cbTP0101"};
+    QTest::newRow("parent chain from the root")
+        << QStringList{"cbTP0101", "cbTP0111", "cbTP0300"}
+        << QStringList{"cbTP0202", "cbTP0203", "cbTP0300", "cbTP0302"} << QStringList{"cbTP0402", "cbTP0502"}
+        << QStringList{"cbTP0111", "cbTP0300"};
+    QTest::newRow("unticked trunk disables its extents and the length")
+        << QStringList{"cbTP0101", "cbTP0111", "cbTP0300", "cbTP0111"} << QStringList{"cbTP0111"}
+        << QStringList{"cbTP0202", "cbTP0203", "cbTP0300", "cbTP0302"} << QStringList{"cbTP0300"};
+    QTest::newRow("unticked head: trunk disabled, then its children through it")
+        << QStringList{"cbTP0101", "cbTP0111", "cbTP0300", "cbTP0302=на 3 см", "cbTP0101"} << QStringList{}
+        << QStringList{"cbTP0111", "cbTP0300", "cbTP0302"} << QStringList{"cbTP0111", "cbTP0300"};
+    QTest::newRow("other cause opens its field two links down")
+        << QStringList{"cbPT0100", "cbPT0105"} << QStringList{"cbPT0102", "cbPT0105", "cbPT0106"}
+        << QStringList{"cbPT0115"} << QStringList{"cbPT0100", "cbPT0105"};
+    QTest::newRow("unprovoked closes the causes and the field")
+        << QStringList{"cbPT0100", "cbPT0105", "cbPT0110"} << QStringList{}
+        << QStringList{"cbPT0102", "cbPT0105", "cbPT0106"} << QStringList{"cbPT0110"};
+    QTest::newRow("occlusion head item")
+        << QStringList{"cbTP0801", "cbTP0803"} << QStringList{"cbTP0802", "cbTP0811", "cbTP0809"}
+        << QStringList{"cbTP0104"} << QStringList{"cbTP0803"};
+    QTest::newRow("clearing disables what hangs on a head or parent; the always-ticked box stays")
+        << QStringList{"cbPT0100", "cbPT0105", "cbPT0106=(перелом)", "cbPT0113", "clear:pnPT"}
+        << QStringList{"cbPT0133"} << QStringList{"cbPT0102", "cbPT0106", "cbPT0114", "cbPT0115"}
+        << QStringList{"cbPT0119"};
+}
+
+void TestDiagnosisModel::enabledStates()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+    QFETCH(QStringList, ticked);
+    Composer c([] { return kCeap; });
+    run(c, script);
+    for (const QString &n : enabled)
+        QVERIFY2(c.item(n)->enabled, qPrintable(n));
+    for (const QString &n : disabled)
+        QVERIFY2(!c.item(n)->enabled, qPrintable(n));
+    for (const QString &n : ticked)
+        QVERIFY2(c.item(n)->checked, qPrintable(n));
+}
+
+void TestDiagnosisModel::marks_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("marked");
+
+    QTest::newRow("at start none") << QStringList{} << QStringList{};
+    QTest::newRow("always-ticked box alone marks nothing") << QStringList{"cbPT0119"} << QStringList{};
+    QTest::newRow("each used tab") << QStringList{"cbVD0001", "cbPT0111"} << QStringList{"tsVD", "tsPT"};
+    QTest::newRow("ticked but disabled under an unticked head")
+        << QStringList{"cbTP0101", "cbTP0104", "cbTP0101"} << QStringList{};
+    QTest::newRow("edit at default text, then erased")
+        << QStringList{"cbPT0133=от 1", "cbPT0133=от //2021", "cbPT0133="} << QStringList{};
+    QTest::newRow("edit changed") << QStringList{"cbPT0133=от 1"} << QStringList{"tsPT"};
+    QTest::newRow("ICD-10 boxes mark no tab") << QStringList{"cbEnMKB", "cbC0"} << QStringList{};
+    QTest::newRow("tab reordering keeps the marks")
+        << QStringList{"cbVD0001", "order:TabSheet6,tsPT,tsTP,tsVD", "cbTP0709"} << QStringList{"tsTP", "tsVD"};
+    QTest::newRow("cleared") << QStringList{"cbVD0001", "cbVD0101=x", "clear:pnVD"} << QStringList{};
+}
+
+void TestDiagnosisModel::marks()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, marked);
+    Composer c([] { return kCeap; });
+    run(c, script);
+    for (const QString &tab : c.tabOrder())
+        QCOMPARE(c.isMarked(tab), marked.contains(tab));
+}
+
+void TestDiagnosisModel::groupUntickRunsNoNestedRefresh()
+{
+    Composer c([] { return kCeap; });
+    run(c, {"cbVD1001", "cbVD1002"});
+    QSignalSpy rebuilds(&c, &Composer::outputChanged);
+    QSignalSpy changes(&c, &Composer::itemChanged);
+    c.click(QStringLiteral("cbVD1004"));
+    QCOMPARE(rebuilds.size(), 1); // the untick of cbVD1002 found the guard set
+    QVERIFY(!c.chRB());
+    QVERIFY(!c.item(QStringLiteral("cbVD1002"))->checked);
+    QVERIFY(c.item(QStringLiteral("cbVD1004"))->checked);
+    QCOMPARE(changes.size(), 2);
+}
+
+void TestDiagnosisModel::alwaysTickedBox()
+{
+    Composer c([] { return kCeap; });
+    run(c, {"cbPT0111"});
+    const QString before = c.output();
+    c.click(QStringLiteral("cbPT0119"));
+    QVERIFY(c.item(QStringLiteral("cbPT0119"))->checked);
+    QCOMPARE(c.output(), before);
+    c.setChecked(QStringLiteral("cbPT0119"), false);
+    QVERIFY(c.item(QStringLiteral("cbPT0119"))->checked);
+    QCOMPARE(c.output(), before);
+}
+
+void TestDiagnosisModel::clearingUntouchedTabRaisesNothing()
+{
+    // (On "Флеботромбоз" the always-ticked box is unticked and ticked again, which refreshes.)
+    for (const QString &panel : {QStringLiteral("pnVD"), QStringLiteral("pnTP")}) {
+        Composer c([] { return kCeap; });
+        QSignalSpy rebuilds(&c, &Composer::outputChanged);
+        QSignalSpy changes(&c, &Composer::itemChanged);
+        c.clearPanel(panel);
+        QCOMPARE(rebuilds.size(), 0);
+        QCOMPARE(changes.size(), 0);
+    }
+}
+
+void TestDiagnosisModel::clearingFilledTab()
+{
+    Composer c([] { return kCeap; });
+    run(c, {"cbPT0100", "cbPT0102", "cbPT0133=от 01.06.2021", "cbPT0131"});
+    QVERIFY(c.isMarked(QStringLiteral("tsPT")));
+    c.clearPanel(QStringLiteral("pnPT"));
+    QCOMPARE(c.item(QStringLiteral("cbPT0133"))->text, QStringLiteral("от //2021"));
+    QVERIFY(c.item(QStringLiteral("cbPT0119"))->checked);
+    for (const char *n : {"cbPT0100", "cbPT0102", "cbPT0131"})
+        QVERIFY(!c.item(n)->checked);
+    QVERIFY(!c.isMarked(QStringLiteral("tsPT")));
+    QCOMPARE(c.output(), kCeap);
+}
+
+void TestDiagnosisModel::rebuildReadsCeapTextAfresh()
+{
+    QString ceap = QStringLiteral("Dxt: C1\r\nSin: C2");
+    Composer c([&ceap] { return ceap; });
+    QCOMPARE(c.output(), QStringLiteral("Dxt: C E A P.\r\nSin: C E A P."));
+    c.rebuild();
+    QCOMPARE(c.output(), ceap);
+    ceap = QStringLiteral("Dxt: C3\r\nSin: C4");
+    c.rebuild();
+    QCOMPARE(c.output(), ceap);
+}
+
+void TestDiagnosisModel::stageTooltipsAreMultiLine()
+{
+    for (const auto &p : DiagnosisCatalogue::panels()) {
+        for (const auto &i : p.items) {
+            if (i.name == QStringLiteral("cbTP0106")) {
+                const QStringList lines = DiagnosisCatalogue::shownHint(i.hint).split(u'\n');
+                QCOMPARE(lines.size(), 4);
+                QVERIFY(lines.at(1).endsWith(u' '));
+                QVERIFY(lines.at(2).endsWith(u' '));
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDiagnosisModel)
+#include "tst_diagnosismodel.moc"

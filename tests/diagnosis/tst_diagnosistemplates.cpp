@@ -1,0 +1,305 @@
+// Template files of the composer's tabs: their lines, numbering, listing and applying.
+#include "common/textfile.h"
+#include "diagnosis/diagnosistemplates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Diagnosis::Composer;
+
+namespace {
+
+const QString kCeap = QStringLiteral("Dxt: C E A P L-\r\nSin: C E A P L-");
+
+void run(Composer &c, const QStringList &script)
+{
+    for (const QString &step : script) {
+        const qsizetype eq = step.indexOf(u'=');
+        if (eq < 0) {
+            c.click(step);
+        } else {
+            QString text = step.mid(eq + 1);
+            text.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+            c.type(step.left(eq), text);
+        }
+    }
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList names(const QList<TTamplate> &list)
+{
+    QStringList n;
+    for (const TTamplate &t : list)
+        n.append(t.TemplName);
+    return n;
+}
+
+} // namespace
+
+class TestDiagnosisTemplates : public QObject
+{
+    Q_OBJECT
+private slots:
+    void fileLines_data();
+    void fileLines();
+    void savedFileBytes();
+    void firstFreeNumber();
+    void allNumbersTaken();
+    void textOutsideCodePageSavesNothing();
+    void unwritableFolder();
+    void listing();
+    void namesAreNeverInterpreted_data();
+    void namesAreNeverInterpreted();
+    void apply_data();
+    void apply();
+    void applyRunsEachChangeThroughTheRules();
+    void unreadableFileChangesNothing();
+};
+
+void TestDiagnosisTemplates::fileLines_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("thrombophlebitis, panel order not name order")
+        << "pnTP"
+        << QStringList{"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0115", "cbTP0118", "cbTP0120=от 12.05.2021"}
+        << "Острый ТФ БПВ"
+        << QStringList{"Острый ТФ БПВ", "cbTP0101", "cbTP0111", "cbTP0107", "cbTP0115", "*cbTP0120-от 12.05.2021",
+                       "*cbTP0302-на  см", "cbTP0118", "*cbTP0502-на  см", "cbTP0104"};
+    QTest::newRow("varicose veins with two memo lines")
+        << "pnVD" << QStringList{"cbVD0001", "cbVD0201", "cbVD0212", "cbVD0101=строка 1\\nстрока 2"} << "ВБ 2 ст"
+        << QStringList{"ВБ 2 ст", "cbVD0001", "$cbVD0101-строка 1Њстрока 2", "cbVD0212", "cbVD0201"};
+    QTest::newRow("initial state, varicose veins") << "pnVD" << QStringList{} << "n" << QStringList{"n"};
+    QTest::newRow("initial state, thrombophlebitis: the edits with a parent")
+        << "pnTP" << QStringList{} << "n" << QStringList{"n", "*cbTP0302-на  см", "*cbTP0502-на  см"};
+    QTest::newRow("initial state, phlebothrombosis")
+        << "pnPT" << QStringList{} << "n" << QStringList{"n", "*cbPT0106-()", "cbPT0119", "*cbPT0115- см)"};
+    QTest::newRow("a ticked but disabled box is stored, an erased edit too")
+        << "pnTP" << QStringList{"cbTP0101", "cbTP0104", "cbTP0101", "cbTP0709", "cbTP0801", "cbTP0811="} << "n"
+        << QStringList{"n", "cbTP0801", "*cbTP0302-на  см", "cbTP0709", "*cbTP0502-на  см", "cbTP0104",
+                       "*cbTP0811-"};
+    QTest::newRow("memo ending in a line break")
+        << "pnVD" << QStringList{"cbVD0101=а\\n"} << "n" << QStringList{"n", "$cbVD0101-а"};
+}
+
+void TestDiagnosisTemplates::fileLines()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, script);
+    QFETCH(QString, name);
+    QFETCH(QStringList, lines);
+    Composer c([] { return kCeap; });
+    run(c, script);
+    QCOMPARE(DiagnosisTemplates::fileLines(*c.panel(panel), name), lines);
+}
+
+void TestDiagnosisTemplates::savedFileBytes()
+{
+    QTemporaryDir dir;
+    Composer c([] { return kCeap; });
+    run(c, {"cbVD0001", "cbVD0101=строка 1\\nстрока 2"});
+    QString path;
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), "ВБ", &path), DiagnosisTemplates::SaveResult::Saved);
+    QCOMPARE(path, QDir(dir.path()).filePath("pnVD001.ftm"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    // Windows-1251: "ВБ" = C2 C1, "Њ" = 8C; every line ended by CR LF.
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xC2\xC1\r\ncbVD0001\r\n$cbVD0101-"));
+    QVERIFY(bytes.contains(" 1\x8C\xF1"));
+    QVERIFY(bytes.endsWith(" 2\r\n"));
+}
+
+void TestDiagnosisTemplates::firstFreeNumber()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("pnVD001.ftm"), "a\r\n");
+    writeFile(dir.filePath("pnVD003.ftm"), "b\r\n");
+    writeFile(dir.filePath("pnTP002.ftm"), "c\r\n");
+    QCOMPARE(DiagnosisTemplates::freeFile(dir.path(), "pnVD"), dir.filePath("pnVD002.ftm"));
+    QCOMPARE(DiagnosisTemplates::freeFile(dir.path(), "pnTP"), dir.filePath("pnTP001.ftm"));
+}
+
+void TestDiagnosisTemplates::allNumbersTaken()
+{
+    QTemporaryDir dir;
+    for (int n = 1; n <= 999; ++n)
+        writeFile(dir.filePath(QStringLiteral("pnPT%1.ftm").arg(n, 3, 10, QLatin1Char('0'))), "keep\r\n");
+    Composer c([] { return kCeap; });
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnPT"), "new"),
+             DiagnosisTemplates::SaveResult::NoFreeNumber);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 999);
+    QStringList lines;
+    QVERIFY(TextFile::readLines(dir.filePath("pnPT999.ftm"), lines));
+    QCOMPARE(lines, QStringList{"keep"});
+}
+
+void TestDiagnosisTemplates::textOutsideCodePageSavesNothing()
+{
+    QTemporaryDir dir;
+    Composer c([] { return kCeap; });
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), QStringLiteral("шаблон ✓")),
+             DiagnosisTemplates::SaveResult::NotEncodable);
+    run(c, {"cbVD0101=α-блокатор"});
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), QStringLiteral("шаблон")),
+             DiagnosisTemplates::SaveResult::NotEncodable);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestDiagnosisTemplates::unwritableFolder()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("no-such-folder");
+    Composer c([] { return kCeap; });
+    QString path, error;
+    QCOMPARE(DiagnosisTemplates::save(missing, *c.panel("pnVD"), "n", &path, &error),
+             DiagnosisTemplates::SaveResult::WriteFailed);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestDiagnosisTemplates::listing()
+{
+    QTemporaryDir dir;
+    QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"бета"}));
+    QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"Альфа", "cbVD0001"}));
+    QVERIFY(TextFile::writeLines(dir.filePath("pnVD003.ftm"), {"альфа"}));
+    QVERIFY(TextFile::writeLines(dir.filePath("pnVDcopy.ftm"), {"Бета 2"}));
+    QVERIFY(TextFile::writeLines(dir.filePath("pnTP001.ftm"), {"чужой"}));
+    QVERIFY(TextFile::writeLines(dir.filePath("pnVD004.txt"), {"не шаблон"}));
+    QVERIFY(TextFile::writeLines(dir.filePath("xpnVD005.ftm"), {"не шаблон"}));
+    QVERIFY(QDir(dir.path()).mkdir("pnVD006.ftm"));
+    writeFile(dir.filePath("pnVD007.ftm"), "");
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    QVERIFY(TextFile::writeLines(dir.filePath("PNVD009.FTM"), {"другой регистр"})); // names are case-sensitive here
+#endif
+    writeFile(dir.filePath("pnVD008.ftm"), "\xEF\xBB\xBF" "Вена (UTF-8)\n");
+
+    const QList<TTamplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
+    QCOMPARE(names(list), (QStringList{"pnVD007", "Альфа", "альфа", "бета", "Бета 2", "Вена (UTF-8)"}));
+    QCOMPARE(list.at(1).FileName, QDir(dir.path()).absoluteFilePath("pnVD002.ftm"));
+    QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnTP")), QStringList{"чужой"});
+    QVERIFY(DiagnosisTemplates::readList(dir.filePath("missing"), "pnVD").isEmpty());
+}
+
+void TestDiagnosisTemplates::namesAreNeverInterpreted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("star") << "*cbTP0120-от 1";
+    QTest::newRow("dollar") << "$cbVD0101-x";
+    QTest::newRow("dash") << "ТФ - левая";
+    QTest::newRow("an item name") << "cbVD0001";
+}
+
+void TestDiagnosisTemplates::namesAreNeverInterpreted()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    Composer c([] { return kCeap; });
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), name), DiagnosisTemplates::SaveResult::Saved);
+    const QList<TTamplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
+    QCOMPARE(names(list), QStringList{name});
+    QVERIFY(DiagnosisTemplates::applyFile(c, "pnVD", list.first().FileName));
+    QCOMPARE(c.output(), QStringLiteral("Dxt: C E A P.\r\nSin: C E A P.")); // nothing was applied
+}
+
+void TestDiagnosisTemplates::apply_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("ticked");
+    QTest::addColumn<QStringList>("unticked");
+    QTest::addColumn<QString>("memo");
+
+    QTest::newRow("a template's box replaces its group's earlier choice")
+        << "pnTP" << QStringList{"cbTP0101", "cbTP0115"} << QStringList{"n", "cbTP0114"}
+        << QStringList{"cbTP0101", "cbTP0114"} << QStringList{"cbTP0115"} << "";
+    QTest::newRow("added to what the tab holds")
+        << "pnTP" << QStringList{"cbTP0101", "cbTP0709"} << QStringList{"n", "cbTP0104"}
+        << QStringList{"cbTP0101", "cbTP0709", "cbTP0104"} << QStringList{} << "";
+    QTest::newRow("memo lines onto an empty memo")
+        << "pnVD" << QStringList{} << QStringList{"n", "$cbVD0101-аЊб"} << QStringList{} << QStringList{} << "а\nб";
+    QTest::newRow("memo lines after the memo's text")
+        << "pnVD" << QStringList{"cbVD0101=x"} << QStringList{"n", "$cbVD0101-аЊб"} << QStringList{}
+        << QStringList{} << "x\nа\nб";
+    QTest::newRow("empty memo line kept between others")
+        << "pnVD" << QStringList{} << QStringList{"n", "$cbVD0101-аЊЊб"} << QStringList{} << QStringList{}
+        << "а\n\nб";
+    QTest::newRow("value holding dashes")
+        << "pnVD" << QStringList{} << QStringList{"n", "$cbVD0101-а-б-в"} << QStringList{} << QStringList{}
+        << "а-б-в";
+    QTest::newRow("junk, foreign and mistyped lines are skipped, the rest applies")
+        << "pnVD" << QStringList{}
+        << QStringList{"n", "", "cbTP0101", "cbVD0101", "*cbVD0001-x", "$cbVD0002-y", "*cbVD0101", "$nothing-z",
+                       "cbVD9999", "   ", "\x01\x02", "cbVD0001", "*", "$", "-", "$cbVD0101-ok"}
+        << QStringList{"cbVD0001"} << QStringList{"cbVD0002"} << "ok";
+    QTest::newRow("an item ticked under an unticked parent stays ticked and disabled")
+        << "pnPT" << QStringList{} << QStringList{"n", "cbPT0102"} << QStringList{"cbPT0102", "cbPT0119"}
+        << QStringList{"cbPT0100"} << "";
+}
+
+void TestDiagnosisTemplates::apply()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, unticked);
+    QFETCH(QString, memo);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(panel + "001.ftm");
+    QVERIFY(TextFile::writeLines(path, file));
+    Composer c([] { return kCeap; });
+    run(c, before);
+    QVERIFY(DiagnosisTemplates::applyFile(c, panel, path));
+    for (const QString &n : ticked)
+        QVERIFY2(c.item(n)->checked, qPrintable(n));
+    for (const QString &n : unticked)
+        QVERIFY2(!c.item(n)->checked, qPrintable(n));
+    if (panel == "pnVD")
+        QCOMPARE(c.item("cbVD0101")->text, memo);
+}
+
+void TestDiagnosisTemplates::applyRunsEachChangeThroughTheRules()
+{
+    // Saved from one composer, applied to a fresh one: the same text.
+    QTemporaryDir dir;
+    const QStringList script = {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0300", "cbTP0302=на 4 см",
+                                "cbTP0118", "cbTP0120=от 12.05.2021", "cbTP0709"};
+    Composer a([] { return kCeap; });
+    run(a, script);
+    QString path;
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *a.panel("pnTP"), "t", &path), DiagnosisTemplates::SaveResult::Saved);
+    Composer b([] { return kCeap; });
+    QVERIFY(DiagnosisTemplates::applyFile(b, "pnTP", path));
+    QCOMPARE(b.output(), a.output());
+    QVERIFY(b.isMarked("tsTP"));
+    QVERIFY(b.item("cbTP0302")->enabled);
+}
+
+void TestDiagnosisTemplates::unreadableFileChangesNothing()
+{
+    QTemporaryDir dir;
+    Composer c([] { return kCeap; });
+    run(c, {"cbVD0001"});
+    const QString before = c.output();
+    QString error;
+    QVERIFY(!DiagnosisTemplates::applyFile(c, "pnVD", dir.filePath("pnVD001.ftm"), &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(c.output(), before);
+}
+
+QTEST_GUILESS_MAIN(TestDiagnosisTemplates)
+#include "tst_diagnosistemplates.moc"
