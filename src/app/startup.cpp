@@ -2,6 +2,8 @@
 
 #include "app/ceapmodel.h"
 #include "app/tform2.h"
+#include "common/scaling.h"
+#include "diagnosis/tform6.h"
 #include "info/banners.h"
 #include "info/partnerstripdriver.h"
 #include "info/tform12.h"
@@ -46,6 +48,9 @@ AppWindows createWindows(const QString &folder)
     auto *form5 = new TForm5;
     w.form5 = form5;
 
+    auto *form6 = new TForm6(ceapText, folder);
+    w.form6 = form6;
+
     auto *form7 = new TForm7;
     w.form7 = form7;
     auto *form9 = new TForm9(form2);
@@ -82,6 +87,13 @@ AppWindows createWindows(const QString &folder)
     QObject::connect(form2, &TForm2::choiseRequested, form3, [form3] { form3->exec(); });
     QObject::connect(form9, &TForm9::choiseRequested, form3, [form3] { form3->exec(); });
     QObject::connect(form2, &TForm2::tessavalRequested, form1, [form1] { showFront(form1); });
+    QObject::connect(form2, &TForm2::diagnosisRequested, form6, [form6] {
+        // without blocking the main window, centred, in its normal state
+        form6->showNormal();
+        Scaling::centreOnScreen(form6);
+        form6->raise();
+        form6->activateWindow();
+    });
     QObject::connect(form2, &TForm2::statisticRequested, form12, [form12] { form12->showStatistics(); });
     return w;
 }
