@@ -342,12 +342,17 @@ void TForm6::readTabOrder()
 void TForm6::copyOutput()
 {
     m_memo->selectAll();
-    QGuiApplication::clipboard()->setText(m_memo->toPlainText());
+    // the memo's lines, hand edits included, joined by CR LF as in a medical record
+    QString text = m_memo->toPlainText();
+    text.replace(u'\n', QStringLiteral("\r\n"));
+    QGuiApplication::clipboard()->setText(text);
 }
 
 bool TForm6::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // Activation rebuilds the output; so does showing, in case the window system does not
+    // activate the window it shows.
+    if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         m_composer.rebuild();
     return QWidget::event(event);
 }

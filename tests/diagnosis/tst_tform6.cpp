@@ -241,7 +241,7 @@ void TestTForm6::copyTakesTheWholeText()
     w.get<QPlainTextEdit>("Memo1")->appendPlainText("и ещё");
     QTest::mouseClick(w.get<PanelButton>("pnCopy"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral(" окклюзивный флеботромбоз.\n") + kCeapRight + "\n" + kCeapLeft + "\nи ещё");
+             QStringLiteral(" окклюзивный флеботромбоз.\r\n") + kCeapRight + "\r\n" + kCeapLeft + "\r\nи ещё");
 }
 
 void TestTForm6::buttonPanelColours_data()
