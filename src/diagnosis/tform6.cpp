@@ -157,6 +157,7 @@ void TForm6::buildMkb()
     // The switch carries its caption on the left of its box.
     auto *sw = static_cast<QCheckBox *>(buildItem(DiagnosisCatalogue::mkbSwitch(), m_mkb));
     sw->setLayoutDirection(Qt::RightToLeft);
+    sw->setGeometry(824, 112, 250, 17); // the box stays inside the panel's right edge
 }
 
 void TForm6::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def, const QString &code,
