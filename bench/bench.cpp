@@ -7,6 +7,8 @@
 #include "app/tform2.h"
 #include "common/fonts.h"
 #include "common/textfile.h"
+#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/diagnosistemplates.h"
 #include "templates/ceaptemplates.h"
 #include "templates/tform10.h"
 
@@ -151,6 +153,28 @@ int main(int argc, char *argv[])
         panel.show();
         QCoreApplication::processEvents();
         timeOp(QStringLiteral("read a templates file of 256 templates into the panel"), 50, [&] { panel.LoadMyTampls(); });
+    }
+    {
+        // the composer's "Тромбофлебит" panel with every group in use
+        const QString ceap = QStringLiteral("Dxt: C2 E A P L-01.01.2026\r\nSin: C E A P L-01.01.2026");
+        Diagnosis::Composer composer([&ceap] { return ceap; });
+        for (const char *name : {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0108", "cbTP0111", "cbTP0116",
+                                 "cbTP0118", "cbTP0300", "cbTP0709", "cbTP0801", "cbTP0803", "cbTP0808", "cbTP0809"})
+            composer.click(QString::fromLatin1(name));
+        composer.type(QStringLiteral("cbTP0120"), QStringLiteral("от 12.05.2026"));
+        composer.type(QStringLiteral("cbTP0302"), QStringLiteral("на 4 см"));
+        timeOp(QStringLiteral("composer: tick on a full panel, refresh and rebuild"), 2000,
+               [&] { composer.click(QStringLiteral("cbTP0109")); });
+
+        const Diagnosis::Panel *panel = composer.panel(QStringLiteral("pnTP"));
+        const QStringList lines = DiagnosisTemplates::fileLines(*panel, QStringLiteral("Полный"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pnTP001.ftm"));
+        TextFile::writeLines(path, lines);
+        Diagnosis::Composer target([&ceap] { return ceap; });
+        timeOp(QStringLiteral("composer: apply a template of a full panel (read, check, apply)"), 500, [&] {
+            DiagnosisTemplates::applyFile(target, QStringLiteral("pnTP"), path);
+        });
     }
     return 0;
 }
