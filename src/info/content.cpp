@@ -1,6 +1,7 @@
 #include "content.h"
 
 #include <QFile>
+#include <QPixmapCache>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,7 +65,14 @@ QPixmap picture(const QString &name)
     // Only plain file names beside the data file are taken.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
-    return QPixmap(ResourceFolder + name);
+    // The partners window, the strip and the banners show the same logos: decode each once.
+    const QString path = ResourceFolder + name;
+    QPixmap pm;
+    if (!QPixmapCache::find(path, &pm)) {
+        pm = QPixmap(path);
+        QPixmapCache::insert(path, pm);
+    }
+    return pm;
 }
 
 QString feedbackAddress()
