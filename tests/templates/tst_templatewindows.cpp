@@ -1,3 +1,4 @@
+#include "common/textfile.h"
 #include <QAbstractButton>
 
 #include "common/fonts.h"
@@ -43,18 +44,9 @@ namespace {
 const QString kOut = QStringLiteral("C2,S Ep As Pr:GSVa");
 const QString kCode = QStringLiteral("pnPrr@cbPrGSVa SectionP Panel12 Panel8@cbC2 Panel9@rbCS Panel10@cbEp Panel11@cbAs ");
 
-QByteArray cp(const QString &text)
-{
-    QStringEncoder enc("windows-1251");
-    return enc(text);
-}
-
 QByteArray lines(const QStringList &l)
 {
-    QString text;
-    for (const QString &line : l)
-        text += line + QStringLiteral("\r\n");
-    return cp(text);
+    return TextFile::encode(l);
 }
 
 QByteArray templatesFile(const QStringList &names)

@@ -1,5 +1,6 @@
 // The version file's check, the window's layout arithmetic and which link texts may be opened.
 
+#include "common/textfile.h"
 #include "update/versioncheck.h"
 
 #include <QDir>
@@ -21,10 +22,7 @@ QByteArray ansi(const QString &text)
 // A version file in Windows-1251 with CR LF after every line, as the maker's server publishes it.
 QByteArray ansiFile(const QStringList &lines)
 {
-    QByteArray bytes;
-    for (const QString &line : lines)
-        bytes += ansi(line) + "\r\n";
-    return bytes;
+    return TextFile::encode(lines);
 }
 
 const QString kDate = QStringLiteral("01.03.2027");
