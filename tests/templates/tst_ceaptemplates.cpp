@@ -1,3 +1,4 @@
+#include "app/ceapcode.h"
 #include "templates/ceaptemplates.h"
 
 #include <QDir>
@@ -119,6 +120,8 @@ void TestCeapTemplates::presets()
     QFETCH(QString, selection);
     QCOMPARE(CeapTemplates::presets().size(), 7);
     QCOMPARE(CeapTemplates::presets().at(row), (CeapTemplate{QString(), name, comment, selection}));
+    // the comment is the code the selection gives, all presets being of level LII
+    QCOMPARE(Ceap::CEAPStrLegBody(selection), comment + QStringLiteral(" LII"));
 }
 
 void TestCeapTemplates::firstStartWithoutFile()
