@@ -4,6 +4,9 @@
 #include "app/startup.h"
 #include "app/tform2.h"
 #include "common/fonts.h"
+#include "common/textfile.h"
+#include "update/tform7.h"
+#include "update/versioncheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,8 +33,23 @@ int main(int argc, char *argv[])
     Fonts::registerDesignFonts();
     QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots"));
     out.mkpath(QStringLiteral("."));
-    QTemporaryDir folder; // an empty program folder: no templates, no version file
+    // A program folder with a few own CEAP templates.
+    QTemporaryDir folder;
+    TextFile::writeLines(folder.filePath(QStringLiteral("CEAPTmplts.ftm")),
+                         {QString(), QStringLiteral("Мой пациент с ХВН"), QStringLiteral("C2,3,4a,S Ep As Pr:GSVa LII"),
+                          QStringLiteral("pnPrr@cbPrGSVa SectionP Panel12 Panel8@cbC2 Panel8@cbC3 Panel8@cbC4a Panel9@rbCS "
+                                         "Panel10@cbEp Panel11@cbAs Panel15@RadioButton4 "),
+                          QString(), QStringLiteral("Посттромботическая болезнь"), QStringLiteral("C3,S Esi Ad Pr:FV,POPV LII"),
+                          QStringLiteral("pnPrr@CheckBox122 SectionP Panel12 pnPrr@CheckBox123 SectionP Panel12 Panel8@cbC3 "
+                                         "Panel9@rbCS Panel10@cbEsi Panel11@cbAd Panel15@RadioButton4 ")});
     AppWindows w = createWindows(folder.path());
+    // the new-version window as a published version fills it
+    if (auto *form7 = qobject_cast<TForm7 *>(w.form7))
+        form7->fill(VersionCheck::parse({QStringLiteral("2.3"), QStringLiteral("01.03.2027"),
+                                         QStringLiteral("https://ormeta.invalid/download/ormeta-2.3.zip"),
+                                         QStringLiteral("https://ormeta.invalid/download/ormeta-2.3-setup.exe"),
+                                         QStringLiteral("*"), QStringLiteral("Новое в версии 2.3:"), QString(),
+                                         QStringLiteral("- исправления в окне шаблонов")}));
     snap(w.form2, out, QStringLiteral("TForm2-main"));
     snap(w.form1, out, QStringLiteral("TForm1-severity"));
     snap(w.form3, out, QStringLiteral("TForm3-partners"));
