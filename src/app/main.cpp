@@ -3,10 +3,12 @@
 #include "common/fonts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/logo.png")));
     Fonts::registerDesignFonts();
     AppWindows windows = createWindows(QCoreApplication::applicationDirPath());
     windows.form2->show();
