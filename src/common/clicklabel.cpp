@@ -1,6 +1,8 @@
 #include "clicklabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
 
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
@@ -12,11 +14,20 @@ ClickLabel::ClickLabel(const QString &text, QWidget *parent)
 {
 }
 
+void ClickLabel::setPictureFile(const QString &path)
+{
+    m_pictureFile = path;
+    m_picture = QPixmap();
+    m_fitted = QPixmap();
+    update();
+}
+
 void ClickLabel::setPicture(const QPixmap &picture)
 {
+    m_pictureFile.clear();
     m_picture = picture;
-    setAlignment(Qt::AlignCenter);
-    fitPicture();
+    m_fitted = QPixmap();
+    update();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
@@ -41,19 +52,23 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
-void ClickLabel::resizeEvent(QResizeEvent *event)
+void ClickLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::resizeEvent(event);
-    fitPicture();
-}
-
-void ClickLabel::fitPicture()
-{
-    if (m_picture.isNull())
-        return;
-    if (width() <= 0 || height() <= 0) {
-        setPixmap(QPixmap());
+    if (m_picture.isNull() && !m_pictureFile.isEmpty() && !QPixmapCache::find(m_pictureFile, &m_picture)) {
+        m_picture = QPixmap(m_pictureFile);
+        QPixmapCache::insert(m_pictureFile, m_picture);
+    }
+    if (m_picture.isNull()) {
+        QLabel::paintEvent(event);
         return;
     }
-    setPixmap(m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled only when shown, and again only when the label's size has changed.
+    if (width() <= 0 || height() <= 0)
+        return;
+    if (m_fitted.isNull() || m_fittedFor != size()) {
+        m_fitted = m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        m_fittedFor = size();
+    }
+    QPainter p(this);
+    p.drawPixmap((width() - m_fitted.width()) / 2, (height() - m_fitted.height()) / 2, m_fitted);
 }

@@ -14,6 +14,9 @@ public:
     explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &picture);
+    // The picture in the file `path`, decoded when the label is first painted (hidden windows
+    // cost nothing at start); files shown by several labels are decoded once.
+    void setPictureFile(const QString &path);
     QPixmap picture() const { return m_picture; }
 
 signals:
@@ -22,11 +25,12 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void fitPicture();
-
     QPixmap m_picture;
+    QString m_pictureFile;
+    QPixmap m_fitted; // the picture scaled to the label's size, made when first painted
+    QSize m_fittedFor;
     bool m_pressed = false;
 };

@@ -37,7 +37,7 @@ BannerBlocks::BannerBlocks(QWidget *mainWindow)
         picture->setCursor(Qt::PointingHandCursor);
         picture->setObjectName(QLatin1String(place.picture));
         picture->setGeometry(place.picturePlace);
-        picture->setPicture(InfoContent::picture(banner.picture));
+        picture->setPictureFile(InfoContent::picturePath(banner.picture));
 
         auto *text = new ClickLabel(mainWindow);
         text->setCursor(Qt::PointingHandCursor);

@@ -60,13 +60,19 @@ const Content &builtIn()
     return content;
 }
 
-QPixmap picture(const QString &name)
+QString picturePath(const QString &name)
 {
     // Only plain file names beside the data file are taken.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
-    // The partners window, the strip and the banners show the same logos: decode each once.
-    const QString path = ResourceFolder + name;
+    return ResourceFolder + name;
+}
+
+QPixmap picture(const QString &name)
+{
+    const QString path = picturePath(name);
+    if (path.isEmpty())
+        return {};
     QPixmap pm;
     if (!QPixmapCache::find(path, &pm)) {
         pm = QPixmap(path);

@@ -58,6 +58,8 @@ const Content &builtIn();
 
 // A picture named in the content; a null pixmap when there is none of that name.
 QPixmap picture(const QString &name);
+// The file of a picture named in the content; empty for a name that is not a plain file name.
+QString picturePath(const QString &name);
 
 // The e-mail address for the users' wishes, set when the program is built.
 QString feedbackAddress();

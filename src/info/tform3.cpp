@@ -43,7 +43,7 @@ TForm3::TForm3(QWidget *parent)
         image->setCursor(Qt::PointingHandCursor);
         image->setObjectName(QStringLiteral("Image%1").arg(e.image));
         image->setGeometry(e.imageLeft, e.top, e.imageWidth, 84);
-        image->setPicture(InfoContent::picture(partner.picture));
+        image->setPictureFile(InfoContent::picturePath(partner.picture));
         image->setToolTip(partner.address);
         connect(image, &ClickLabel::clicked, this, &TForm3::Image1Click);
 

@@ -91,13 +91,10 @@ TForm4::TForm4(QWidget *parent)
         const InfoContent::Card &card = content.cards.at(i);
         const CardNames &n = Cards[i];
         const int top = CardTops[i];
-        auto *photo = new QLabel(this);
+        auto *photo = new ClickLabel(this);
         photo->setObjectName(QStringLiteral("Image%1").arg(n.image));
         photo->setGeometry(4, top, 105, 105);
-        photo->setAlignment(Qt::AlignCenter);
-        const QPixmap picture = InfoContent::picture(card.photo);
-        if (!picture.isNull())
-            photo->setPixmap(picture.scaled(photo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        photo->setPictureFile(InfoContent::picturePath(card.photo));
 
         const int left = 120;
         setColour(addLabel(this, QStringLiteral("Label%1").arg(n.title), card.title, QRect(left, top, 0, 0),

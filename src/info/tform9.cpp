@@ -44,7 +44,7 @@ TForm9::TForm9(QWidget *parent)
         auto *image = new ClickLabel(this);
         image->setCursor(Qt::PointingHandCursor);
         image->setObjectName(QStringLiteral("Image%1").arg(p.image));
-        image->setPicture(InfoContent::picture(partner.picture));
+        image->setPictureFile(InfoContent::picturePath(partner.picture));
         image->setToolTip(partner.address);
         connect(image, &ClickLabel::clicked, this, &TForm9::Image1Click);
         const QRect design(p.left + Border, p.top + Border, LogoWidth, LogoHeight);
