@@ -1,16 +1,16 @@
 // Prints start-up, memory and click figures of the program.
 // Usage: ormeta-bench FOLDER_OF_THE_START_PROGRAMS   (run with QT_QPA_PLATFORM=offscreen)
 
-#include "app/ceapcatalogue.h"
-#include "app/ceapmodel.h"
+#include "ceap/ceapcatalogue.h"
+#include "ceap/ceapmodel.h"
 #include "app/startup.h"
-#include "app/tform2.h"
+#include "app/mainwindow.h"
 #include "common/fonts.h"
 #include "common/textfile.h"
 #include "diagnosis/diagnosismodel.h"
 #include "diagnosis/diagnosistemplates.h"
 #include "templates/ceaptemplates.h"
-#include "templates/tform10.h"
+#include "templates/templatespanel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -149,7 +149,7 @@ int main(int argc, char *argv[])
         TextFile::writeLines(dir.filePath(CeapTemplates::fileName()), lines);
         CeapTemplates logic(dir.path());
         timeOp(QStringLiteral("read a templates file of 256 templates, logic only"), 200, [&] { logic.loadMyTampls(); });
-        TForm10 panel(dir.path(), CeapLink{});
+        TemplatesPanel panel(dir.path(), CeapLink{});
         panel.show();
         QCoreApplication::processEvents();
         timeOp(QStringLiteral("read a templates file of 256 templates into the panel"), 50, [&] { panel.LoadMyTampls(); });

@@ -2,7 +2,7 @@
 #include "quit_when_idle.h"
 
 #include "app/startup.h"
-#include "app/tform2.h"
+#include "app/mainwindow.h"
 #include "common/fonts.h"
 
 #include <QApplication>

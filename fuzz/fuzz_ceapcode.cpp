@@ -1,8 +1,8 @@
 // Selection strings from outside (templates, the hidden input field) through the code builder and
 // through applying them to the coding window's logic.
 
-#include "app/ceapcode.h"
-#include "app/ceapmodel.h"
+#include "ceap/ceapcode.h"
+#include "ceap/ceapmodel.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "app/tform2.h"
+#include "app/mainwindow.h"
 #include "common/fonts.h"
 
 #include <QApplication>

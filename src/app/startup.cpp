@@ -1,20 +1,20 @@
 #include "startup.h"
 
-#include "app/ceapmodel.h"
-#include "app/tform2.h"
+#include "ceap/ceapmodel.h"
+#include "app/mainwindow.h"
 #include "common/scaling.h"
-#include "diagnosis/tform6.h"
+#include "diagnosis/diagnosiswindow.h"
 #include "info/banners.h"
 #include "info/partnerstripdriver.h"
-#include "info/tform12.h"
-#include "info/tform3.h"
-#include "info/tform4.h"
-#include "info/tform5.h"
-#include "info/tform9.h"
-#include "scoring/tform1.h"
-#include "templates/tform10.h"
-#include "templates/tform13.h"
-#include "update/tform7.h"
+#include "info/statisticswindow.h"
+#include "info/partnerswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "scoring/severitywindow.h"
+#include "templates/templatespanel.h"
+#include "templates/newtemplatedialog.h"
+#include "update/newversionwindow.h"
 #include "update/updatenotice.h"
 
 #include <QLineEdit>
@@ -35,28 +35,28 @@ void showFront(QWidget *w)
 AppWindows createWindows(const QString &folder)
 {
     AppWindows w;
-    auto *form2 = new TForm2([](QWidget *main) { installBanners(main); });
+    auto *form2 = new MainWindow([](QWidget *main) { installBanners(main); });
     w.form2 = form2;
     const auto ceapText = [form2] { return form2->memoText(); };
 
-    auto *form1 = new TForm1(ceapText);
+    auto *form1 = new SeverityWindow(ceapText);
     w.form1 = form1;
-    auto *form3 = new TForm3;
+    auto *form3 = new PartnersWindow;
     w.form3 = form3;
-    auto *form4 = new TForm4;
+    auto *form4 = new AboutWindow;
     w.form4 = form4;
-    auto *form5 = new TForm5;
+    auto *form5 = new HelpWindow;
     w.form5 = form5;
 
-    auto *form6 = new TForm6(ceapText, folder);
+    auto *form6 = new DiagnosisWindow(ceapText, folder);
     w.form6 = form6;
 
-    auto *form7 = new TForm7;
+    auto *form7 = new NewVersionWindow;
     w.form7 = form7;
-    auto *form9 = new TForm9(form2);
+    auto *form9 = new PartnerStrip(form2);
     w.form9 = form9;
 
-    auto *form10 = new TForm10(folder, CeapLink{
+    auto *form10 = new TemplatesPanel(folder, CeapLink{
                                            [form2](const QString &text) {
                                                if (auto *in = form2->findChild<QLineEdit *>(QStringLiteral("edCEAPIn")))
                                                    in->setText(text);
@@ -66,10 +66,10 @@ AppWindows createWindows(const QString &folder)
                                        });
     w.form10 = form10;
 
-    auto *form12 = new TForm12;
+    auto *form12 = new StatisticsWindow;
     w.form12 = form12;
 
-    auto *form13 = new TForm13(form10);
+    auto *form13 = new NewTemplateDialog(form10);
     form10->setCreateDialog(form13);
     w.form13 = form13;
 
@@ -79,22 +79,22 @@ AppWindows createWindows(const QString &folder)
 
     // The partner strip slides out beside the main window; its timers belong to the main window.
     auto *strip = new PartnerStripDriver(form2, form9, form2);
-    QObject::connect(form2, &TForm2::lHeadingClicked, strip, &PartnerStripDriver::Timer2Timer);
+    QObject::connect(form2, &MainWindow::lHeadingClicked, strip, &PartnerStripDriver::Timer2Timer);
     form2->setSideWindows(form9, form10);
 
-    QObject::connect(form2, &TForm2::helpRequested, form5, [form5] { form5->exec(); });
-    QObject::connect(form2, &TForm2::aboutRequested, form4, [form4] { form4->exec(); });
-    QObject::connect(form2, &TForm2::choiseRequested, form3, [form3] { form3->exec(); });
-    QObject::connect(form9, &TForm9::choiseRequested, form3, [form3] { form3->exec(); });
-    QObject::connect(form2, &TForm2::tessavalRequested, form1, [form1] { showFront(form1); });
-    QObject::connect(form2, &TForm2::diagnosisRequested, form6, [form6] {
+    QObject::connect(form2, &MainWindow::helpRequested, form5, [form5] { form5->exec(); });
+    QObject::connect(form2, &MainWindow::aboutRequested, form4, [form4] { form4->exec(); });
+    QObject::connect(form2, &MainWindow::choiseRequested, form3, [form3] { form3->exec(); });
+    QObject::connect(form9, &PartnerStrip::choiseRequested, form3, [form3] { form3->exec(); });
+    QObject::connect(form2, &MainWindow::tessavalRequested, form1, [form1] { showFront(form1); });
+    QObject::connect(form2, &MainWindow::diagnosisRequested, form6, [form6] {
         // without blocking the main window, centred, in its normal state
         form6->showNormal();
         Scaling::centreOnScreen(form6);
         form6->raise();
         form6->activateWindow();
     });
-    QObject::connect(form2, &TForm2::statisticRequested, form12, [form12] { form12->showStatistics(); });
+    QObject::connect(form2, &MainWindow::statisticRequested, form12, [form12] { form12->showStatistics(); });
     return w;
 }
 

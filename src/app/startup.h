@@ -5,10 +5,10 @@
 #include <QString>
 
 class QWidget;
-class TForm2;
+class MainWindow;
 
 struct AppWindows {
-    TForm2 *form2 = nullptr; // main window
+    MainWindow *form2 = nullptr; // main window
     QWidget *form1 = nullptr;  // severity scoring
     QWidget *form3 = nullptr;  // partners
     QWidget *form4 = nullptr;  // about

@@ -74,9 +74,9 @@ QString freeFile(const QString &folder, const QString &panelName)
     return QString();
 }
 
-QList<TTamplate> readList(const QString &folder, const QString &panelName)
+QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelName)
 {
-    QList<TTamplate> list;
+    QList<DiagnosisTemplate> list;
     const QDir dir(folder);
     const QStringList files =
         dir.entryList({panelName + QStringLiteral("*.ftm")}, listFilters(), QDir::Name);
@@ -93,7 +93,7 @@ QList<TTamplate> readList(const QString &folder, const QString &panelName)
     }
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(list.begin(), list.end(), [&collator](const TTamplate &a, const TTamplate &b) {
+    std::stable_sort(list.begin(), list.end(), [&collator](const DiagnosisTemplate &a, const DiagnosisTemplate &b) {
         return collator.compare(a.TemplName.toCaseFolded(), b.TemplName.toCaseFolded()) < 0;
     });
     return list;

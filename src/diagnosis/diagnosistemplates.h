@@ -14,11 +14,11 @@
 #include <QStringList>
 
 // The object a template list entry owns.
-struct TTamplate {
+struct DiagnosisTemplate {
     QString TemplName;
     QString FileName; // full path
 };
-Q_DECLARE_METATYPE(TTamplate)
+Q_DECLARE_METATYPE(DiagnosisTemplate)
 
 namespace DiagnosisTemplates {
 
@@ -32,7 +32,7 @@ QStringList fileLines(const Diagnosis::Panel &panel, const QString &name);
 QString freeFile(const QString &folder, const QString &panelName);
 
 // The templates of the panel found in `folder`, sorted by name without regard to letter case.
-QList<TTamplate> readList(const QString &folder, const QString &panelName);
+QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelName);
 
 // One change a template makes to its tab.
 struct Step {

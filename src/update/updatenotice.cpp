@@ -1,7 +1,7 @@
 #include "updatenotice.h"
 
-#include "tcheckversthread.h"
-#include "tform7.h"
+#include "versioncheckthread.h"
+#include "newversionwindow.h"
 #include "versioncheck.h"
 
 #include <QDir>
@@ -11,7 +11,7 @@ namespace {
 constexpr int kCheckDelayMs = 5000;
 }
 
-UpdateNotice::UpdateNotice(const QString &folder, TForm7 *form, QObject *parent,
+UpdateNotice::UpdateNotice(const QString &folder, NewVersionWindow *form, QObject *parent,
                            const VersionDownload::Source &source)
     : QObject(parent), m_folder(folder), m_form(form), m_source(source), m_newVers(new QTimer(this))
 {
@@ -48,7 +48,7 @@ void UpdateNotice::NewVersTimer()
     if (m_started)
         return; // one check per run
     m_started = true;
-    auto *thread = new TCheckVersThread(m_source, QDir(m_folder).filePath(VersionCheck::LocalFileName),
+    auto *thread = new VersionCheckThread(m_source, QDir(m_folder).filePath(VersionCheck::LocalFileName),
                                         &m_newVersion);
     m_thread = thread;
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

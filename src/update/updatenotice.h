@@ -15,15 +15,15 @@
 #include <atomic>
 
 class QTimer;
-class TCheckVersThread;
-class TForm7;
+class VersionCheckThread;
+class NewVersionWindow;
 
 class UpdateNotice : public QObject {
     Q_OBJECT
 public:
     // `folder` is the program's folder, where "vers.txt" is kept; `form` the new-version window.
     // `source` is where the version file comes from: the update server the program was built for.
-    UpdateNotice(const QString &folder, TForm7 *form, QObject *parent = nullptr,
+    UpdateNotice(const QString &folder, NewVersionWindow *form, QObject *parent = nullptr,
                  const VersionDownload::Source &source = VersionDownload::Source::standard());
     // Stops a check still under way and waits for its thread.
     ~UpdateNotice() override;
@@ -48,10 +48,10 @@ signals:
 
 private:
     const QString m_folder;
-    const QPointer<TForm7> m_form;
+    const QPointer<NewVersionWindow> m_form;
     const VersionDownload::Source m_source;
     QTimer *m_newVers;
-    QPointer<TCheckVersThread> m_thread;
+    QPointer<VersionCheckThread> m_thread;
     bool m_started = false;
     std::atomic<bool> m_newVersion{false};
 };

@@ -1,8 +1,8 @@
 // The program as started: every window made in the start order and wired to the main window.
 
-#include "app/ceapmodel.h"
+#include "ceap/ceapmodel.h"
 #include "app/startup.h"
-#include "app/tform2.h"
+#include "app/mainwindow.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/sidewindows.h"

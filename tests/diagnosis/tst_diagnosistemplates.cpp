@@ -34,10 +34,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-QStringList names(const QList<TTamplate> &list)
+QStringList names(const QList<DiagnosisTemplate> &list)
 {
     QStringList n;
-    for (const TTamplate &t : list)
+    for (const DiagnosisTemplate &t : list)
         n.append(t.TemplName);
     return n;
 }
@@ -186,7 +186,7 @@ void TestDiagnosisTemplates::listing()
 #endif
     writeFile(dir.filePath("pnVD008.ftm"), "\xEF\xBB\xBF" "Вена (UTF-8)\n");
 
-    const QList<TTamplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
+    const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), (QStringList{"pnVD007", "Альфа", "альфа", "бета", "Бета 2", "Вена (UTF-8)"}));
     QCOMPARE(list.at(1).FileName, QDir(dir.path()).absoluteFilePath("pnVD002.ftm"));
     QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnTP")), QStringList{"чужой"});
@@ -208,7 +208,7 @@ void TestDiagnosisTemplates::namesAreNeverInterpreted()
     QTemporaryDir dir;
     Composer c([] { return kCeap; });
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), name), DiagnosisTemplates::SaveResult::Saved);
-    const QList<TTamplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
+    const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), QStringList{name});
     QVERIFY(DiagnosisTemplates::applyFile(c, "pnVD", list.first().FileName));
     QCOMPARE(c.output(), QStringLiteral("Dxt: C E A P.\r\nSin: C E A P.")); // nothing was applied

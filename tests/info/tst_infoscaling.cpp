@@ -2,11 +2,11 @@
 // 13 %, the partners and help windows by 16 %.
 
 #include "common/fonts.h"
-#include "info/tform12.h"
-#include "info/tform3.h"
-#include "info/tform4.h"
-#include "info/tform5.h"
-#include "info/tform9.h"
+#include "info/statisticswindow.h"
+#include "info/partnerswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
 
 #include <QApplication>
 #include <QFile>
@@ -42,13 +42,13 @@ void TestInfoScaling::windowsScaleByTheirRule_data()
     QTest::addColumn<QRect>("labelPlace");
     QTest::addColumn<int>("labelPixels");
     // partners, rule B: 116 %
-    QTest::newRow("partners") << u"TForm3"_s << QSize(1054, 445) << u"Label2"_s << QRect(462, 8, 233, 97) << 14;
+    QTest::newRow("partners") << u"PartnersWindow"_s << QSize(1054, 445) << u"Label2"_s << QRect(462, 8, 233, 97) << 14;
     // about, rule A: 113 %
-    QTest::newRow("about") << u"TForm4"_s << QSize(905, 723) << u"Label19"_s << QRect(5, 9, 892, 35) << 12;
+    QTest::newRow("about") << u"AboutWindow"_s << QSize(905, 723) << u"Label19"_s << QRect(5, 9, 892, 35) << 12;
     // help, rule B: 116 %
-    QTest::newRow("help") << u"TForm5"_s << QSize(1108, 783) << u"lbText1"_s << QRect(12, 39, 1090, 64) << 13;
+    QTest::newRow("help") << u"HelpWindow"_s << QSize(1108, 783) << u"lbText1"_s << QRect(12, 39, 1090, 64) << 13;
     // statistics, rule A: 113 %
-    QTest::newRow("statistics") << u"TForm12"_s << QSize(1225, 568) << u"Label1"_s << QRect() << 12;
+    QTest::newRow("statistics") << u"StatisticsWindow"_s << QSize(1225, 568) << u"Label1"_s << QRect() << 12;
 }
 
 void TestInfoScaling::windowsScaleByTheirRule()
@@ -59,21 +59,21 @@ void TestInfoScaling::windowsScaleByTheirRule()
     QFETCH(QRect, labelPlace);
     QFETCH(int, labelPixels);
     std::unique_ptr<QWidget> w;
-    if (window == u"TForm3")
-        w = std::make_unique<TForm3>();
-    else if (window == u"TForm4")
-        w = std::make_unique<TForm4>();
-    else if (window == u"TForm5")
-        w = std::make_unique<TForm5>();
+    if (window == u"PartnersWindow")
+        w = std::make_unique<PartnersWindow>();
+    else if (window == u"AboutWindow")
+        w = std::make_unique<AboutWindow>();
+    else if (window == u"HelpWindow")
+        w = std::make_unique<HelpWindow>();
     else
-        w = std::make_unique<TForm12>();
+        w = std::make_unique<StatisticsWindow>();
     QCOMPARE(w->size(), size);
     auto *l = w->findChild<QLabel *>(label);
     QVERIFY(l);
     if (!labelPlace.isNull())
         QCOMPARE(l->geometry(), labelPlace);
     QCOMPARE(l->font().pixelSize(), labelPixels);
-    if (window == u"TForm12")
+    if (window == u"StatisticsWindow")
         QCOMPARE(w->maximumSize(), QSize(1243, 802));
     // centred on the screen
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -83,7 +83,7 @@ void TestInfoScaling::windowsScaleByTheirRule()
 
 void TestInfoScaling::stripIsNotScaled()
 {
-    TForm9 strip;
+    PartnerStrip strip;
     QCOMPARE(strip.size(), QSize(180, 543));
 }
 

@@ -2,10 +2,10 @@
 #include "info/banners.h"
 #include "common/clicklabel.h"
 #include "info/content.h"
-#include "info/tform12.h"
-#include "info/tform3.h"
-#include "info/tform4.h"
-#include "info/tform5.h"
+#include "info/statisticswindow.h"
+#include "info/partnerswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
 #include "linkcatcher.h"
 
 #include <QGroupBox>
@@ -111,7 +111,7 @@ static const QList<std::pair<int, int>> PartnerEntries = {
 
 void TestInfoWindows::partnersWindow()
 {
-    TForm3 w;
+    PartnersWindow w;
     QCOMPARE(w.windowTitle(), u"Наш выбор"_s);
     QCOMPARE(w.size(), QSize(909, 384));
     QVERIFY(w.isModal());
@@ -144,7 +144,7 @@ void TestInfoWindows::partnerLogoOpensItsAddress()
 {
     QFETCH(int, image);
     LinkCatcher links;
-    TForm3 w;
+    PartnersWindow w;
     auto *logo = w.findChild<ClickLabel *>(u"Image%1"_s.arg(image));
     QTest::mouseClick(logo, Qt::LeftButton);
     QCOMPARE(links.urls, QList<QUrl>{QUrl(InfoContent::builtIn().partners.at(image - 1).address)});
@@ -189,7 +189,7 @@ void TestInfoWindows::aboutWindowTexts()
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QRect, place);
-    TForm4 w;
+    AboutWindow w;
     auto *label = w.findChild<QLabel *>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -202,7 +202,7 @@ void TestInfoWindows::aboutWindowTexts()
 
 void TestInfoWindows::aboutWindowLayout()
 {
-    TForm4 w;
+    AboutWindow w;
     QCOMPARE(w.windowTitle(), u"О программе"_s);
     QCOMPARE(w.size(), QSize(801, 640));
     QVERIFY(w.isModal());
@@ -231,7 +231,7 @@ void TestInfoWindows::aboutLinksOpenTheirAddresses()
     QFETCH(QString, name);
     QFETCH(int, card);
     LinkCatcher links;
-    TForm4 w;
+    AboutWindow w;
     auto *link = w.findChild<ClickLabel *>(name);
     QVERIFY(link);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -253,7 +253,7 @@ void TestInfoWindows::helpWindowGroups()
     QFETCH(int, group);
     QFETCH(QString, caption);
     QFETCH(QRect, frame);
-    TForm5 w;
+    HelpWindow w;
     QCOMPARE(w.windowTitle(), u"Справка по программе Ormeta"_s);
     QCOMPARE(w.size(), QSize(955, 675));
     QVERIFY(w.isModal());
@@ -316,7 +316,7 @@ void TestInfoWindows::helpTopics()
     QFETCH(int, textHeight);
     QFETCH(QString, heading);
     QFETCH(QString, text);
-    TForm5 w;
+    HelpWindow w;
     auto *box = w.findChild<QGroupBox *>(u"GroupBox%1"_s.arg(group));
     auto *h = box->findChild<QLabel *>(u"lbHeading%1"_s.arg(topic));
     auto *t = box->findChild<QLabel *>(u"lbText%1"_s.arg(topic));
@@ -334,7 +334,7 @@ void TestInfoWindows::helpTopics()
 
 void TestInfoWindows::statisticsWindow()
 {
-    TForm12 w;
+    StatisticsWindow w;
     QCOMPARE(w.windowTitle(), u"Статистика СЕАР"_s);
     QCOMPARE(w.size(), QSize(1084, 503));
     QCOMPARE(w.maximumSize(), QSize(1100, 710));

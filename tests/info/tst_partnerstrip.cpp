@@ -3,7 +3,7 @@
 #include "common/clicklabel.h"
 #include "info/content.h"
 #include "info/partnerstripdriver.h"
-#include "info/tform9.h"
+#include "info/partnerstrip.h"
 #include "linkcatcher.h"
 
 #include <QPushButton>
@@ -277,7 +277,7 @@ void TestPartnerStrip::logosWidenWithTheStrip()
 {
     QFETCH(int, stripWidth);
     QFETCH(int, logoWidth);
-    TForm9 strip;
+    PartnerStrip strip;
     QCOMPARE(strip.size(), QSize(180, 543));
     strip.show(); // as in the program: the strip is shown before it changes its width
     strip.resize(stripWidth, strip.height());
@@ -304,7 +304,7 @@ void TestPartnerStrip::logoClickOpensItsAddress()
 {
     QFETCH(int, image);
     LinkCatcher links;
-    TForm9 strip;
+    PartnerStrip strip;
     QCOMPARE(strip.windowTitle(), QStringLiteral("15 секунд"));
     auto *logo = strip.findChild<ClickLabel *>(QStringLiteral("Image%1").arg(image));
     QVERIFY(logo);
@@ -317,8 +317,8 @@ void TestPartnerStrip::logoClickOpensItsAddress()
 
 void TestPartnerStrip::choiceButtonAsksForThePartnersWindow()
 {
-    TForm9 strip;
-    QSignalSpy spy(&strip, &TForm9::choiseRequested);
+    PartnerStrip strip;
+    QSignalSpy spy(&strip, &PartnerStrip::choiseRequested);
     auto *button = strip.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Наш выбор!"));

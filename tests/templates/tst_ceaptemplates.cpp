@@ -1,4 +1,4 @@
-#include "app/ceapcode.h"
+#include "ceap/ceapcode.h"
 #include "templates/ceaptemplates.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #include "common/fonts.h"
 #include "common/scaling.h"
-#include "templates/tform10.h"
-#include "templates/tform13.h"
+#include "templates/templatespanel.h"
+#include "templates/newtemplatedialog.h"
 #include "testutil/modal.h"
 
 #include <QDir>
@@ -122,7 +122,7 @@ void TestTemplateWindows::initTestCase()
 void TestTemplateWindows::panelAtFirstStart()
 {
     Fixture fx;
-    TForm10 panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.dir.path(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(panel.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -161,7 +161,7 @@ void TestTemplateWindows::panelAtFirstStart()
 void TestTemplateWindows::panelFollowsItsHeight()
 {
     Fixture fx;
-    TForm10 panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.dir.path(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     auto *presets = child<QTableWidget>(&panel, "sgTampl");
@@ -203,7 +203,7 @@ void TestTemplateWindows::doubleClickAppliesTemplate()
     QFETCH(QString, selection);
     Fixture fx;
     fx.write(templatesFile({"A", "B"}) + lines({"", "Пустой", "C E A P L", ""}));
-    TForm10 panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.dir.path(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     auto *grid = child<QTableWidget>(&panel, ownList ? "sgMyTampl" : "sgTampl");
@@ -217,8 +217,8 @@ void TestTemplateWindows::doubleClickAppliesTemplate()
 void TestTemplateWindows::createThroughDialog()
 {
     Fixture fx;
-    TForm10 panel(fx.dir.path(), fx.link());
-    TForm13 dialog(&panel);
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Создание шаблона СЕАР"));
     bool checked = false;
@@ -270,8 +270,8 @@ void TestTemplateWindows::cancelAddsNothing()
     Fixture fx;
     fx.write(templatesFile({"A"}));
     const QByteArray before = fx.content();
-    TForm10 panel(fx.dir.path(), fx.link());
-    TForm13 dialog(&panel);
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     onNextModal([&](QWidget *w) {
         auto *name = child<QLineEdit>(w, "Edit1");
@@ -317,8 +317,8 @@ void TestTemplateWindows::okButtonRule()
     QFETCH(QString, typedComment);
     QFETCH(bool, enabled);
     Fixture fx;
-    TForm10 panel(fx.dir.path(), fx.link());
-    TForm13 dialog(&panel);
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
     dialog.fill(QStringLiteral("старый"), QString());
     child<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("от прошлого раза"));
     dialog.fill(prefilled, kCode); // nothing of a previous use survives
@@ -338,8 +338,8 @@ void TestTemplateWindows::okButtonRule()
 void TestTemplateWindows::dialogTabOrder()
 {
     Fixture fx;
-    TForm10 panel(fx.dir.path(), fx.link());
-    TForm13 dialog(&panel);
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
     dialog.fill(kOut, kCode);
     QStringList chain;
     QWidget *w = child<QLineEdit>(&dialog, "Edit1");
@@ -353,8 +353,8 @@ void TestTemplateWindows::dialogTabOrder()
 void TestTemplateWindows::textOutsideTheCodePageIsRefused()
 {
     Fixture fx;
-    TForm10 panel(fx.dir.path(), fx.link());
-    TForm13 dialog(&panel);
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     std::shared_ptr<ModalAnswer> warning;
     bool stayedOpen = false;
@@ -378,7 +378,7 @@ void TestTemplateWindows::deleteAsksFirst()
 {
     Fixture fx;
     fx.write(templatesFile({"A", "B", "C"}));
-    TForm10 panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.dir.path(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     auto *own = child<QTableWidget>(&panel, "sgMyTampl");
@@ -418,11 +418,11 @@ void TestTemplateWindows::unwritableFileIsReported()
     Fixture fx;
     QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("CEAPTmplts.ftm")));
     auto unreadable = answerNextBox(QMessageBox::Ok);
-    TForm10 panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.dir.path(), fx.link());
     QVERIFY(unreadable->seen);
     QVERIFY(unreadable->text.contains(QStringLiteral("CEAPTmplts.ftm")));
 
-    TForm13 dialog(&panel);
+    NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     std::shared_ptr<ModalAnswer> error;
     onNextModal([&](QWidget *w) {
@@ -461,8 +461,8 @@ void TestTemplateWindows::fullListRefusesCreate()
         names << QStringLiteral("T%1").arg(i);
     fx.write(templatesFile(names));
     const QByteArray before = fx.content();
-    TForm10 panel(fx.dir.path(), fx.link());
-    TForm13 dialog(&panel);
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     auto full = answerNextBox(QMessageBox::Ok);
     child<QPushButton>(&panel, "btCreateVD")->click();

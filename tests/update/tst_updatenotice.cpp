@@ -3,7 +3,7 @@
 
 #include "testhttpsserver.h"
 #include "common/fonts.h"
-#include "update/tform7.h"
+#include "update/newversionwindow.h"
 #include "update/updatenotice.h"
 #include "update/versioncheck.h"
 #include "update/versiondownload.h"
@@ -58,7 +58,7 @@ public:
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto *form = qobject_cast<TForm7 *>(QApplication::activeModalWidget());
+            auto *form = qobject_cast<NewVersionWindow *>(QApplication::activeModalWidget());
             if (!form)
                 return;
             Shown s;
@@ -101,7 +101,7 @@ struct Fixture {
     }
 
     QTemporaryDir folder;
-    TForm7 form;
+    NewVersionWindow form;
     UpdateNotice notice;
 };
 
@@ -374,7 +374,7 @@ void TestUpdateNotice::unwritableFolder()
     server.answer(200, newVersionFile());
     QTemporaryDir parent;
     const QString missing = QDir(parent.path()).filePath(QStringLiteral("missing"));
-    TForm7 form;
+    NewVersionWindow form;
     UpdateNotice notice(missing, &form, nullptr,
                         {VersionCheck::addressForHost(server.host()), TestCerts::authority()});
     NoticeWatcher watcher;
@@ -398,7 +398,7 @@ void TestUpdateNotice::endWhileDownloading()
         TestCerts::authority()};
 
     QTemporaryDir folder;
-    TForm7 form;
+    NewVersionWindow form;
     auto notice = std::make_unique<UpdateNotice>(folder.path(), &form, nullptr, source);
     QSignalSpy ended(notice.get(), &UpdateNotice::checkEnded);
     notice->NewVersTimer();

@@ -2,10 +2,10 @@
 // Usage: ormeta-snapshot OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
 
 #include "app/startup.h"
-#include "app/tform2.h"
+#include "app/mainwindow.h"
 #include "common/fonts.h"
 #include "common/textfile.h"
-#include "update/tform7.h"
+#include "update/newversionwindow.h"
 #include "update/versioncheck.h"
 
 #include <QApplication>
@@ -44,23 +44,23 @@ int main(int argc, char *argv[])
                                          "Panel9@rbCS Panel10@cbEsi Panel11@cbAd Panel15@RadioButton4 ")});
     AppWindows w = createWindows(folder.path());
     // the new-version window as a published version fills it
-    if (auto *form7 = qobject_cast<TForm7 *>(w.form7))
+    if (auto *form7 = qobject_cast<NewVersionWindow *>(w.form7))
         form7->fill(VersionCheck::parse({QStringLiteral("2.3"), QStringLiteral("01.03.2027"),
                                          QStringLiteral("https://ormeta.invalid/download/ormeta-2.3.zip"),
                                          QStringLiteral("https://ormeta.invalid/download/ormeta-2.3-setup.exe"),
                                          QStringLiteral("*"), QStringLiteral("Новое в версии 2.3:"), QString(),
                                          QStringLiteral("- исправления в окне шаблонов")}));
-    snap(w.form2, out, QStringLiteral("TForm2-main"));
-    snap(w.form1, out, QStringLiteral("TForm1-severity"));
-    snap(w.form3, out, QStringLiteral("TForm3-partners"));
-    snap(w.form4, out, QStringLiteral("TForm4-about"));
-    snap(w.form5, out, QStringLiteral("TForm5-help"));
-    snap(w.form6, out, QStringLiteral("TForm6-diagnosis"));
-    snap(w.form7, out, QStringLiteral("TForm7-new-version"));
-    snap(w.form9, out, QStringLiteral("TForm9-partner-strip"));
-    snap(w.form10, out, QStringLiteral("TForm10-templates"));
-    snap(w.form12, out, QStringLiteral("TForm12-statistics"));
-    snap(w.form13, out, QStringLiteral("TForm13-create-template"));
+    snap(w.form2, out, QStringLiteral("MainWindow-main"));
+    snap(w.form1, out, QStringLiteral("SeverityWindow-severity"));
+    snap(w.form3, out, QStringLiteral("PartnersWindow-partners"));
+    snap(w.form4, out, QStringLiteral("AboutWindow-about"));
+    snap(w.form5, out, QStringLiteral("HelpWindow-help"));
+    snap(w.form6, out, QStringLiteral("DiagnosisWindow-diagnosis"));
+    snap(w.form7, out, QStringLiteral("NewVersionWindow-new-version"));
+    snap(w.form9, out, QStringLiteral("PartnerStrip-partner-strip"));
+    snap(w.form10, out, QStringLiteral("TemplatesPanel-templates"));
+    snap(w.form12, out, QStringLiteral("StatisticsWindow-statistics"));
+    snap(w.form13, out, QStringLiteral("NewTemplateDialog-create-template"));
     destroyWindows(w);
     return 0;
 }

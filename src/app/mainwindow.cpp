@@ -1,0 +1,742 @@
+#include "mainwindow.h"
+
+#include "ceap/ceapcatalogue.h"
+#include "ceap/ceapmodel.h"
+#include "app/mainwindowwidgets.h"
+#include "common/wrapradiobutton.h"
+#include "common/dialogs.h"
+#include "common/fonts.h"
+#include "common/panelbutton.h"
+#include "common/scaling.h"
+#include "common/sidewindows.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMoveEvent>
+#include <QPlainTextEdit>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+const QColor kInfoBk(255, 255, 225); // the hint background colour of the panels and the memo
+constexpr int kItemHeight = 17;
+
+// Hints as stored: every "~" becomes a line break when the window is created.
+struct Hint {
+    const char *control;
+    const char16_t *text;
+};
+const Hint kHints[] = {
+    {"cbEn", u"En~Это категория исключения, когда не обнаруживается никакой~другой причины венозной патологии (Ep, Esi, Ese или Ec)."},
+    {"cbEp", u"Ep~Патология вен не имеет врожденный характер и какую-либо~другую идентифицированную причину.~Например:~первичная варикозная болезнь."},
+    {"cbEs", u"Es~Патология вен является следствием другого заболевания."},
+    {"cbEsi", u"Esi~Патология вен является следствием интравенозных причин.~Например:~после тромбоза глубоких вен, травматических артериовенозных свищей,~развития венозной саркомы, или других изменений просвета вен"},
+    {"cbEse", u"Ese~Патология вен является следствием экстравенозных причин,~влияющих на венозную гемодинамику локально или системно.~Например:~центральная венозная гипертензия (ожирение, сердечная недостаточность, синдром щелкунчика,~тазовый и венозный застой), экстравенозная опухоль, фиброз окружающих тканей или дисфункция~мышечного насоса из-за двигательных нарушений (параплегия, артрит, сидячее состояние и т.п.)"},
+    {"cbEc", u"Ec~Патология вен, имеющаяся при рождении, которая может проявиться сразу или в отдаленном периоде.~Например:~венозная агенезия, венозная мальформация (синдром Клиппеля-Треноне), артериовенозная мальформация"},
+    {"cbPLd", u"Данный параметр можно использовать в случае невозможности~указать точные данные о патофизиологических изменениях.~Например:~пациент находится на первичном приёме и требуется сформулировать диагноз~до выполнения дуплексного (или соответствующего другого) исследования~вен нижних конечностей.~Автоматически:~станут активными позиции As и LI, разделы А и Р примут вид: Аs,(?) P(?)."},
+    {"BitBtn1", u"Очистить данные о правой ноге"},
+    {"BitBtn2", u"Очистить данные о левой ноге"},
+    {"bbCopyRtoL", u"Копировать данные ПРАВОЙ ноги В ЛЕВУЮ"},
+    {"bbCopyLtoR", u"Копировать данные ЛЕВОЙ ноги В ПРАВУЮ"},
+};
+
+QWidget *infoPanel(const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, kInfoBk);
+    panel->setPalette(pal);
+    return panel;
+}
+
+QFrame *bevelPanel(const QString &name, QWidget *parent, const QRect &geometry)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+// A section heading across the top edge of its frame (opaque, so it covers the frame's line).
+template <class Label = QLabel>
+Label *heading(const QString &name, const QString &text, QWidget *parent, int x, int frameTop, bool bold)
+{
+    auto *label = new Label(text, parent);
+    label->setObjectName(name);
+    label->setFont(Fonts::tahoma(15, bold));
+    label->setAutoFillBackground(true);
+    const QSize hint = label->sizeHint();
+    label->setGeometry(x, frameTop - hint.height() / 2, hint.width(), hint.height());
+    return label;
+}
+
+} // namespace
+
+// =============================================================================================
+
+MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *parent)
+    : QWidget(parent), m_model(new CeapModel(this)), m_gate([] {})
+{
+    setObjectName(QStringLiteral("Form2"));
+    installHintTiming(); // before the controls exist, so that they are polished once
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QStringLiteral("Ormeta, версия ") + QStringLiteral("2.2"));
+    setFont(Fonts::tahoma(11));
+    setFixedSize(963, 679);
+
+    buildTop();
+    buildSections();
+    buildLegSwitch();
+    buildOutputStrip();
+    buildCommands();
+
+    for (auto [name, field] : {std::pair{"edCEAPIn", &m_edCEAPIn}, std::pair{"edCEAPCode", &m_edCEAPCode},
+                               std::pair{"edCEAPOut", &m_edCEAPOut}}) {
+        *field = new QLineEdit(this);
+        (*field)->setObjectName(QString::fromLatin1(name));
+        (*field)->setGeometry(0, 0, 121, 21);
+        (*field)->setVisible(false);
+    }
+
+    if (installBanners)
+        installBanners(this);
+
+    applyHints();
+    wireModel();
+
+    Scaling::applyRule(this, Scaling::RuleA);
+    Scaling::centreOnScreen(this);
+
+    m_model->CEAPFormer();
+    syncFromModel();
+}
+
+MainWindow::~MainWindow() = default;
+
+QString MainWindow::templatesShowCaption()
+{
+    return QStringLiteral(" >>") + VerticalString(QStringLiteral("  Показать панель удобных шаблонов  "))
+        + QStringLiteral(">>");
+}
+
+QString MainWindow::templatesHideCaption()
+{
+    return QStringLiteral(" <<") + VerticalString(QStringLiteral("  Убрать панель удобных шаблонов  "))
+        + QStringLiteral("<<");
+}
+
+// ---- building ---------------------------------------------------------------------------------
+
+void MainWindow::buildTop()
+{
+    auto *logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setGeometry(0, 0, 65, 65);
+    logo->setPixmap(QPixmap(QStringLiteral(":/app/logo.png")));
+    logo->setAlignment(Qt::AlignCenter);
+
+    m_bitBtn3 = new VerticalCaptionButton(this);
+    m_bitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    m_bitBtn3->setGeometry(930, 6, 31, 671);
+    m_bitBtn3->setFont(Fonts::tahoma(12, true));
+    QPalette pal = m_bitBtn3->palette();
+    pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    m_bitBtn3->setPalette(pal);
+    m_bitBtn3->setText(templatesShowCaption());
+    m_bitBtn3->setFocusPolicy(Qt::NoFocus);
+    connect(m_bitBtn3, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
+}
+
+void MainWindow::buildSections()
+{
+    const QList<Ceap::Item> &items = Ceap::items();
+    auto item = [&](int index, QWidget *panel, int x, int y, int width, QAbstractButton *button = nullptr) {
+        const Ceap::Item &it = items[index];
+        if (!button) {
+            if (it.kind == Ceap::Kind::RadioButton)
+                button = new QRadioButton(panel);
+            else
+                button = new QCheckBox(panel);
+        }
+        button->setObjectName(it.name);
+        button->setText(it.caption);
+        button->setFont(Fonts::tahoma(13));
+        button->setGeometry(x, y, width, kItemHeight);
+        if (auto *radio = qobject_cast<QRadioButton *>(button))
+            radio->setAutoExclusive(false);
+        m_items[index] = button;
+        connect(button, &QAbstractButton::clicked, this, [this, index] { itemClicked(index); });
+        return button;
+    };
+    auto rowY = [](int row) { return 1 + kItemHeight * row; };
+
+    // Frames first: they lie behind the panels and the headings.
+    const struct {
+        CeapModel::Outline which;
+        const char *name;
+        QRect rect;
+    } frames[] = {
+        {CeapModel::shC, "shC", {3, 74, 401, 221}},     {CeapModel::shS, "shS", {3, 305, 401, 50}},
+        {CeapModel::shE, "shE", {3, 365, 402, 114}},    {CeapModel::shA, "shA", {3, 492, 401, 99}},
+        {CeapModel::shP, "shP", {408, 74, 520, 362}},   {CeapModel::shLe, "shLe", {408, 448, 520, 82}},
+    };
+    for (const auto &f : frames) {
+        auto *shape = new OutlineShape(QString::fromLatin1(f.name), this);
+        shape->setGeometry(f.rect);
+        m_outlines[f.which] = shape;
+    }
+
+    // C
+    QWidget *panel8 = infoPanel(QStringLiteral("Panel8"), this, {4, 86, 399, 208});
+    item(Ceap::cbC0, panel8, 5, rowY(0), 393);
+    item(Ceap::cbC1, panel8, 5, rowY(1), 393);
+    item(Ceap::cbC2, panel8, 5, rowY(2), 393);
+    item(Ceap::cbC2r, panel8, 5, rowY(3), 393);
+    item(Ceap::cbC3, panel8, 5, rowY(4), 393);
+    m_label17 = new QLabel(QStringLiteral("C4 -  Изменения кожи и подкожных тканей в следствие ХЗВ"), panel8);
+    m_label17->setObjectName(QStringLiteral("Label17"));
+    m_label17->setFont(Fonts::tahoma(13));
+    m_label17->setGeometry(26, rowY(5), 370, kItemHeight);
+    item(Ceap::cbC4a, panel8, 5, rowY(6), 393);
+    item(Ceap::cbC4b, panel8, 5, rowY(7), 393);
+    item(Ceap::cbC4c, panel8, 5, rowY(8), 393);
+    item(Ceap::cbC5, panel8, 5, rowY(9), 393);
+    item(Ceap::cbC6, panel8, 5, rowY(10), 393);
+    item(Ceap::cbC6r, panel8, 5, rowY(11), 393);
+
+    // Subjective symptoms
+    QWidget *panel9 = infoPanel(QStringLiteral("Panel9"), this, {4, 316, 399, 36});
+    item(Ceap::rbCA, panel9, 8, 1, 388);
+    item(Ceap::rbCS, panel9, 8, 18, 388);
+
+    // E
+    QWidget *panel10 = infoPanel(QStringLiteral("Panel10"), this, {4, 372, 399, 106});
+    item(Ceap::cbEn, panel10, 8, rowY(0) + 1, 388);
+    item(Ceap::cbEp, panel10, 8, rowY(1) + 1, 388);
+    item(Ceap::cbEs, panel10, 8, rowY(2) + 1, 388);
+    item(Ceap::cbEsi, panel10, 24, rowY(3) + 1, 372);
+    item(Ceap::cbEse, panel10, 24, rowY(4) + 1, 372);
+    item(Ceap::cbEc, panel10, 8, rowY(5) + 1, 388);
+
+    // A (Ap stands above Ad)
+    QWidget *panel11 = infoPanel(QStringLiteral("Panel11"), this, {4, 499, 399, 91});
+    item(Ceap::cbAn, panel11, 8, rowY(0) + 1, 388);
+    item(Ceap::cbAs, panel11, 8, rowY(1) + 1, 388);
+    item(Ceap::cbAp, panel11, 8, rowY(2) + 1, 388);
+    item(Ceap::cbAd, panel11, 8, rowY(3) + 1, 388);
+    m_cbAutoA = new CaptionLeftCheckBox(
+        QStringLiteral("Автоматическое заполнение раздела А, с учетом данных из раздела Р -"), panel11);
+    m_cbAutoA->setObjectName(QStringLiteral("cbAutoA"));
+    m_cbAutoA->setFont(Fonts::tahoma(11));
+    m_cbAutoA->setChecked(true);
+    m_cbAutoA->setGeometry(8, 72, m_cbAutoA->sizeHint().width(), kItemHeight);
+    connect(m_cbAutoA, &QAbstractButton::clicked, this, [this] { m_model->clickAutoA(); });
+
+    // P
+    QWidget *panel12 = infoPanel(QStringLiteral("Panel12"), this, {409, 85, 518, 350});
+    buildPSection(panel12);
+    {
+        QAbstractButton *pn = item(Ceap::cbPn, panel12, 6, 4, 250);
+        pn->resize(pn->sizeHint().width(), kItemHeight);
+        QAbstractButton *pld = item(Ceap::cbPLd, panel12, 0, 4, 250);
+        const int w = pld->sizeHint().width();
+        pld->setGeometry(518 - 8 - w, 4, w, kItemHeight); // kept at the right edge
+    }
+
+    // L
+    QWidget *panel15 = infoPanel(QStringLiteral("Panel15"), this, {409, 458, 518, 71});
+    item(Ceap::RadioButton3, panel15, 6, 2, 505);
+    item(Ceap::RadioButton4, panel15, 6, 19, 505);
+    item(Ceap::RadioButton5, panel15, 6, 36, 505, new WrapRadioButton(panel15))->resize(505, 33);
+
+    // Headings over the frames' top edges
+    heading(QStringLiteral("Label16"), QStringLiteral("  C - Клинические проявления  "), this, 11, 74, true);
+    heading(QStringLiteral("Label18"), QStringLiteral("  Субъективные симптомы  "), this, 11, 305, false);
+    heading(QStringLiteral("Label19"), QStringLiteral("  E - Этиология  "), this, 11, 365, true);
+    QLabel *label20 = heading(QStringLiteral("Label20"), QStringLiteral("  A - Анатомия поражения  "), this, 11, 492, true);
+    heading(QStringLiteral("Label21"), QStringLiteral("  Р - Патофизиология  "), this, 416, 74, true);
+    ClickLabel *label15 =
+        heading<ClickLabel>(QStringLiteral("Label15"), QStringLiteral("  L - Уровень диагностики  "), this, 416, 448, true);
+    connect(label15, &ClickLabel::clicked, this, &MainWindow::lHeadingClicked);
+
+    m_lbauto = new QLabel(QStringLiteral("   (режим автозаполнения)  "), this);
+    m_lbauto->setObjectName(QStringLiteral("lbauto"));
+    m_lbauto->setFont(Fonts::tahoma(11));
+    m_lbauto->setAutoFillBackground(true);
+    QPalette pal = m_lbauto->palette();
+    pal.setColor(QPalette::WindowText, Qt::blue);
+    m_lbauto->setPalette(pal);
+    const QSize autoSize = m_lbauto->sizeHint();
+    m_lbauto->setGeometry(label20->geometry().right() + 1, 492 - autoSize.height() / 2, autoSize.width(),
+                          autoSize.height());
+}
+
+void MainWindow::buildPSection(QWidget *panel12)
+{
+    m_tabs = new PSectionTabs(panel12);
+    m_tabs->setObjectName(QStringLiteral("pcPSection"));
+    m_tabs->setFont(Fonts::tahoma(13));
+    m_tabIcons[0] = QIcon(QStringLiteral(":/app/box-empty.png"));
+    m_tabIcons[1] = QIcon(QStringLiteral(":/app/box-ticked.png"));
+    const QIcon &empty = m_tabIcons[0];
+    m_tabs->addTab(empty, QStringLiteral("Pr - Рефлюкс"));
+    m_tabs->addTab(empty, QStringLiteral("Po - Обструкция"));
+    m_tabs->addTab(empty, QStringLiteral("Pr,o - Рефлюкс и обструкция"));
+    m_tabs->setGeometry(3, 25, 512, 28);
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
+        if (tab >= 0 && tab != m_model->currentTab())
+            m_model->selectTab(tab);
+    });
+
+    const QList<Ceap::Item> &items = Ceap::items();
+    static const char *const panelNames[] = {"pnPrr", "pnPoo", "pnPro"};
+    static const char *const headingNames[3][3] = {
+        {"lbPrrS", "lbPrrP", "lbPrrD"}, {"lbPooS", "lbPooP", "lbPooD"}, {"lbProS", "lbProP", "lbProD"}};
+    for (int tab = 0; tab < 3; ++tab) {
+        QWidget *panel = infoPanel(QString::fromLatin1(panelNames[tab]), panel12, {3, 55, 499, 292});
+        m_pPanels[tab] = panel;
+        panel->setVisible(tab == 0);
+
+        const struct {
+            const char16_t *text;
+            int x, y;
+        } headings[] = {{u"Поверхностные вены - s", 6, 1}, {u"Перфорантные вены - p", 6, 150}, {u"Глубокие вены - d", 239, 1}};
+        for (int h = 0; h < 3; ++h) {
+            auto *label = new QLabel(QString::fromUtf16(headings[h].text), panel);
+            label->setObjectName(QString::fromLatin1(headingNames[tab][h]));
+            label->setFont(Fonts::tahoma(15, true));
+            label->setGeometry(headings[h].x, headings[h].y, label->sizeHint().width(), 18);
+            m_pHeadings[tab * 3 + h] = label;
+        }
+
+        for (int row = 1; row <= 25; ++row) {
+            const int index = Ceap::pItem(tab, row);
+            const Ceap::Item &it = items[index];
+            int x = 6, y = 0, w = 228;
+            switch (it.group) {
+            case Ceap::PGroup::Superficial: y = 20 + kItemHeight * (row - 1); break;
+            case Ceap::PGroup::Perforator: y = 169 + kItemHeight * (row - 8); break;
+            default: x = 239; w = 258; y = 20 + kItemHeight * (row - 10); break;
+            }
+            auto *box = new QCheckBox(it.caption, panel);
+            box->setObjectName(it.name);
+            box->setFont(Fonts::tahoma(13));
+            box->setGeometry(x, y, w, kItemHeight);
+            m_items[index] = box;
+            connect(box, &QAbstractButton::clicked, this, [this, index] { itemClicked(index); });
+        }
+    }
+}
+
+void MainWindow::buildLegSwitch()
+{
+    QFrame *panel2 = bevelPanel(QStringLiteral("Panel2"), this, {409, 535, 518, 59});
+
+    m_bitBtn1 = new QPushButton(panel2);
+    m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    m_bitBtn1->setGeometry(2, 9, 40, 40);
+    m_bitBtn1->setIcon(QIcon(QStringLiteral(":/app/clearleg.png")));
+    m_bitBtn1->setIconSize(QSize(28, 28));
+    connect(m_bitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
+
+    auto *rightFrame = new OutlineShape(QStringLiteral("shRightLeg"), panel2);
+    rightFrame->setGeometry(43, 11, 189, 34);
+    m_outlines[CeapModel::shRightLeg] = rightFrame;
+    auto *leftFrame = new OutlineShape(QStringLiteral("shLeftLeg"), panel2);
+    leftFrame->setGeometry(285, 11, 184, 34);
+    m_outlines[CeapModel::shLeftLeg] = leftFrame;
+
+    auto leg = [this, panel2](const char *name, const QString &caption, const QRect &r, bool right) {
+        auto *rb = new QRadioButton(caption, panel2);
+        rb->setObjectName(QString::fromLatin1(name));
+        rb->setFont(Fonts::tahoma(21, right));
+        rb->setCursor(Qt::PointingHandCursor);
+        rb->setAutoExclusive(false);
+        rb->setChecked(right);
+        rb->setGeometry(r);
+        connect(rb, &QAbstractButton::clicked, this, [this, right] { legClicked(right); });
+        return rb;
+    };
+    m_rbLegRight = leg("rbLegRight", QStringLiteral("ПРАВАЯ НОГА"), {48, 18, 182, 25}, true);
+    m_rbLegLeft = leg("rbLegLeft", QStringLiteral("ЛЕВАЯ НОГА"), {294, 18, 172, 25}, false);
+    m_legShown = CeapModel::Right;
+
+    const QIcon copyGlyph(QStringLiteral(":/app/copyleg.png"));
+    m_bbCopyRtoL = new GlyphButton(QStringLiteral("=>"), false, panel2);
+    m_bbCopyRtoL->setObjectName(QStringLiteral("bbCopyRtoL"));
+    m_bbCopyRtoL->setGeometry(236, 4, 45, 25);
+    m_bbCopyLtoR = new GlyphButton(QStringLiteral("<="), true, panel2);
+    m_bbCopyLtoR->setObjectName(QStringLiteral("bbCopyLtoR"));
+    m_bbCopyLtoR->setGeometry(236, 30, 45, 25);
+    for (GlyphButton *b : {m_bbCopyRtoL, m_bbCopyLtoR}) {
+        b->setIcon(copyGlyph);
+        b->setIconSize(QSize(16, 16));
+        b->setFont(Fonts::tahoma(13, true));
+    }
+    connect(m_bbCopyRtoL, &QPushButton::clicked, this, &MainWindow::bbCopyRtoLClick);
+    connect(m_bbCopyLtoR, &QPushButton::clicked, this, &MainWindow::bbCopyLtoRClick);
+    // "<=" is the window's cancel button: Escape runs it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, m_bbCopyLtoR, [this] {
+        if (m_bbCopyLtoR->isEnabled())
+            m_bbCopyLtoR->click();
+    });
+
+    m_bitBtn2 = new QPushButton(panel2);
+    m_bitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    m_bitBtn2->setGeometry(475, 9, 40, 40);
+    m_bitBtn2->setIcon(QIcon(QStringLiteral(":/app/clearleg.png")));
+    m_bitBtn2->setIconSize(QSize(28, 28));
+    connect(m_bitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
+}
+
+void MainWindow::buildOutputStrip()
+{
+    QFrame *panel3 = bevelPanel(QStringLiteral("Panel3"), this, {4, 596, 923, 81});
+    const QFont captionFont = Fonts::tahoma(12);
+
+    m_panel6 = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), panel3);
+    m_panel6->setGeometry(1, 1, 78, 73);
+    m_panel6->setLook({QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128)});
+    m_panel6->setPicture(QStringLiteral(":/app/clear.png"), QRect(23, 6, 29, 31));
+    m_panel6->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(5, 38, 63, 28), captionFont);
+    connect(m_panel6, &PanelButton::clicked, this, &MainWindow::Panel6Click);
+
+    m_memo = new QPlainTextEdit(panel3);
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setGeometry(82, 2, 653, 72);
+    m_memo->setReadOnly(true);
+    m_memo->setFont(Fonts::pixelFont(QStringLiteral("Times New Roman"), 15, true));
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_memo->setUndoRedoEnabled(false);
+    QPalette pal = m_memo->palette();
+    pal.setColor(QPalette::Base, kInfoBk);
+    m_memo->setPalette(pal);
+
+    m_panel7 = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), panel3);
+    m_panel7->setGeometry(738, 1, 89, 73);
+    m_panel7->setLook({QColor(152, 251, 152), QColor(0, 255, 0), QColor(152, 251, 152)});
+    m_panel7->setPicture(QStringLiteral(":/app/copy.png"), QRect(26, 6, 30, 31));
+    m_panel7->setCaption(QStringLiteral("КОПИРОВАТЬ CEAP"), QRect(4, 37, 78, 28), captionFont);
+    connect(m_panel7, &PanelButton::clicked, this, &MainWindow::Panel7Click);
+
+    m_panel5 = new PanelButton(QStringLiteral("Panel5"), QStringLiteral("Image6"), QStringLiteral("Label8"), panel3);
+    m_panel5->setGeometry(829, 2, 89, 73);
+    m_panel5->setLook({QColor(166, 202, 240), QColor(0, 255, 255), QColor(166, 202, 240)});
+    m_panel5->setPicture(QStringLiteral(":/app/diagnosis.png"), QRect(25, 4, 30, 32));
+    m_panel5->setCaption(QStringLiteral("Клинический ДИАГНОЗ"), QRect(4, 37, 75, 28), captionFont);
+    connect(m_panel5, &PanelButton::clicked, this, &MainWindow::Panel5Click);
+}
+
+void MainWindow::buildCommands()
+{
+    const struct {
+        const char *action;
+        const char16_t *caption;
+        const char *button;
+        QRect rect;
+        void (MainWindow::*signal)();
+    } commands[] = {
+        {"Help", u"Помощь", "SpeedButton5", {85, 8, 53, 23}, &MainWindow::helpRequested},
+        {"About", u"О программе", "SpeedButton2", {139, 8, 71, 23}, &MainWindow::aboutRequested},
+        {"Choise", u"Наш выбор", "SpeedButton1", {210, 8, 65, 23}, &MainWindow::choiseRequested},
+        {"Tessaval", u"Tessaval", "SpeedButton3", {135, 34, 71, 23}, &MainWindow::tessavalRequested},
+        {"Statistic", u"Статистика", "SpeedButton4", {207, 34, 68, 23}, &MainWindow::statisticRequested},
+    };
+    for (const auto &c : commands) {
+        auto *action = new QAction(QString::fromUtf16(c.caption), this);
+        action->setObjectName(QString::fromLatin1(c.action));
+        auto *button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(c.button));
+        button->setText(action->text());
+        button->setAutoRaise(true);
+        button->setGeometry(c.rect);
+        button->setFocusPolicy(Qt::NoFocus);
+        const auto signal = c.signal;
+        connect(action, &QAction::triggered, this, [this, signal] { emit(this->*signal)(); });
+        if (signal == &MainWindow::tessavalRequested) {
+            // Group of one with all-up not allowed: down at the first click, down for good.
+            action->setCheckable(true);
+            button->setCheckable(true);
+            m_tessavalButton = button;
+            connect(action, &QAction::toggled, button, [button, action](bool on) {
+                if (!on)
+                    action->setChecked(true); // no way back up
+                button->setChecked(true);
+            });
+            connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        } else {
+            connect(button, &QToolButton::clicked, action, &QAction::trigger);
+        }
+    }
+}
+
+void MainWindow::applyHints()
+{
+    for (const Hint &h : kHints) {
+        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(h.control)))
+            w->setToolTip(QString::fromUtf16(h.text));
+    }
+    // A "~" in a hint stands for a line break; every hint stays 25 seconds.
+    const QList<QWidget *> all = findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        QString tip = w->toolTip();
+        if (tip.isEmpty())
+            continue;
+        if (tip.contains(QLatin1Char('~')))
+            w->setToolTip(tip.replace(QLatin1Char('~'), QLatin1Char('\n')));
+        w->setToolTipDuration(25000);
+    }
+}
+
+void MainWindow::wireModel()
+{
+    connect(m_model, &CeapModel::changed, this, &MainWindow::syncFromModel);
+    connect(m_edCEAPIn, &QLineEdit::textChanged, m_model, &CeapModel::setCEAPIn);
+}
+
+// ---- view from the model ----------------------------------------------------------------------
+
+void MainWindow::syncFromModel()
+{
+    const CeapModel &m = *m_model;
+    for (int i = 0; i < Ceap::ItemCount; ++i) {
+        QAbstractButton *b = m_items[i];
+        const bool ticked = m.isTicked(i);
+        if (b->isChecked() != ticked) {
+            const QSignalBlocker block(b);
+            b->setChecked(ticked);
+        }
+        const bool enabled = m.isEnabled(i);
+        if (b->isEnabled() != enabled)
+            b->setEnabled(enabled);
+        const QString caption = m.caption(i);
+        if (b->text() != caption)
+            b->setText(caption);
+    }
+
+    if (m_cbAutoA->isChecked() != m.autoA()) {
+        const QSignalBlocker block(m_cbAutoA);
+        m_cbAutoA->setChecked(m.autoA());
+    }
+    if (m_lbauto->isHidden() == m.lbautoVisible())
+        m_lbauto->setVisible(m.lbautoVisible());
+    if (m_label17->isEnabled() != m.c4HeadingEnabled())
+        m_label17->setEnabled(m.c4HeadingEnabled());
+    const bool headingsOn = m.pHeadingsEnabled();
+    for (QLabel *h : m_pHeadings)
+        if (h->isEnabled() != headingsOn)
+            h->setEnabled(headingsOn);
+
+    for (int tab = 0; tab < 3; ++tab) {
+        const int icon = m.tabIcon(tab);
+        if (m_tabIconShown[tab] != icon) {
+            m_tabIconShown[tab] = icon;
+            m_tabs->setTabIcon(tab, m_tabIcons[icon ? 1 : 0]);
+        }
+    }
+    const int tab = m.currentTab();
+    if (m_tabs->currentIndex() != tab) {
+        const QSignalBlocker block(m_tabs);
+        m_tabs->setCurrentIndex(tab);
+    }
+    for (int t = 0; t < 3; ++t)
+        if (m_pPanels[t]->isHidden() == (t == tab))
+            m_pPanels[t]->setVisible(t == tab);
+
+    const int leg = m.currentLeg();
+    if (m_rbLegRight->isChecked() != (leg == CeapModel::Right)) {
+        const QSignalBlocker block(m_rbLegRight);
+        m_rbLegRight->setChecked(leg == CeapModel::Right);
+    }
+    if (m_rbLegLeft->isChecked() != (leg == CeapModel::Left)) {
+        const QSignalBlocker block(m_rbLegLeft);
+        m_rbLegLeft->setChecked(leg == CeapModel::Left);
+    }
+    if (m_legShown != leg) {
+        m_legShown = leg;
+        QFont right = m_rbLegRight->font();
+        right.setBold(leg == CeapModel::Right);
+        m_rbLegRight->setFont(right);
+        QFont left = m_rbLegLeft->font();
+        left.setBold(leg == CeapModel::Left);
+        m_rbLegLeft->setFont(left);
+    }
+
+    for (int o = 0; o < CeapModel::OutlineCount; ++o) {
+        const bool visible = m.outlineVisible(CeapModel::Outline(o));
+        if (m_outlines[o]->isHidden() == visible)
+            m_outlines[o]->setVisible(visible);
+    }
+
+    if (m.memoText() != m_memoShown) {
+        m_memoShown = m.memoText();
+        QString shown = m_memoShown;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        m_memo->setPlainText(shown);
+    }
+
+    if (m_edCEAPCode->text() != m.edCEAPCode())
+        m_edCEAPCode->setText(m.edCEAPCode());
+    if (m_edCEAPOut->text() != m.edCEAPOut())
+        m_edCEAPOut->setText(m.edCEAPOut());
+    if (m_edCEAPIn->text() != m.edCEAPIn()) {
+        const QSignalBlocker block(m_edCEAPIn);
+        m_edCEAPIn->setText(m.edCEAPIn());
+    }
+}
+
+// ---- user actions -----------------------------------------------------------------------------
+
+void MainWindow::itemClicked(int index)
+{
+    // A radio button that is already ticked does nothing (Qt has just unticked it: tick it back).
+    if (Ceap::radioGroup(index) >= 0 && m_model->isTicked(index)) {
+        syncFromModel();
+        return;
+    }
+    m_model->click(index);
+}
+
+void MainWindow::legClicked(bool right)
+{
+    const CeapModel::Leg leg = right ? CeapModel::Right : CeapModel::Left;
+    if (m_model->currentLeg() == leg) {
+        syncFromModel();
+        return;
+    }
+    m_model->switchLeg(leg);
+}
+
+void MainWindow::setNewVersionGate(std::function<void()> gate)
+{
+    m_gate = gate ? std::move(gate) : std::function<void()>([] {});
+}
+
+void MainWindow::Panel7Click()
+{
+    m_gate();
+    m_panel7->setColour(QColor(152, 251, 152));
+    m_memo->selectAll();
+    QGuiApplication::clipboard()->setText(m_memoShown);
+}
+
+void MainWindow::Panel5Click()
+{
+    m_gate();
+    emit diagnosisRequested();
+}
+
+void MainWindow::Panel6Click()
+{
+    m_gate();
+    m_panel6->setColour(QColor(255, 128, 128));
+    m_model->clearAll();
+}
+
+void MainWindow::BitBtn1Click()
+{
+    m_model->clearRight();
+}
+
+void MainWindow::BitBtn2Click()
+{
+    m_model->clearLeft();
+}
+
+void MainWindow::bbCopyRtoLClick()
+{
+    m_gate();
+    if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ЛЕВУЮ ногу точь-в-точь КАК ПРАВАЯ. "
+                                                       "Все данные, заполненные в левой ноге, будут удалены. "
+                                                       "Вы уверены, что хотите это сделать?")))
+        return;
+    m_model->copyRightToLeft();
+}
+
+void MainWindow::bbCopyLtoRClick()
+{
+    m_gate();
+    if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ПРАВУЮ ногу точь-в-точь КАК ЛЕВАЯ. "
+                                                       "Все данные, заполненные в правой ноге, будут удалены. "
+                                                       "Вы уверены, что хотите это сделать?")))
+        return;
+    m_model->copyLeftToRight();
+}
+
+// ---- side windows -----------------------------------------------------------------------------
+
+void MainWindow::setSideWindows(QWidget *partnerStrip, QWidget *templatesPanel)
+{
+    m_partnerStrip = partnerStrip;
+    m_templatesPanel = templatesPanel;
+}
+
+void MainWindow::placeTemplatesPanel()
+{
+    if (!m_templatesPanel)
+        return;
+    const QRect main = frameGeometry();
+    m_templatesPanel->move(main.left() + main.width() - 2, main.top() + 1);
+    // The outer height is main height - 4; resize() works on the inside, and the panel's maximum
+    // height still applies.
+    const int border = m_templatesPanel->frameGeometry().height() - m_templatesPanel->height();
+    m_templatesPanel->resize(m_templatesPanel->width(), main.height() - 4 - border);
+}
+
+void MainWindow::BitBtn3Click()
+{
+    SideWindows::CanMoveForm = true;
+    placeTemplatesPanel();
+    if (m_toggleTag != 0) {
+        m_toggleTag = 0;
+        m_bitBtn3->setText(templatesShowCaption());
+        if (m_templatesPanel)
+            m_templatesPanel->hide();
+    } else {
+        m_toggleTag = 1;
+        m_bitBtn3->setText(templatesHideCaption());
+        if (m_templatesPanel)
+            m_templatesPanel->show();
+    }
+}
+
+void MainWindow::followMainWindow()
+{
+    if (!SideWindows::CanMoveForm)
+        return;
+    const QRect main = frameGeometry();
+    if (m_partnerStrip)
+        m_partnerStrip->move(main.left() - m_partnerStrip->frameGeometry().width(),
+                             main.top() + SideWindows::TopForm9);
+    placeTemplatesPanel();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    followMainWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    // Closing the main window ends the program and with it every other window.
+    QCoreApplication::exit(0);
+}

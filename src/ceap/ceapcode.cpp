@@ -1,0 +1,191 @@
+#include "ceapcode.h"
+
+#include "ceap/ceapcatalogue.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace Ceap {
+
+QString token(int index)
+{
+    const Item &it = items()[index];
+    QString t = it.container + u'@' + it.name;
+    t += it.pTab >= 0 ? QStringLiteral(" SectionP Panel12 ") : QStringLiteral(" ");
+    return t;
+}
+
+void SaveCheckedComp(const Ticks &ticks, QString &st)
+{
+    for (int i = 0; i < ItemCount; ++i)
+        if (ticks[i])
+            st += token(i);
+}
+
+Ticks ticksOf(const QString &st)
+{
+    Ticks ticks{};
+    const QList<Item> &all = items();
+    for (int i = 0; i < ItemCount; ++i) {
+        const QString &name = all[i].name;
+        // the name followed by one blank
+        qsizetype from = 0;
+        while ((from = st.indexOf(name, from)) >= 0) {
+            const qsizetype end = from + name.size();
+            if (end < st.size() && st.at(end) == u' ') {
+                ticks[i] = true;
+                break;
+            }
+            from = end;
+        }
+    }
+    return ticks;
+}
+
+namespace {
+
+// Walks the tokens of `container` in string order and hands the named item to `visit`.
+// A token whose name is no item of the wanted kind is skipped.
+template <typename Visit>
+void forEachToken(const QString &st, const QString &container, Visit visit)
+{
+    const qsizetype skip = container.size() + 1; // the container and "@"
+    qsizetype pos = st.indexOf(container);
+    while (pos >= 0) {
+        qsizetype next = pos + container.size();
+        if (next < st.size() && st.at(next) == u'@') {
+            const qsizetype nameStart = pos + skip;
+            const qsizetype blank = st.indexOf(u' ', nameStart);
+            if (blank < 0)
+                break;
+            const int index = indexOf(QStringView(st).mid(nameStart, blank - nameStart));
+            if (index >= 0)
+                visit(items()[index]);
+            next = blank;
+        }
+        pos = st.indexOf(container, next);
+    }
+}
+
+// Appends `letters` directly to a part that is still just its letter, else after a comma.
+void appendLetters(QString &part, qsizetype bareLength, const QString &letters)
+{
+    if (part.size() != bareLength)
+        part += u',';
+    part += letters;
+}
+
+QString cPart(const QString &st)
+{
+    QString c = QStringLiteral("C");
+    if (st.contains(QLatin1String("cbC0"))) {
+        c = QStringLiteral("C0");
+    } else {
+        forEachToken(st, QStringLiteral("Panel8"), [&c](const Item &it) {
+            if (it.container != QLatin1String("Panel8"))
+                return;
+            // "C4a - Пигментации или экзема" gives "4a"
+            const QString cls = it.caption.mid(1).section(u' ', 0, 0);
+            appendLetters(c, 1, cls);
+        });
+    }
+    if (st.contains(QLatin1String("rbCA")))
+        appendLetters(c, 1, QStringLiteral("A"));
+    if (st.contains(QLatin1String("rbCS")))
+        appendLetters(c, 1, QStringLiteral("S"));
+    return c;
+}
+
+QString ePart(const QString &st)
+{
+    QString e = QStringLiteral(" E");
+    if (st.contains(QLatin1String("cbEn")))
+        return QStringLiteral(" En");
+    const struct {
+        const char *what;
+        const char *letters;
+    } tests[] = {{"cbEp", "p"}, {"cbEs ", "s"}, {"cbEsi", "si"}, {"cbEse", "se"}, {"cbEc", "c"}};
+    for (const auto &t : tests)
+        if (st.contains(QLatin1String(t.what)))
+            appendLetters(e, 2, QString::fromLatin1(t.letters));
+    return e;
+}
+
+QString aPart(const QString &st)
+{
+    QString a = QStringLiteral(" A");
+    if (st.contains(QLatin1String("cbAn")))
+        return QStringLiteral(" An");
+    const struct {
+        const char *what;
+        const char *letters;
+    } tests[] = {{"cbAs", "s"}, {"cbAp", "p"}, {"cbAd", "d"}, {"cbPLd", "(?)"}};
+    for (const auto &t : tests)
+        if (st.contains(QLatin1String(t.what)))
+            appendLetters(a, 2, QString::fromLatin1(t.letters));
+    return a;
+}
+
+QString pPart(const QString &st)
+{
+    const bool pn = st.contains(QLatin1String("cbPn"));
+    const bool pld = st.contains(QLatin1String("cbPLd"));
+    if (pld)
+        return QStringLiteral(" P(?)");
+    if (pn)
+        return QStringLiteral(" Pn");
+
+    QString p = QStringLiteral(" P");
+    // The abbreviation is the designed caption up to its first blank ("GSVa - БПВ выше колена").
+    auto abbreviation = [](const Item &it) { return it.caption.section(u' ', 0, 0); };
+    forEachToken(st, QStringLiteral("pnPrr"), [&](const Item &it) {
+        if (it.pTab < 0)
+            return;
+        p += p.size() == 2 ? QStringLiteral("r:") : QStringLiteral(",");
+        p += abbreviation(it);
+    });
+    forEachToken(st, QStringLiteral("pnPoo"), [&](const Item &it) {
+        if (it.pTab < 0)
+            return;
+        p += p.contains(QLatin1String("o:")) ? QStringLiteral(",") : QStringLiteral(" o:");
+        p += abbreviation(it);
+    });
+    forEachToken(st, QStringLiteral("pnPro"), [&](const Item &it) {
+        if (it.pTab < 0)
+            return;
+        p += p.contains(QLatin1String("ro:")) ? QStringLiteral(",") : QStringLiteral(" ro:");
+        p += abbreviation(it);
+    });
+    return p;
+}
+
+QString lPart(const QString &st)
+{
+    QString l = QStringLiteral(" L");
+    if (st.contains(QLatin1String("RadioButton3")))
+        l += QStringLiteral("I");
+    if (st.contains(QLatin1String("RadioButton4")))
+        l += QStringLiteral("II");
+    if (st.contains(QLatin1String("RadioButton5")))
+        l += QStringLiteral("III");
+    return l;
+}
+
+} // namespace
+
+QString CEAPStrLegBody(const QString &st)
+{
+    return cPart(st) + ePart(st) + aPart(st) + pPart(st) + lPart(st);
+}
+
+QString CEAPStrLeg(const QString &st, const QString &date)
+{
+    return CEAPStrLegBody(st) + u'-' + date;
+}
+
+QString systemShortDate()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+} // namespace Ceap

@@ -1,0 +1,78 @@
+#pragma once
+// The window "Клинический диагноз": the ICD-10 block, the diagnosis tabs with their catalogue
+// panels and template boxes, and the output field with its two button panels. A thin view of
+// Diagnosis::Composer: every click and text change goes to the composer, and the widgets follow
+// the composer's items, marks and output.
+
+#include "diagnosis/diagnosismodel.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+class PanelButton;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QFrame;
+
+class DiagnosisWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // `ceapText` returns the main window's output text (its two code lines); `folder` is the
+    // program's folder, where the template files live.
+    DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, QWidget *parent = nullptr);
+
+    Diagnosis::Composer &composer() { return m_composer; }
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct TemplateBox {
+        QString panelName;
+        QListWidget *list = nullptr;
+        QPushButton *create = nullptr;
+        QPushButton *remove = nullptr;
+        QPushButton *clear = nullptr;
+    };
+
+    void buildMkb();
+    void buildTabs();
+    void buildBottom();
+    QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);
+    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def, const QString &code,
+                          const QString &clearName);
+
+    void syncItem(const QString &name);
+    void showMarks();
+    void showOutput(const QString &text);
+    void readTabOrder();
+    void copyOutput();
+
+    TemplateBox *boxOf(const QString &panelName);
+    void readList(TemplateBox &box);
+    void updateDeleteButton(TemplateBox &box);
+    void saveTemplate(TemplateBox &box);
+    void applyTemplate(TemplateBox &box);
+    void deleteTemplate(TemplateBox &box);
+
+    Diagnosis::Composer m_composer;
+    QString m_folder;
+    QHash<QString, QWidget *> m_items;
+    QList<QFrame *> m_catalogueFrames;
+    QList<QRect> m_catalogueBase;
+    QList<TemplateBox> m_boxes;
+    QFrame *m_mkb = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    QFrame *m_bottom = nullptr;
+    QPlainTextEdit *m_memo = nullptr;
+    PanelButton *m_clearAll = nullptr;
+    PanelButton *m_copy = nullptr;
+    bool m_syncing = false;
+};

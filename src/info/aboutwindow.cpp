@@ -1,0 +1,165 @@
+#include "aboutwindow.h"
+
+#include "common/clicklabel.h"
+#include "content.h"
+#include "common/fonts.h"
+#include "common/links.h"
+#include "common/scaling.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const QColor Cream(255, 251, 240);
+const QColor Navy(0, 0, 128);
+
+QLabel *addLabel(QWidget *parent, const QString &name, const QString &text, const QRect &place,
+                 const QFont &font, bool wrap = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setWordWrap(wrap);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (place.size().isEmpty()) {
+        label->adjustSize();
+        label->move(place.topLeft());
+    } else {
+        label->setGeometry(place);
+    }
+    return label;
+}
+
+void setColour(QWidget *w, const QColor &colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+// The design names of one card's controls.
+struct CardNames {
+    int image;
+    int title;
+    int description;
+    int partCaption;
+    int part;
+    int contactCaption;
+    int link;
+};
+constexpr CardNames Cards[3] = {
+    {1, 1, 2, 3, 5, 6, 4},
+    {2, 7, 8, 9, 10, 11, 12},
+    {3, 13, 14, 15, 16, 17, 18},
+};
+constexpr int CardTops[3] = {134, 250, 366};
+} // namespace
+
+AboutWindow::AboutWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setFont(Fonts::tahoma(11));
+    setModal(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Cream);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    const InfoContent::Content &content = InfoContent::builtIn();
+    const QFont plain = Fonts::tahoma(11);
+    const QFont bold = Fonts::tahoma(11, true);
+
+    addLabel(this, QStringLiteral("Label19"),
+             QStringLiteral("Программа Ormeta разработана группой практикующих хирургов-флебологов и "
+                            "предназначена для упрощения кодирования диагноза патологии вен нижних конечностей "
+                            "по классификации СЕАР, с учетом последних правок, внесенных в нее в 2020 году."),
+             QRect(4, 8, 789, 31), plain, true);
+    addLabel(this, QStringLiteral("Label20"), content.terms, QRect(4, 42, 789, 44), plain, true);
+    addLabel(this, QStringLiteral("Label21"),
+             QStringLiteral("Ваши пожелания отправляйте по адресу электронной почты: "), QRect(2, 92, 789, 29),
+             Fonts::tahoma(12, true));
+    auto *mail = new QLineEdit(InfoContent::feedbackAddress(), this);
+    mail->setObjectName(QStringLiteral("Edit1"));
+    mail->setReadOnly(true);
+    mail->setFont(Fonts::tahoma(16));
+    mail->setGeometry(400, 85, 179, 27);
+    mail->setCursorPosition(0);
+
+    for (int i = 0; i < 3; ++i) {
+        const InfoContent::Card &card = content.cards.at(i);
+        const CardNames &n = Cards[i];
+        const int top = CardTops[i];
+        auto *photo = new ClickLabel(this);
+        photo->setObjectName(QStringLiteral("Image%1").arg(n.image));
+        photo->setGeometry(4, top, 105, 105);
+        photo->setPictureFile(InfoContent::picturePath(card.photo));
+
+        const int left = 120;
+        setColour(addLabel(this, QStringLiteral("Label%1").arg(n.title), card.title, QRect(left, top, 0, 0),
+                           Fonts::tahoma(13, true)),
+                  Navy);
+        addLabel(this, QStringLiteral("Label%1").arg(n.description), card.description,
+                 QRect(left, top + 18, 674, 28), plain, true);
+        addLabel(this, QStringLiteral("Label%1").arg(n.partCaption), QStringLiteral("Участие в разработке программы:"),
+                 QRect(left, top + 48, 0, 0), bold);
+        addLabel(this, QStringLiteral("Label%1").arg(n.part), card.part, QRect(left, top + 62, 674, 28), plain,
+                 true);
+        QLabel *contacts = addLabel(this, QStringLiteral("Label%1").arg(n.contactCaption),
+                                    QStringLiteral("Контакты:"), QRect(left, top + 91, 0, 0), bold);
+
+        m_addresses[i] = card.address;
+        auto *link = new ClickLabel(this);
+        link->setCursor(Qt::PointingHandCursor);
+        link->setObjectName(QStringLiteral("Label%1").arg(n.link));
+        link->setText(card.address);
+        QFont underlined = plain;
+        underlined.setUnderline(true);
+        link->setFont(underlined);
+        setColour(link, Qt::blue);
+        link->adjustSize();
+        link->move(contacts->geometry().right() + 6, top + 91);
+        void (AboutWindow::*handler)() = i == 0 ? &AboutWindow::Label4Click : i == 1 ? &AboutWindow::Label12Click : &AboutWindow::Label18Click;
+        connect(link, &ClickLabel::clicked, this, handler);
+    }
+
+    addLabel(this, QStringLiteral("Label22"),
+             QStringLiteral("Коллектив создателей программы выражает искреннюю благодарность за помощь в "
+                            "тестировании специалистов в области флебологии"),
+             QRect(4, 488, 789, 28), bold, true);
+    constexpr int AckTops[2] = {518, 567};
+    for (int i = 0; i < 2; ++i) {
+        const InfoContent::Acknowledgement &a = content.acknowledgements.at(i);
+        setColour(addLabel(this, QStringLiteral("Label%1").arg(23 + 2 * i), a.title, QRect(4, AckTops[i], 0, 0),
+                           Fonts::tahoma(13, true)),
+                  Navy);
+        addLabel(this, QStringLiteral("Label%1").arg(24 + 2 * i), a.description, QRect(4, AckTops[i] + 18, 789, 28),
+                 plain, true);
+    }
+
+    setFixedSize(801, 640);
+    if (Scaling::applyRule(this, Scaling::RuleA) != 100)
+        Scaling::centreOnScreen(this);
+}
+
+void AboutWindow::Label4Click()
+{
+    Links::openAddress(m_addresses[0]);
+}
+
+void AboutWindow::Label12Click()
+{
+    Links::openAddress(m_addresses[1]);
+}
+
+void AboutWindow::Label18Click()
+{
+    Links::openAddress(m_addresses[2]);
+}
+
+void AboutWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Scaling::centreOnScreen(this);
+}

@@ -1,0 +1,284 @@
+#include "severitywindow.h"
+
+#include "common/fonts.h"
+#include "common/panelbutton.h"
+#include "common/scaling.h"
+#include "scoring/tessavalcatalogue.h"
+#include "common/wrapradiobutton.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+
+#include <cmath>
+
+using namespace Tessaval;
+
+namespace {
+
+QColor tooltipColour()
+{
+    return QApplication::palette().color(QPalette::ToolTipBase);
+}
+
+void paintBackground(QWidget *w, const QColor &colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colour);
+    pal.setColor(QPalette::Base, colour);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QLabel *heading(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(Fonts::tahoma(16, true));
+    label->setGeometry(geometry);
+    return label;
+}
+
+const QColor ClearStart(240, 128, 128);
+const QColor ClearPress(255, 0, 0);
+const QColor ClearRest(255, 128, 128);
+const QColor CopyRest(152, 251, 152);
+const QColor CopyPress(0, 255, 0);
+
+} // namespace
+
+SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint),
+      m_ceapText(std::move(ceapText))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tessaval"));
+    setWindowIcon(QIcon(QStringLiteral(":/scoring/tessaval.png")));
+    setFont(Fonts::tahoma(12));
+    setFixedSize(957, 701);
+
+    QLabel *label1 = heading(this, "Label1", QStringLiteral("Клиническая шкала (тяжесть)"), QRect(1, 0, 258, 19));
+    QLabel *label2 = heading(this, "Label2", QStringLiteral("Шкала поражения венозной системы и оценки нетрудоспособности"),
+                             QRect(4, 421, 573, 19));
+    buildGroups();
+    buildBottomBand();
+
+    // FormCreate: colours of the two panel buttons (set by their looks), scaling, centring.
+    Scaling::applyRule(this, Scaling::RuleB);
+    // The headings size themselves to their text: a rounded-up font must not cut off their end.
+    for (QLabel *label : {label1, label2})
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+    Scaling::centreOnScreen(this);
+    TessavalFormer();
+}
+
+void SeverityWindow::buildGroups()
+{
+    const QColor background = tooltipColour();
+    for (const Group &g : groups()) {
+        auto *box = new QGroupBox(g.caption, this);
+        box->setObjectName(g.name);
+        box->setFont(Fonts::tahoma(g.captionPx));
+        box->setGeometry(g.geometry);
+        box->setToolTip(g.hint);
+        paintBackground(box, background);
+
+        const QFont optionFont = Fonts::tahoma(g.optionPx);
+        const int top = QFontMetrics(box->font()).height() + 2;
+        const int bottom = g.geometry.height() - 3;
+        const int n = int(g.options.size());
+
+        if (g.kind == Kind::Check) {
+            // Even rows from below the caption to the bottom edge.
+            const double pitch = std::min(22.0, double(bottom - top) / n);
+            const int h = std::min(int(pitch), 17);
+            for (int i = 0; i < n; ++i) {
+                const Option &o = g.options.at(i);
+                auto *check = new QCheckBox(o.caption, box);
+                check->setObjectName(o.name);
+                check->setFont(optionFont);
+                check->setGeometry(o.left, top + int(std::lround(i * pitch)),
+                                   g.geometry.width() - o.left - 4, h);
+                m_options.insert(o.name, check);
+                connect(check, &QCheckBox::clicked, this,
+                        [this, name = o.name](bool checked) { optionClicked(name, checked); });
+            }
+            continue;
+        }
+
+        // Radio buttons: captions wrap; the rows share the free height evenly.
+        QList<WrapRadioButton *> radios;
+        int used = 0;
+        for (const Option &o : g.options) {
+            auto *radio = new WrapRadioButton(o.caption, box);
+            radio->setObjectName(o.name);
+            radio->setFont(optionFont);
+            const int w = g.geometry.width() - o.left - 4;
+            radio->resize(w, radio->heightForWidth(w));
+            used += radio->height();
+            radios.append(radio);
+            m_options.insert(o.name, radio);
+            connect(radio, &QRadioButton::clicked, this,
+                    [this, name = o.name](bool checked) { optionClicked(name, checked); });
+        }
+        const double gap = std::clamp(double(bottom - top - used) / n, 0.0, 12.0);
+        double y = top + gap / 2;
+        for (int i = 0; i < n; ++i) {
+            radios.at(i)->move(g.options.at(i).left, int(std::lround(y)));
+            y += radios.at(i)->height() + gap;
+        }
+    }
+    showSheet();
+}
+
+void SeverityWindow::buildBottomBand()
+{
+    auto *band = new QFrame(this);
+    band->setObjectName(QStringLiteral("Panel3"));
+    band->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    band->setLineWidth(1);
+    band->setGeometry(1, 621, 952, 79);
+
+    const QFont captionFont = Fonts::tahoma(12);
+    m_panel6 = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), band);
+    m_panel6->setGeometry(3, 3, 127, 70);
+    m_panel6->setLook({ClearStart, ClearPress, ClearRest});
+    m_panel6->setPicture(QStringLiteral(":/scoring/clear.png"), QRect(48, 6, 30, 31));
+    m_panel6->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont);
+
+    m_memo = new QPlainTextEdit(band);
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setReadOnly(true);
+    m_memo->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true));
+    m_memo->setGeometry(132, 3, 695, 70);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoPalette = m_memo->palette();
+    memoPalette.setColor(QPalette::Base, tooltipColour());
+    m_memo->setPalette(memoPalette);
+
+    m_panel7 = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), band);
+    m_panel7->setGeometry(829, 3, 116, 70);
+    m_panel7->setLook({CopyRest, CopyPress, CopyRest});
+    m_panel7->setPicture(QStringLiteral(":/scoring/copy.png"), QRect(43, 6, 30, 31));
+    m_panel7->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont);
+
+    // A little room above the one-line captions, so that the dots of "Ё" are not cut off.
+    m_panel6->caption()->setContentsMargins(0, 2, 0, 0);
+    m_panel7->caption()->setContentsMargins(0, 2, 0, 0);
+
+    connect(m_panel6, &PanelButton::clicked, this, &SeverityWindow::Panel6Click);
+    connect(m_panel7, &PanelButton::clicked, this, &SeverityWindow::Panel7Click);
+
+    // The pictures take clicks like their panels, but pressing them leaves the panels' look alone.
+    for (PanelButton *panel : {m_panel6, m_panel7}) {
+        panel->picture()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        panel->picture()->installEventFilter(this);
+    }
+}
+
+void SeverityWindow::setScoreLocale(const QLocale &locale)
+{
+    m_scoreLocale = locale;
+    TessavalFormer();
+}
+
+void SeverityWindow::optionClicked(const QString &name, bool checked)
+{
+    m_sheet.set(name, checked);
+    showSheet();
+    TessavalFormer();
+}
+
+void SeverityWindow::showSheet()
+{
+    // Checked radio buttons first: checking one unchecks the rest of its group.
+    for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
+        QAbstractButton *button = it.value();
+        const bool checked = m_sheet.isChecked(it.key());
+        if (qobject_cast<QRadioButton *>(button)) {
+            if (checked)
+                button->setChecked(true);
+        } else {
+            button->setChecked(checked);
+        }
+    }
+}
+
+void SeverityWindow::TessavalFormer()
+{
+    if (!m_memo)
+        return;
+    const QString line = m_sheet.scores().scoreLine(m_scoreLocale);
+    m_memo->setPlainText(SeverityScores::memoText(m_ceapText ? m_ceapText() : QString(), line));
+}
+
+void SeverityWindow::Panel6Click()
+{
+    m_panel6->setColour(ClearRest);
+    m_sheet.clearAll();
+    showSheet();
+    TessavalFormer();
+}
+
+void SeverityWindow::Panel7Click()
+{
+    m_panel7->setColour(CopyRest);
+    m_memo->selectAll();
+    QString text = m_memo->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+bool SeverityWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        TessavalFormer();
+    return QWidget::event(event);
+}
+
+void SeverityWindow::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        Scaling::centreOnScreen(this);
+        TessavalFormer();
+    }
+    QWidget::showEvent(event);
+}
+
+bool SeverityWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool picture6 = m_panel6 && watched == m_panel6->picture();
+    const bool picture7 = m_panel7 && watched == m_panel7->picture();
+    if (!picture6 && !picture7)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        m_pressedPicture = me->button() == Qt::LeftButton ? watched : nullptr;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        const bool wasPressed = m_pressedPicture == watched;
+        m_pressedPicture = nullptr;
+        auto *label = static_cast<QWidget *>(watched);
+        if (wasPressed && me->button() == Qt::LeftButton
+            && label->rect().contains(me->position().toPoint())) {
+            if (picture6)
+                Panel6Click();
+            else
+                Panel7Click();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick)
+        return true;
+    return QWidget::eventFilter(watched, event);
+}

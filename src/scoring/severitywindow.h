@@ -1,0 +1,59 @@
+#pragma once
+// The severity scoring window "Tessaval": severity items, reflux and obstruction by vein segment
+// and disability, with the main window's two code lines and one score line in the output memo.
+// Created hidden, shown without blocking by the main window; closing hides it and every tick
+// stays until the program ends.
+
+#include "scoring/tessavalsheet.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QWidget>
+
+#include <functional>
+
+class PanelButton;
+class QAbstractButton;
+class QPlainTextEdit;
+
+class SeverityWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // `ceapText` returns the full text of the main window's output memo (two lines joined by
+    // CR LF); it is read at every rebuild and copied unchanged.
+    explicit SeverityWindow(std::function<QString()> ceapText, QWidget *parent = nullptr);
+
+    // The regional settings whose decimal separator the reflux score uses (the system's by default).
+    void setScoreLocale(const QLocale &locale);
+
+    const TessavalSheet &sheet() const { return m_sheet; }
+
+public slots:
+    // Recomputes the four sums and rewrites the memo: the main window's text and the score line.
+    void TessavalFormer();
+    // Clear all: every item and the disability back to 0, no segment ticked; then rebuild.
+    void Panel6Click();
+    // Copies the memo's three lines to the clipboard as plain text.
+    void Panel7Click();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildGroups();
+    void buildBottomBand();
+    void optionClicked(const QString &name, bool checked);
+    void showSheet();
+
+    std::function<QString()> m_ceapText;
+    TessavalSheet m_sheet;
+    QLocale m_scoreLocale = QLocale::system();
+    QHash<QString, QAbstractButton *> m_options;
+    QPlainTextEdit *m_memo = nullptr;
+    PanelButton *m_panel6 = nullptr;
+    PanelButton *m_panel7 = nullptr;
+    QObject *m_pressedPicture = nullptr;
+};

@@ -1,0 +1,95 @@
+#pragma once
+// The CEAP templates panel: a borderless side window with the built-in templates and the user's
+// own ones. A double click applies a template to the main window's current leg; "Создать" saves
+// the current leg as a new own template; "Удалить" deletes the chosen own template.
+
+#include "templates/ceaptemplates.h"
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class NewTemplateDialog;
+
+// The main window's side of the panel: its three hidden text fields.
+struct CeapLink {
+    // Sets the text of edCEAPIn; a real change of the text applies it to the current leg.
+    std::function<void(const QString &)> setCEAPIn;
+    // edCEAPCode: the current leg's selection string.
+    std::function<QString()> ceapCode;
+    // edCEAPOut: the current leg's code line without its date.
+    std::function<QString()> ceapOut;
+};
+
+class TemplatesPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    // `folder` is the program's folder, which holds "CEAPTmplts.ftm".
+    TemplatesPanel(const QString &folder, CeapLink link, QWidget *parent = nullptr);
+
+    // The dialog that "Создать" opens.
+    void setCreateDialog(NewTemplateDialog *dialog);
+
+    CeapTemplates &templates() { return m_templates; }
+    const CeapLink &link() const { return m_link; }
+
+    // Refills the own list from the file; an unreadable file is reported and changes nothing.
+    void LoadMyTampls();
+    // Rewrites the file from the own list; a failure is reported in a box owned by `owner`
+    // (the panel when null). Returns whether the file was written.
+    bool SaveMyTampls(QWidget *owner = nullptr);
+    // Enables "Удалить" when an own template is chosen.
+    void CheckButtDelCond();
+    // Shows the own list again after it was changed from outside (the create dialog).
+    void showMyTampls();
+
+    // The percentage the panel was scaled by at creation.
+    int scalePercent() const { return m_percent; }
+
+    void sgTamplClick(QTableWidget *grid, int row);
+    void sgTamplDblClick(QTableWidget *grid, int row);
+    void btCreateVDClick();
+    void btDelVDClick();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Anchored {
+        QWidget *widget;
+        QRect rect; // geometry when the panel had the size m_anchorBase
+        bool growWidth;  // anchored left and right
+        bool growHeight; // anchored top and bottom
+        bool moveDown;   // anchored bottom only
+    };
+
+    QTableWidget *makeGrid(const QString &name, bool own);
+    void fillGrid(QTableWidget *grid, const QList<CeapTemplate> &rows);
+    void updateRowHeights(QTableWidget *grid);
+    void rememberAnchors();
+
+    CeapTemplates m_templates;
+    CeapLink m_link;
+    NewTemplateDialog *m_createDialog = nullptr;
+    int m_percent = 100;
+
+    QFrame *Bevel1 = nullptr;
+    QLabel *Label12 = nullptr;
+    QTableWidget *sgTampl = nullptr;
+    QFrame *Bevel2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QTableWidget *sgMyTampl = nullptr;
+    QPushButton *btCreateVD = nullptr;
+    QPushButton *btDelVD = nullptr;
+
+    QList<Anchored> m_anchored;
+    QSize m_anchorBase;
+};

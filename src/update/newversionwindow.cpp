@@ -1,0 +1,118 @@
+#include "newversionwindow.h"
+
+#include "common/fonts.h"
+#include "common/links.h"
+#include "common/scaling.h"
+#include "versioncheck.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                  const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+NewVersionWindow::NewVersionWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("Вышла новая версия Ormeta!"));
+    setFont(Fonts::tahoma(11));
+    setFixedSize(474, 357);
+
+    makeLabel(this, "Label1", {8, 8, 458, 16}, Fonts::tahoma(13),
+              QStringLiteral("Разработчиками выпущена новая версия данного программного продукта"));
+    makeLabel(this, "Label2", {8, 30, 137, 16}, Fonts::tahoma(13, true),
+              QStringLiteral("Версия программы: "));
+    m_label6 = makeLabel(this, "Label6", {146, 30, 320, 16}, Fonts::tahoma(13), QStringLiteral("Label6"));
+    m_label4 = makeLabel(this, "Label4", {8, 52, 173, 16}, Fonts::tahoma(13, true),
+                         QStringLiteral("Ссылки для скачивания"));
+    m_label8 = makeLabel(this, "Label8", {8, 95, 97, 16}, Fonts::tahoma(13, true),
+                         QStringLiteral("Что нового"));
+
+    m_memo1 = new QPlainTextEdit(this);
+    m_memo1->setObjectName(QStringLiteral("Memo1"));
+    m_memo1->setFont(Fonts::tahoma(11));
+    m_memo1->setGeometry(8, 114, 458, 201);
+    m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo1->setReadOnly(true);
+    m_memo1->setEnabled(false);
+
+    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setGeometry(394, 324, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void NewVersionWindow::fill(const VersionCheck::Notice &notice)
+{
+    m_label6->setText(notice.versionLine);
+
+    qDeleteAll(m_linkLabels);
+    m_linkLabels.clear();
+    const VersionCheck::Layout layout = VersionCheck::layoutFor(
+        int(notice.links.size()), m_label4->x(), m_label4->y(), DesignOuterHeight);
+    for (qsizetype k = 0; k < notice.links.size(); ++k) {
+        auto *link = new QLabel(notice.links.at(k), this);
+        link->setTextFormat(Qt::PlainText);
+        link->setFont(Fonts::tahomaPt(10));
+        QPalette palette = link->palette();
+        palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        link->setPalette(palette);
+        link->setCursor(Qt::PointingHandCursor);
+        link->move(layout.linkLeft, layout.linkTops.at(k));
+        link->adjustSize();
+        link->installEventFilter(this);
+        link->show();
+        m_linkLabels.append(link);
+    }
+
+    m_label4->setVisible(layout.linksTitleVisible);
+    m_label8->move(m_label8->x(), layout.newsTitleTop);
+    m_memo1->setGeometry(m_memo1->x(), layout.memoTop, m_memo1->width(), layout.memoHeight);
+    m_memo1->setPlainText(notice.news.join(u'\n'));
+}
+
+void NewVersionWindow::showModally()
+{
+    Scaling::centreOnScreen(this);
+    exec();
+}
+
+void NewVersionWindow::ClickLabelLink(QLabel *sender)
+{
+    if (!sender)
+        return;
+    const QUrl address = VersionCheck::openableAddress(sender->text());
+    if (address.isValid())
+        Links::openAddress(address.toString());
+}
+
+bool NewVersionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *label = qobject_cast<QLabel *>(watched);
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (label && m_linkLabels.contains(label) && mouse->button() == Qt::LeftButton
+            && label->rect().contains(mouse->position().toPoint()))
+            ClickLabelLink(label);
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The new-version window "Вышла новая версия Ormeta!": the published version and its date, one
+// link label per download link and the news of the release.
+
+#include <QDialog>
+#include <QList>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace VersionCheck {
+struct Notice;
+}
+
+class NewVersionWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit NewVersionWindow(QWidget *parent = nullptr);
+
+    // The window's height with its frame as designed; the news memo ends a fixed distance above it.
+    static constexpr int DesignOuterHeight = 390;
+
+    // Puts the notice into the window: the version line, new link labels (replacing earlier ones),
+    // the news, and moves the news below the links.
+    void fill(const VersionCheck::Notice &notice);
+
+    // Centres the window on the screen and shows it modally until the user closes it.
+    void showModally();
+
+    // The link labels made by fill(), in the file's order.
+    const QList<QLabel *> &linkLabels() const { return m_linkLabels; }
+
+    // Opens the address that a link label shows, when it is a web address.
+    void ClickLabelLink(QLabel *sender);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QLabel *m_label4;
+    QLabel *m_label6;
+    QLabel *m_label8;
+    QPlainTextEdit *m_memo1;
+    QList<QLabel *> m_linkLabels;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The version check's worker thread: downloads the version file into the program's folder. It
+// touches no window; the owner reads the file once the thread has finished.
+
+#include "versiondownload.h"
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+class VersionCheckThread : public QThread {
+    Q_OBJECT
+public:
+    // Downloads `source` into `target`; clears `newVersion` when it starts.
+    VersionCheckThread(const VersionDownload::Source &source, const QString &target,
+                     std::atomic<bool> *newVersion, QObject *parent = nullptr);
+
+protected:
+    void run() override;
+    // The thread's work. Every failure ends it quietly.
+    void Execute();
+
+private:
+    const VersionDownload::Source m_source;
+    const QString m_target;
+    std::atomic<bool> *const m_newVersion;
+};

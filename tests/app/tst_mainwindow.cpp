@@ -1,0 +1,823 @@
+// The main window driven through its real controls.
+
+#include "ceap/ceapcatalogue.h"
+#include "ceap/ceapmodel.h"
+#include "app/mainwindow.h"
+#include "app/mainwindowwidgets.h"
+#include "common/fonts.h"
+#include "common/panelbutton.h"
+#include "common/sidewindows.h"
+
+#include <QAbstractButton> // before modal.h, which uses it
+#include "testutil/modal.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTabBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kDate = QStringLiteral("05.07.2021");
+
+std::unique_ptr<MainWindow> makeForm()
+{
+    auto form = std::make_unique<MainWindow>();
+    form->model()->setDateSource([] { return kDate; });
+    form->model()->CEAPFormer();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    return form;
+}
+
+template <class T = QWidget>
+T *child(const QWidget *form, const char *name)
+{
+    return form->findChild<T *>(QString::fromLatin1(name));
+}
+
+// A click as the user makes it, near the left edge of the control (on the box of a check box).
+void clickOn(QWidget *w)
+{
+    QVERIFY2(w, "no such control");
+    QVERIFY2(w->isVisible(), qPrintable(w->objectName() + QStringLiteral(" is not visible")));
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
+}
+
+// Runs one step of a click script: a control's name, or "tab:N" for the P tab N.
+void step(MainWindow *form, const QString &s)
+{
+    if (s.startsWith(QStringLiteral("tab:"))) {
+        auto *tabs = child<QTabBar>(form, "pcPSection");
+        const int tab = s.mid(4).toInt();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        return;
+    }
+    clickOn(form->findChild<QWidget *>(s));
+}
+
+QString line(const QString &side, const QString &body)
+{
+    return side + QStringLiteral(": ") + body + QStringLiteral("-") + kDate;
+}
+
+QString memo(const QString &right, const QString &left)
+{
+    return line(QStringLiteral("Dxt"), right) + QStringLiteral("\r\n") + line(QStringLiteral("Sin"), left);
+}
+
+} // namespace
+
+class TestTForm2 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void verticalString_data();
+    void verticalString();
+    void startState();
+    void designPlaces_data();
+    void designPlaces();
+    void clicksReachTheMemo_data();
+    void clicksReachTheMemo();
+    void legSwitchShowsEachLeg();
+    void twinLockedAndOutlinesFollow();
+    void templateFieldAppliesToCurrentLeg();
+    void copyCommandPutsMemoOnClipboard_data();
+    void copyCommandPutsMemoOnClipboard();
+    void diagnosisFromAnyPartOfItsButton_data();
+    void diagnosisFromAnyPartOfItsButton();
+    void gateRunsFirst_data();
+    void gateRunsFirst();
+    void legCopyAsksFirst_data();
+    void legCopyAsksFirst();
+    void clearButtons_data();
+    void clearButtons();
+    void bannersGetTheWindowsHintRules();
+    void closingEndsTheEventLoop();
+    void templatesToggleCaptions();
+    void sideWindowsFollowOnlyOnceAllowed();
+    void templatesPanelKeepsItsMaximumHeight();
+    void sideWindowsGoneFirst();
+    void commandButtons_data();
+    void commandButtons();
+    void tessavalStaysDown();
+    void hintsBreakLines_data();
+    void hintsBreakLines();
+};
+
+void TestTForm2::initTestCase()
+{
+    Fonts::registerDesignFonts();
+}
+
+void TestTForm2::init()
+{
+    SideWindows::CanMoveForm = false;
+    SideWindows::TopForm9 = 0;
+}
+
+// ---- vertical text ----------------------------------------------------------------------------
+
+void TestTForm2::verticalString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("vertical");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("one character") << QStringLiteral("a") << QStringLiteral("a");
+    QTest::newRow("two: LF then CR") << QStringLiteral("ab") << QStringLiteral("a\n\rb");
+    QTest::newRow("blanks count") << QStringLiteral(" П ") << QStringLiteral(" \n\rП\n\r ");
+}
+
+void TestTForm2::verticalString()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, vertical);
+    QCOMPARE(VerticalString(text), vertical);
+}
+
+// ---- start ------------------------------------------------------------------------------------
+
+void TestTForm2::startState()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QCOMPARE(form->windowTitle(), QStringLiteral("Ormeta, версия 2.2"));
+    QCOMPARE(form->size(), QSize(963, 679)); // the test screen is below the scaling threshold
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(form->memoText(), memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")));
+    QCOMPARE(child<QPlainTextEdit>(form.get(), "Memo1")->toPlainText(),
+             memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QVERIFY(child<QPlainTextEdit>(form.get(), "Memo1")->isReadOnly());
+
+    for (const char *outline : {"shC", "shS", "shE", "shA", "shP", "shLe", "shRightLeg", "shLeftLeg"})
+        QVERIFY2(child(form.get(), outline)->isVisible(), outline);
+    QVERIFY(child<QCheckBox>(form.get(), "cbAutoA")->isChecked());
+    QVERIFY(child(form.get(), "lbauto")->isVisible());
+    for (const char *a : {"cbAn", "cbAs", "cbAd", "cbAp"})
+        QVERIFY2(!child(form.get(), a)->isEnabled(), a);
+    QVERIFY(child(form.get(), "pnPrr")->isVisible());
+    QVERIFY(!child(form.get(), "pnPoo")->isVisible());
+    QVERIFY(!child(form.get(), "pnPro")->isVisible());
+    // The P columns: superficial and perforator veins at 6, deep veins at 239, the perforator
+    // heading 150 from the top, its two veins below it and the other superficial ones above.
+    for (const char *panel : {"pnPrr", "pnPoo", "pnPro"}) {
+        QWidget *p = child(form.get(), panel);
+        for (QCheckBox *box : p->findChildren<QCheckBox *>()) {
+            const int index = Ceap::indexOf(box->objectName());
+            QVERIFY2(index >= 0, qPrintable(box->objectName()));
+            const Ceap::PGroup group = Ceap::items()[index].group;
+            QCOMPARE(box->x(), group == Ceap::PGroup::Deep ? 239 : 6);
+            if (group == Ceap::PGroup::Superficial)
+                QVERIFY(box->y() < 150);
+            if (group == Ceap::PGroup::Perforator)
+                QVERIFY(box->y() > 150);
+        }
+        QCOMPARE(p->findChildren<QCheckBox *>().size(), 25);
+    }
+    QCOMPARE(child(form.get(), "lbPrrP")->y(), 150);
+    QVERIFY(child<QRadioButton>(form.get(), "rbLegRight")->isChecked());
+    QVERIFY(child(form.get(), "rbLegRight")->font().bold());
+    QVERIFY(!child(form.get(), "rbLegLeft")->font().bold());
+    for (const char *field : {"edCEAPIn", "edCEAPCode", "edCEAPOut"})
+        QVERIFY2(!child(form.get(), field)->isVisible(), field);
+    QCOMPARE(child<QLineEdit>(form.get(), "edCEAPOut")->text(), QStringLiteral("C E A P L"));
+    QCOMPARE(form->templatesToggleTag(), 0);
+    QCOMPARE(child<PanelButton>(form.get(), "Panel6")->colour(), QColor(240, 128, 128));
+    QCOMPARE(child<PanelButton>(form.get(), "Panel7")->colour(), QColor(152, 251, 152));
+    QCOMPARE(child<PanelButton>(form.get(), "Panel5")->colour(), QColor(166, 202, 240));
+}
+
+void TestTForm2::bannersGetTheWindowsHintRules()
+{
+    QSize seenSize;
+    MainWindow form([&seenSize](QWidget *main) {
+        seenSize = main->size();
+        auto *banner = new QLabel(QStringLiteral("ЖМИТЕ СЮДА!"), main);
+        banner->setObjectName(QStringLiteral("Label12"));
+        banner->setGeometry(362, 48, 80, 14);
+        banner->setToolTip(QStringLiteral("https://example.org/~a~b"));
+    });
+    QCOMPARE(seenSize, QSize(963, 679)); // installed at design size, before any scaling
+    auto *banner = child<QLabel>(&form, "Label12");
+    QVERIFY(banner);
+    QCOMPARE(banner->toolTip(), QStringLiteral("https://example.org/\na\nb"));
+    QCOMPARE(banner->toolTipDuration(), 25000);
+}
+
+void TestTForm2::closingEndsTheEventLoop()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QWidget other;
+    other.show();
+    QTimer::singleShot(0, form.get(), &QWidget::close);
+    QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // safety net
+    QCOMPARE(QCoreApplication::exec(), 0); // the other window being open does not keep it going
+}
+
+void TestTForm2::designPlaces_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("C frame") << "shC" << "Form2" << QRect(3, 74, 401, 221);
+    QTest::newRow("E frame") << "shE" << "Form2" << QRect(3, 365, 402, 114);
+    QTest::newRow("P frame") << "shP" << "Form2" << QRect(408, 74, 520, 362);
+    QTest::newRow("C panel") << "Panel8" << "Form2" << QRect(4, 86, 399, 208);
+    QTest::newRow("P panel") << "Panel12" << "Form2" << QRect(409, 85, 518, 350);
+    QTest::newRow("L panel") << "Panel15" << "Form2" << QRect(409, 458, 518, 71);
+    QTest::newRow("Pr,o items") << "pnPro" << "Panel12" << QRect(3, 55, 499, 292);
+    QTest::newRow("right leg frame") << "shRightLeg" << "Panel2" << QRect(43, 11, 189, 34);
+    QTest::newRow("left leg frame") << "shLeftLeg" << "Panel2" << QRect(285, 11, 184, 34);
+    QTest::newRow("output strip") << "Panel3" << "Form2" << QRect(4, 596, 923, 81);
+    QTest::newRow("clear button") << "Panel6" << "Panel3" << QRect(1, 1, 78, 73);
+    QTest::newRow("memo") << "Memo1" << "Panel3" << QRect(82, 2, 653, 72);
+    QTest::newRow("copy button") << "Panel7" << "Panel3" << QRect(738, 1, 89, 73);
+    QTest::newRow("copy caption") << "Label29" << "Panel7" << QRect(4, 37, 78, 28);
+    QTest::newRow("diagnosis button") << "Panel5" << "Panel3" << QRect(829, 2, 89, 73);
+    QTest::newRow("templates toggle") << "BitBtn3" << "Form2" << QRect(930, 6, 31, 671);
+    QTest::newRow("logo") << "Image1" << "Form2" << QRect(0, 0, 65, 65);
+}
+
+// Where the design puts the controls (the test screen is below the scaling threshold).
+void TestTForm2::designPlaces()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    auto form = makeForm();
+    QVERIFY(form);
+    QWidget *w = form->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), place);
+}
+
+// ---- coding through the controls --------------------------------------------------------------
+
+void TestTForm2::clicksReachTheMemo_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("rightString");
+
+    QTest::newRow("typical right leg")
+        << QStringList{"cbC2", "rbCS", "cbEp", "cbPrGSVa", "RadioButton4"} << QStringLiteral("C2,S Ep As Pr:GSVa LII")
+        << QStringLiteral("pnPrr@cbPrGSVa SectionP Panel12 Panel8@cbC2 Panel9@rbCS Panel10@cbEp Panel11@cbAs "
+                          "Panel15@RadioButton4 ");
+    QTest::newRow("token order, not click order")
+        << QStringList{"RadioButton4", "cbPn", "cbC2", "rbCS"} << QStringLiteral("C2,S E An Pn LII")
+        << QStringLiteral("Panel12@cbPn Panel8@cbC2 Panel9@rbCS Panel11@cbAn Panel15@RadioButton4 ");
+    QTest::newRow("C0 hides a ticked C2") << QStringList{"cbC2", "cbC0"} << QStringLiteral("C0 E A P L")
+                                           << QStringLiteral("Panel8@cbC2 Panel8@cbC0 ");
+    QTest::newRow("Esi unticks Es") << QStringList{"cbEs", "cbEsi"} << QStringLiteral("C Esi A P L")
+                                     << QStringLiteral("Panel10@cbEsi ");
+    QTest::newRow("Po tab item") << QStringList{"tab:1", "CheckBox17"} << QStringLiteral("C E Ad P o:FV L")
+                                  << QStringLiteral("pnPoo@CheckBox17 SectionP Panel12 Panel11@cbAd ");
+    QTest::newRow("(?) ticks LI") << QStringList{"RadioButton4", "cbPLd"} << QStringLiteral("C E As,(?) P(?) LI")
+                                   << QStringLiteral("Panel12@cbPLd Panel11@cbAs Panel15@RadioButton3 ");
+    QTest::newRow("ticked radio clicked again stays ticked")
+        << QStringList{"rbCA", "rbCA"} << QStringLiteral("CA E A P L") << QStringLiteral("Panel9@rbCA ");
+    QTest::newRow("radio group: the other one unticks")
+        << QStringList{"rbCA", "rbCS"} << QStringLiteral("CS E A P L") << QStringLiteral("Panel9@rbCS ");
+    QTest::newRow("manual A mode") << QStringList{"cbAutoA", "cbAp", "cbAn", "cbAd"} << QStringLiteral("C E An P L")
+                                    << QStringLiteral("Panel11@cbAn Panel11@cbAp ");
+}
+
+void TestTForm2::clicksReachTheMemo()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, right);
+    QFETCH(QString, rightString);
+    auto form = makeForm();
+    QVERIFY(form);
+    for (const QString &s : clicks) {
+        step(form.get(), s);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QCOMPARE(form->memoText(), memo(right, QStringLiteral("C E A P L")));
+    QCOMPARE(child<QPlainTextEdit>(form.get(), "Memo1")->toPlainText(), form->memoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(form->model()->stCheckedRight(), rightString);
+    QCOMPARE(child<QLineEdit>(form.get(), "edCEAPCode")->text(), rightString);
+    QCOMPARE(child<QLineEdit>(form.get(), "edCEAPOut")->text(), right);
+    // The screen shows exactly the model's ticks.
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+        if (!b->isCheckable() || b->objectName() == QStringLiteral("SpeedButton3"))
+            continue;
+        const bool inString = rightString.contains(b->objectName() + QLatin1Char(' '));
+        if (b->objectName() == QStringLiteral("cbAutoA") || b->objectName().startsWith(QStringLiteral("rbLeg")))
+            continue;
+        QVERIFY2(b->isChecked() == inString, qPrintable(b->objectName()));
+    }
+}
+
+void TestTForm2::legSwitchShowsEachLeg()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    auto *c2 = child<QCheckBox>(form.get(), "cbC2");
+    clickOn(c2);
+    clickOn(child(form.get(), "rbLegLeft"));
+    QVERIFY(child<QRadioButton>(form.get(), "rbLegLeft")->isChecked());
+    QVERIFY(!child<QRadioButton>(form.get(), "rbLegRight")->isChecked());
+    QVERIFY(child(form.get(), "rbLegLeft")->font().bold());
+    QVERIFY(!child(form.get(), "rbLegRight")->font().bold());
+    QVERIFY(!c2->isChecked());
+    QVERIFY(child(form.get(), "shC")->isVisible()); // the left leg has no C yet
+
+    clickOn(child(form.get(), "cbC3"));
+    QCOMPARE(form->memoText(), memo(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L")));
+
+    clickOn(child(form.get(), "rbLegLeft")); // already the current leg: nothing changes
+    QVERIFY(child<QRadioButton>(form.get(), "rbLegLeft")->isChecked());
+
+    clickOn(child(form.get(), "rbLegRight"));
+    QVERIFY(c2->isChecked());
+    QVERIFY(!child<QCheckBox>(form.get(), "cbC3")->isChecked());
+    QVERIFY(!child(form.get(), "shC")->isVisible());
+    QVERIFY(child(form.get(), "rbLegRight")->font().bold());
+}
+
+void TestTForm2::twinLockedAndOutlinesFollow()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    auto *tabs = child<QTabBar>(form.get(), "pcPSection");
+    const qint64 emptyIcon = tabs->tabIcon(1).cacheKey();
+    clickOn(child(form.get(), "cbPrGSVa"));
+
+    for (const char *twin : {"CheckBox3", "CheckBox53"}) {
+        auto *box = child<QCheckBox>(form.get(), twin);
+        QVERIFY2(!box->isEnabled(), twin);
+        QVERIFY2(!box->isChecked(), twin);
+        QCOMPARE(box->text(), QStringLiteral("Pr: GSVa - БПВ выше колена"));
+    }
+    QVERIFY(child<QCheckBox>(form.get(), "cbAs")->isChecked());
+    QVERIFY(tabs->tabIcon(0).cacheKey() != emptyIcon);
+    QCOMPARE(tabs->tabIcon(1).cacheKey(), emptyIcon);
+    QVERIFY(!child(form.get(), "shP")->isVisible());
+    QVERIFY(!child(form.get(), "shA")->isVisible());
+    QVERIFY(child(form.get(), "shC")->isVisible());
+    QVERIFY(child(form.get(), "shRightLeg")->isVisible());
+
+    step(form.get(), QStringLiteral("tab:2"));
+    QVERIFY(child(form.get(), "pnPro")->isVisible());
+    QVERIFY(!child(form.get(), "pnPrr")->isVisible());
+    QCOMPARE(tabs->currentIndex(), 2);
+
+    step(form.get(), QStringLiteral("tab:0"));
+    clickOn(child(form.get(), "cbPrGSVa"));
+    for (const char *twin : {"CheckBox3", "CheckBox53"}) {
+        auto *box = child<QCheckBox>(form.get(), twin);
+        QVERIFY2(box->isEnabled(), twin);
+        QCOMPARE(box->text(), QStringLiteral("GSVa - БПВ выше колена"));
+    }
+    QCOMPARE(tabs->tabIcon(0).cacheKey(), emptyIcon);
+    QVERIFY(child(form.get(), "shP")->isVisible());
+    QVERIFY(child(form.get(), "shA")->isVisible());
+
+    // Pn greys every P item and the group headings; (?) in turn unticks Pn.
+    clickOn(child(form.get(), "cbPn"));
+    QVERIFY(!child(form.get(), "cbPrGSVa")->isEnabled());
+    QVERIFY(!child(form.get(), "CheckBox60")->isEnabled());
+    for (const char *h : {"lbPrrS", "lbPrrP", "lbPrrD", "lbProD"})
+        QVERIFY2(!child(form.get(), h)->isEnabled(), h);
+    clickOn(child(form.get(), "cbPLd"));
+    QVERIFY(!child<QCheckBox>(form.get(), "cbPn")->isChecked());
+    QVERIFY(child<QRadioButton>(form.get(), "RadioButton3")->isChecked());
+
+    // C0 greys the C4 sub-heading with the other classes.
+    clickOn(child(form.get(), "cbC0"));
+    QVERIFY(!child(form.get(), "Label17")->isEnabled());
+    QVERIFY(!child(form.get(), "cbC4a")->isEnabled());
+
+    // Switching the automatic mode off hides its label and frees the A boxes.
+    clickOn(child(form.get(), "cbAutoA"));
+    QVERIFY(!child(form.get(), "lbauto")->isVisible());
+    QVERIFY(child(form.get(), "cbAd")->isEnabled());
+}
+
+void TestTForm2::templateFieldAppliesToCurrentLeg()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    clickOn(child(form.get(), "rbLegLeft"));
+    auto *in = child<QLineEdit>(form.get(), "edCEAPIn");
+    in->setText(QString());
+    in->setText(QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
+    QVERIFY(child<QCheckBox>(form.get(), "cbC2")->isChecked());
+    QVERIFY(child<QCheckBox>(form.get(), "cbEp")->isChecked());
+    QCOMPARE(form->memoText(), memo(QStringLiteral("C E A P L"), QStringLiteral("C2 Ep A P L")));
+    QCOMPARE(child<QLineEdit>(form.get(), "edCEAPCode")->text(), QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
+}
+
+// ---- output commands --------------------------------------------------------------------------
+
+void TestTForm2::copyCommandPutsMemoOnClipboard_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty legs, button") << QStringLiteral("Panel7") << QStringList{}
+                                        << memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L"));
+    QTest::newRow("caption label") << QStringLiteral("Label29") << QStringList{"cbC3"}
+                                   << memo(QStringLiteral("C3 E A P L"), QStringLiteral("C E A P L"));
+    QTest::newRow("picture") << QStringLiteral("Image5") << QStringList{"cbC3", "rbLegLeft", "cbC1"}
+                             << memo(QStringLiteral("C3 E A P L"), QStringLiteral("C1 E A P L"));
+}
+
+void TestTForm2::copyCommandPutsMemoOnClipboard()
+{
+    QFETCH(QString, target);
+    QFETCH(QStringList, clicks);
+    QFETCH(QString, expected);
+    auto form = makeForm();
+    QVERIFY(form);
+    for (const QString &s : clicks)
+        step(form.get(), s);
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    auto *panel7 = child<PanelButton>(form.get(), "Panel7");
+    panel7->setColour(Qt::black);
+
+    QWidget *w = form->findChild<QWidget *>(target);
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QCOMPARE(panel7->colour(), QColor(152, 251, 152));
+    auto *memo1 = child<QPlainTextEdit>(form.get(), "Memo1");
+    QCOMPARE(memo1->textCursor().selectedText().size(), memo1->toPlainText().size()); // all of it stays selected
+}
+
+void TestTForm2::diagnosisFromAnyPartOfItsButton_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QColor>("colour"); // the press look belongs to the panel and its picture only
+    QTest::newRow("panel") << QStringLiteral("Panel5") << QColor(0, 255, 255);
+    QTest::newRow("picture") << QStringLiteral("Image6") << QColor(0, 255, 255);
+    QTest::newRow("caption") << QStringLiteral("Label8") << QColor(166, 202, 240);
+}
+
+void TestTForm2::diagnosisFromAnyPartOfItsButton()
+{
+    QFETCH(QString, target);
+    QFETCH(QColor, colour);
+    auto form = makeForm();
+    QVERIFY(form);
+    QSignalSpy spy(form.get(), &MainWindow::diagnosisRequested);
+    QWidget *w = form->findChild<QWidget *>(target);
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(child<PanelButton>(form.get(), "Panel5")->colour(), colour); // no release handler
+}
+
+void TestTForm2::gateRunsFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("before"); // what the gate saw
+    QTest::addColumn<QString>("after");  // what the command did afterwards
+    QTest::newRow("copy") << QStringLiteral("Panel7") << QStringLiteral("clipboard old") << QStringLiteral("clipboard new");
+    QTest::newRow("clear all") << QStringLiteral("Panel6") << QStringLiteral("right ticked") << QStringLiteral("right empty");
+    QTest::newRow("diagnosis") << QStringLiteral("Panel5") << QStringLiteral("no diagnosis") << QStringLiteral("diagnosis");
+    QTest::newRow("copy right to left") << QStringLiteral("bbCopyRtoL") << QStringLiteral("no box") << QStringLiteral("box");
+    QTest::newRow("copy left to right") << QStringLiteral("bbCopyLtoR") << QStringLiteral("no box") << QStringLiteral("box");
+}
+
+void TestTForm2::gateRunsFirst()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    auto form = makeForm();
+    QVERIFY(form);
+    clickOn(child(form.get(), "cbC2"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    bool diagnosis = false;
+    connect(form.get(), &MainWindow::diagnosisRequested, form.get(), [&diagnosis] { diagnosis = true; });
+
+    MainWindow *f = form.get();
+    auto state = [f, &diagnosis, button] {
+        if (button == QStringLiteral("Panel7"))
+            return QGuiApplication::clipboard()->text() == QStringLiteral("old") ? QStringLiteral("clipboard old")
+                                                                                 : QStringLiteral("clipboard new");
+        if (button == QStringLiteral("Panel6"))
+            return f->model()->stCheckedRight().isEmpty() ? QStringLiteral("right empty") : QStringLiteral("right ticked");
+        if (button == QStringLiteral("Panel5"))
+            return diagnosis ? QStringLiteral("diagnosis") : QStringLiteral("no diagnosis");
+        return QStringLiteral("no box");
+    };
+    QStringList seen;
+    form->setNewVersionGate([&seen, state] { seen << state(); });
+    std::shared_ptr<ModalAnswer> box;
+    if (button.startsWith(QStringLiteral("bb")))
+        box = answerNextBox(QMessageBox::No);
+
+    QWidget *w = form->findChild<QWidget *>(button);
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+
+    QCOMPARE(seen, QStringList{before});
+    const QString now = box ? (box->seen ? QStringLiteral("box") : QStringLiteral("no box")) : state();
+    QCOMPARE(now, after);
+}
+
+void TestTForm2::legCopyAsksFirst_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("result");
+    const QString toLeft = QStringLiteral("Сейчас программа сделает ЛЕВУЮ ногу точь-в-точь КАК ПРАВАЯ. Все данные, "
+                                          "заполненные в левой ноге, будут удалены. Вы уверены, что хотите это сделать?");
+    const QString toRight = QStringLiteral("Сейчас программа сделает ПРАВУЮ ногу точь-в-точь КАК ЛЕВАЯ. Все данные, "
+                                           "заполненные в правой ноге, будут удалены. Вы уверены, что хотите это сделать?");
+    const QString both = memo(QStringLiteral("C2 E A P L"), QStringLiteral("C2 E A P L"));
+    const QString rightOnly = memo(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L"));
+    const QString leftToRight = memo(QStringLiteral("C3 E A P L"), QStringLiteral("C3 E A P L"));
+    QTest::newRow("=> yes") << true << false << true << toLeft << both;
+    QTest::newRow("=> no") << true << false << false << toLeft << rightOnly;
+    QTest::newRow("<= yes") << false << false << true << toRight << leftToRight;
+    QTest::newRow("<= no") << false << false << false << toRight << rightOnly;
+    QTest::newRow("Escape is <=") << false << true << true << toRight << leftToRight;
+}
+
+void TestTForm2::legCopyAsksFirst()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, byEscape);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    QFETCH(QString, result);
+    auto form = makeForm();
+    QVERIFY(form);
+    // Right leg C2, left leg C3; the left leg stays current.
+    clickOn(child(form.get(), "cbC2"));
+    clickOn(child(form.get(), "rbLegLeft"));
+    clickOn(child(form.get(), "cbC3"));
+
+    auto answer = answerNextBox(yes ? QMessageBox::Yes : QMessageBox::No);
+    if (byEscape) {
+        form->activateWindow();
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+    } else {
+        clickOn(child(form.get(), rightToLeft ? "bbCopyRtoL" : "bbCopyLtoR"));
+    }
+    QVERIFY(answer->seen);
+    QCOMPARE(answer->text, question);
+    QCOMPARE(answer->title, QStringLiteral("Предупреждение!"));
+    QCOMPARE(answer->icon, QMessageBox::Warning);
+    QCOMPARE(form->memoText(), result);
+    QVERIFY(child<QRadioButton>(form.get(), "rbLegLeft")->isChecked());
+    // The controls show the current (left) leg.
+    const QString left = form->model()->stCheckedLeft();
+    QCOMPARE(child<QCheckBox>(form.get(), "cbC2")->isChecked(), left.contains(QStringLiteral("cbC2 ")));
+    QCOMPARE(child<QCheckBox>(form.get(), "cbC3")->isChecked(), left.contains(QStringLiteral("cbC3 ")));
+}
+
+void TestTForm2::clearButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("c3Shown"); // the left leg is current and has C3
+    QTest::newRow("clear right") << QStringLiteral("BitBtn1") << memo(QStringLiteral("C E A P L"), QStringLiteral("C3 E A P L")) << true;
+    QTest::newRow("clear left") << QStringLiteral("BitBtn2") << memo(QStringLiteral("C2 E A P L"), QStringLiteral("C E A P L")) << false;
+    QTest::newRow("clear all") << QStringLiteral("Panel6") << memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")) << false;
+}
+
+void TestTForm2::clearButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, result);
+    QFETCH(bool, c3Shown);
+    auto form = makeForm();
+    QVERIFY(form);
+    clickOn(child(form.get(), "cbC2"));
+    clickOn(child(form.get(), "rbLegLeft"));
+    clickOn(child(form.get(), "cbC3"));
+    int gateRuns = 0;
+    form->setNewVersionGate([&gateRuns] { ++gateRuns; });
+
+    QWidget *w = form->findChild<QWidget *>(button);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+
+    QCOMPARE(form->memoText(), result);
+    QCOMPARE(child<QCheckBox>(form.get(), "cbC3")->isChecked(), c3Shown);
+    if (button == QStringLiteral("Panel6")) {
+        QCOMPARE(gateRuns, 1);
+        QVERIFY(child<QRadioButton>(form.get(), "rbLegRight")->isChecked());
+        QCOMPARE(child<PanelButton>(form.get(), "Panel6")->colour(), QColor(255, 128, 128));
+    } else {
+        QCOMPARE(gateRuns, 0); // clearing one leg asks nothing and shows nothing
+        QVERIFY(child<QRadioButton>(form.get(), "rbLegLeft")->isChecked());
+    }
+}
+
+// ---- templates toggle and side windows ---------------------------------------------------------
+
+void TestTForm2::templatesToggleCaptions()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QWidget panel(nullptr, Qt::FramelessWindowHint);
+    panel.resize(221, 643);
+    form->setSideWindows(nullptr, &panel);
+    auto *toggle = child<QAbstractButton>(form.get(), "BitBtn3");
+
+    const QString show = toggle->text();
+    QVERIFY(show.startsWith(QStringLiteral(" >> \n\r \n\rП\n\rо\n\rк")));
+    QVERIFY(show.endsWith(QStringLiteral("о\n\rв\n\r \n\r >>")));
+    QCOMPARE(show.size(), 3 + 36 + 35 * 2 + 2);
+    QCOMPARE(QString(show).remove(QStringLiteral("\n\r")),
+             QStringLiteral(" >>  Показать панель удобных шаблонов  >>"));
+    // Shown one character per line, the arrows sharing the first and the last line with a blank.
+    const QStringList lines = VerticalCaptionButton::displayLines(show);
+    QCOMPARE(lines.size(), 36);
+    QCOMPARE(lines.first(), QStringLiteral(" >> "));
+    QCOMPARE(lines.last(), QStringLiteral(" >>"));
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i)
+        QCOMPARE(lines[i].size(), 1);
+
+    clickOn(toggle);
+    QCOMPARE(form->templatesToggleTag(), 1);
+    QVERIFY(panel.isVisible());
+    QVERIFY(SideWindows::CanMoveForm);
+    const QString hide = toggle->text();
+    QVERIFY(hide.startsWith(QStringLiteral(" << \n\r \n\rУ\n\rб")));
+    QVERIFY(hide.endsWith(QStringLiteral("о\n\rв\n\r \n\r <<")));
+    QCOMPARE(hide.size(), 3 + 34 + 33 * 2 + 2);
+    QCOMPARE(QString(hide).remove(QStringLiteral("\n\r")), QStringLiteral(" <<  Убрать панель удобных шаблонов  <<"));
+
+    clickOn(toggle);
+    QCOMPARE(form->templatesToggleTag(), 0);
+    QVERIFY(!panel.isVisible());
+    QCOMPARE(toggle->text(), show);
+}
+
+void TestTForm2::sideWindowsFollowOnlyOnceAllowed()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QWidget strip(nullptr, Qt::FramelessWindowHint);
+    strip.setGeometry(5, 7, 180, 300);
+    QWidget panel(nullptr, Qt::FramelessWindowHint);
+    panel.setGeometry(9, 11, 221, 643);
+    panel.setMaximumHeight(708);
+    form->setSideWindows(&strip, &panel);
+    SideWindows::TopForm9 = 40;
+
+    auto expectPanel = [&] {
+        const QRect m = form->frameGeometry();
+        return QRect(m.left() + m.width() - 2, m.top() + 1, 221, m.height() - 4);
+    };
+
+    // Before the toggle (and before any slide-out) a move leaves both where they are.
+    form->move(100, 50);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(100, 50));
+    QCOMPARE(strip.geometry(), QRect(5, 7, 180, 300));
+    QCOMPARE(panel.geometry(), QRect(9, 11, 221, 643));
+
+    clickOn(child(form.get(), "BitBtn3"));
+    QCOMPARE(panel.frameGeometry(), expectPanel());
+    QCOMPARE(strip.geometry(), QRect(5, 7, 180, 300)); // the toggle itself places the panel only
+
+    form->move(200, 80);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(200, 80));
+    QTRY_COMPARE(panel.frameGeometry(), expectPanel());
+    QCOMPARE(strip.frameGeometry().topLeft(), QPoint(200 - 180, 80 + 40));
+
+    // Hidden again, the panel still follows; so does a strip of another width.
+    clickOn(child(form.get(), "BitBtn3"));
+    QVERIFY(!panel.isVisible());
+    strip.resize(30, 300);
+    form->move(150, 90);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(150, 90));
+    QTRY_COMPARE(panel.frameGeometry(), expectPanel());
+    QCOMPARE(strip.frameGeometry().topLeft(), QPoint(150 - 30, 90 + 40));
+}
+
+void TestTForm2::templatesPanelKeepsItsMaximumHeight()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    QWidget panel(nullptr, Qt::FramelessWindowHint);
+    panel.resize(221, 300);
+    panel.setMaximumHeight(500);
+    form->setSideWindows(nullptr, &panel);
+    clickOn(child(form.get(), "BitBtn3"));
+    QCOMPARE(panel.height(), 500);
+    QCOMPARE(panel.frameGeometry().left(), form->frameGeometry().left() + form->frameGeometry().width() - 2);
+}
+
+void TestTForm2::sideWindowsGoneFirst()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    auto *strip = new QWidget(nullptr, Qt::FramelessWindowHint);
+    auto *panel = new QWidget(nullptr, Qt::FramelessWindowHint);
+    form->setSideWindows(strip, panel);
+    clickOn(child(form.get(), "BitBtn3"));
+    delete strip;
+    delete panel;
+    form->move(300, 100);
+    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(300, 100));
+    clickOn(child(form.get(), "BitBtn3"));
+    QCOMPARE(form->templatesToggleTag(), 0);
+}
+
+// ---- command buttons and hints ------------------------------------------------------------------
+
+void TestTForm2::commandButtons_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("help") << "SpeedButton5" << "Помощь" << QRect(85, 8, 53, 23) << QByteArray(SIGNAL(helpRequested()));
+    QTest::newRow("about") << "SpeedButton2" << "О программе" << QRect(139, 8, 71, 23) << QByteArray(SIGNAL(aboutRequested()));
+    QTest::newRow("choise") << "SpeedButton1" << "Наш выбор" << QRect(210, 8, 65, 23) << QByteArray(SIGNAL(choiseRequested()));
+    QTest::newRow("tessaval") << "SpeedButton3" << "Tessaval" << QRect(135, 34, 71, 23) << QByteArray(SIGNAL(tessavalRequested()));
+    QTest::newRow("statistic") << "SpeedButton4" << "Статистика" << QRect(207, 34, 68, 23) << QByteArray(SIGNAL(statisticRequested()));
+    QTest::newRow("L heading") << "Label15" << "  L - Уровень диагностики  " << QRect() << QByteArray(SIGNAL(lHeadingClicked()));
+}
+
+void TestTForm2::commandButtons()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QRect, place);
+    QFETCH(QByteArray, signal);
+    auto form = makeForm();
+    QVERIFY(form);
+    QSignalSpy spy(form.get(), signal.constData());
+    QWidget *w = form->findChild<QWidget *>(button);
+    QVERIFY(w);
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        QCOMPARE(b->text(), caption);
+    else
+        QCOMPARE(qobject_cast<QLabel *>(w)->text(), caption);
+    if (!place.isNull())
+        QCOMPARE(w->geometry(), place);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestTForm2::tessavalStaysDown()
+{
+    auto form = makeForm();
+    QVERIFY(form);
+    auto *b = child<QAbstractButton>(form.get(), "SpeedButton3");
+    QSignalSpy spy(form.get(), &MainWindow::tessavalRequested);
+    QVERIFY(!b->isChecked());
+    for (int i = 1; i <= 2; ++i) {
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        QVERIFY(b->isChecked());
+        QCOMPARE(spy.count(), i);
+    }
+}
+
+void TestTForm2::hintsBreakLines_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("three lines") << "cbEs" << "Es\nПатология вен является следствием другого заболевания.";
+    QTest::newRow("no tilde") << "bbCopyLtoR" << "Копировать данные ЛЕВОЙ ноги В ПРАВУЮ";
+    QTest::newRow("mixed letters")
+        << "cbPLd"
+        << "Данный параметр можно использовать в случае невозможности\nуказать точные данные о патофизиологических "
+           "изменениях.\nНапример:\nпациент находится на первичном приёме и требуется сформулировать диагноз\nдо "
+           "выполнения дуплексного (или соответствующего другого) исследования\nвен нижних конечностей.\n"
+           "Автоматически:\nстанут активными позиции As и LI, разделы \u0410 и \u0420 примут вид: \u0410s,(?) P(?).";
+}
+
+void TestTForm2::hintsBreakLines()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    auto form = makeForm();
+    QVERIFY(form);
+    QWidget *w = form->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QCOMPARE(w->toolTip(), hint);
+    QCOMPARE(w->toolTipDuration(), 25000);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+}
+
+QTEST_MAIN(TestTForm2)
+#include "tst_mainwindow.moc"

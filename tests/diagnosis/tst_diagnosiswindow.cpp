@@ -1,0 +1,469 @@
+// The composer window driven through its real widgets.
+#include "common/fonts.h"
+#include "common/panelbutton.h"
+#include "common/textfile.h"
+#include "diagnosis/diagnosiswindow.h"
+#include <QAbstractButton>
+#include "testutil/modal.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kCeapRight = QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII- 15.12.2026");
+const QString kCeapLeft = QStringLiteral("Sin: C E A P L- 15.12.2026");
+
+QString ceap()
+{
+    return kCeapRight + QStringLiteral("\r\n") + kCeapLeft;
+}
+
+struct Window {
+    explicit Window(const QString &folder) : form(ceap, folder)
+    {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+    }
+    template<typename T> T *get(const QString &name)
+    {
+        T *w = form.findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QTabWidget *tabs() { return get<QTabWidget>(QStringLiteral("PageControl1")); }
+    void showTab(const QString &tabName)
+    {
+        for (int i = 0; i < tabs()->count(); ++i)
+            if (tabs()->widget(i)->objectName() == tabName)
+                tabs()->setCurrentIndex(i);
+    }
+    void click(const QString &name)
+    {
+        auto *box = get<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+    void type(const QString &name, const QString &text)
+    {
+        auto *edit = get<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        for (const QChar ch : text) // typed key by key, Cyrillic included
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    QStringList memoLines() { return get<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split(u'\n'); }
+    QListWidget *list(const QString &code) { return get<QListWidget>(QStringLiteral("lbx") + code); }
+    void doubleClickList(const QString &code)
+    {
+        QListWidget *l = list(code);
+        const QPoint at = l->count() > 0 && l->currentItem() ? l->visualItemRect(l->currentItem()).center()
+                                                               : QPoint(60, 180);
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
+    }
+    // "Создать", answering the name box with `name`.
+    void create(const QString &code, const QString &name)
+    {
+        onNextModal([name](QWidget *w) {
+            auto *dialog = qobject_cast<QInputDialog *>(w);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Имя шаблона"));
+            QCOMPARE(dialog->labelText(),
+                     QStringLiteral("Введите имя шаблона, под которым сохранится набор введенных сейчас данных"));
+            QCOMPARE(dialog->textValue(), QString());
+            dialog->setTextValue(name);
+            dialog->accept();
+        });
+        get<QPushButton>(QStringLiteral("btCreate") + code)->click();
+    }
+    QStringList entries(const QString &code)
+    {
+        QStringList n;
+        for (int i = 0; i < list(code)->count(); ++i)
+            n.append(list(code)->item(i)->text());
+        return n;
+    }
+    DiagnosisWindow form;
+};
+
+const QStringList kExample1 = {"Варикозная болезнь, ухудшение течения.",
+                               "Варикозное расширение вен правой нижней конечности II стадии, левой нижней "
+                               "конечности II стадии.",
+                               "Распространенный варикоз правой нижней конености с рефлюксом по БПВ, МПВ.",
+                               "Хроническая венозная недостаточность 2 степени."};
+const QStringList kExample2 = {"Острый тромбофлебит варикозных притоков БПВ, ствола БПВ на бедре правой нижней "
+                               "конечности от 12.05.2021.",
+                               "Тромб из БПВ переходит на бедренную вену на протяжени на 4 см.",
+                               "Реканализация отсутствует."};
+
+void fillExamples(Window &w)
+{
+    w.showTab("tsVD");
+    for (const char *n : {"cbVD0001", "cbVD0002", "cbVD0201", "cbVD0206", "cbVD0209", "cbVD0601", "cbVD0603",
+                          "cbVD0605", "cbVD1001", "cbVD1004"})
+        w.click(n);
+    w.showTab("tsTP");
+    for (const char *n : {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0115", "cbTP0118", "cbTP0300",
+                          "cbTP0709"})
+        w.click(n);
+    w.type("cbTP0120", "от 12.05.2021");
+    w.type("cbTP0302", "на 4 см");
+}
+
+} // namespace
+
+class TestTForm6 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Fonts::registerDesignFonts(); }
+    void layoutAndStartState();
+    void clicksBuildTheTextAndTabsReorderIt();
+    void handEditsLastUntilTheNextRebuild();
+    void copyTakesTheWholeText();
+    void buttonPanelColours_data();
+    void buttonPanelColours();
+    void alwaysTickedBoxAndClearing();
+    void templateRoundTrip();
+    void deleting_data();
+    void deleting();
+    void deleteNeedsConfirmation();
+    void doubleClickWithoutSelection();
+    void failedDeleteKeepsTheList();
+    void failedSaveKeepsTheList();
+    void textOutsideCodePageIsReported();
+    void unreadableTemplateChangesNothing();
+};
+
+void TestTForm6::layoutAndStartState()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    QCOMPARE(w.form.windowTitle(), QStringLiteral("Клинический диагноз"));
+    QCOMPARE(w.form.size(), QSize(1084, 691));
+    QCOMPARE(w.tabs()->count(), 7);
+    QCOMPARE(w.tabs()->currentIndex(), 0);
+    QCOMPARE(w.tabs()->tabText(6), QStringLiteral("ПТБ/ ПТС"));
+    for (const char *tab : {"TabSheet6", "TabSheet1", "TabSheet2", "TabSheet5"}) {
+        auto *page = w.get<QWidget>(tab);
+        QVERIFY(!page->isEnabled());
+        auto *text = w.get<QLabel>(QStringLiteral("lb") + tab);
+        QCOMPARE(text->text(), QStringLiteral("Данный диагноз в разработке! Ждите новых версий программы!"));
+        QCOMPARE(text->pos(), QPoint(258, 138));
+    }
+    QCOMPARE(w.get<QCheckBox>("cbVD0603")->pos(), QPoint(24, 258));
+    QVERIFY(w.get<QCheckBox>("cbPT0119")->isChecked());
+    QVERIFY(w.get<QCheckBox>("cbPT0102")->isEnabled());
+    QVERIFY(!w.get<QLineEdit>("cbTP0120")->isEnabled());
+    QCOMPARE(w.get<QLineEdit>("cbTP0302")->text(), QStringLiteral("на  см"));
+    QCOMPARE(w.get<QCheckBox>("cbTP0106")->toolTip().split(u'\n').size(), 4);
+    QCOMPARE(w.get<QCheckBox>("CheckBox6")->toolTip(),
+             QStringLiteral("I80.9 — Флебит и тромбофлебит неуточненной локализации"));
+    for (const char *b : {"btDelVD", "btDelTP", "btDelPT"})
+        QVERIFY(!w.get<QPushButton>(b)->isEnabled());
+    auto *memo = w.get<QPlainTextEdit>("Memo1");
+    QCOMPARE(memo->font().pixelSize(), 12);
+    QVERIFY(memo->font().bold());
+    // The window was activated when shown: the code lines are in.
+    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+}
+
+void TestTForm6::clicksBuildTheTextAndTabsReorderIt()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    w.click("cbEnMKB");
+    w.click("cbC2r");
+    w.click("CheckBox5");
+    fillExamples(w);
+    const QStringList mkb = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
+                             "I87.0 — Постфлебитический синдром"};
+    QCOMPARE(w.memoLines(), (mkb + kExample1 + kExample2 + QStringList{kCeapRight, kCeapLeft}));
+    const QImage ticked(QStringLiteral(":/diagnosis/mark1.png"));
+    const QImage empty(QStringLiteral(":/diagnosis/mark0.png"));
+    auto markOf = [&w](int tab) {
+        return w.tabs()->tabIcon(tab).pixmap(QSize(14, 14)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QCOMPARE(markOf(0), ticked.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(markOf(1), ticked.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(markOf(2), empty.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(markOf(3), empty.convertToFormat(QImage::Format_ARGB32));
+
+    // Drag "Тромбофлебит" before "Варикоз вен НК".
+    QTabBar *bar = w.tabs()->tabBar();
+    const QPoint from = bar->tabRect(1).center();
+    const QPoint to = bar->tabRect(0).topLeft() + QPoint(4, bar->tabRect(0).height() / 2);
+    QTest::mousePress(bar, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(bar, from + (to - from) * step / 10);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+    QTRY_COMPARE(w.tabs()->widget(0)->objectName(), QStringLiteral("tsTP"));
+    QCOMPARE(w.tabs()->widget(1)->objectName(), QStringLiteral("tsVD"));
+
+    w.click("cbC2r"); // the next rebuild follows the new order
+    QCOMPARE(w.memoLines(), (QStringList{mkb.at(1)} + kExample2 + kExample1 + QStringList{kCeapRight, kCeapLeft}));
+}
+
+void TestTForm6::handEditsLastUntilTheNextRebuild()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    auto *memo = w.get<QPlainTextEdit>("Memo1");
+    memo->setPlainText("правка");
+    auto *clearAll = w.get<PanelButton>("pnClearAll");
+    QTest::mouseClick(clearAll, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(clearAll->colour(), QColor(255, 128, 128));
+
+    memo->setPlainText("правка");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w.form, &activate);
+    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+}
+
+void TestTForm6::copyTakesTheWholeText()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    w.showTab("tsPT");
+    w.click("cbPT0111");
+    w.get<QPlainTextEdit>("Memo1")->appendPlainText("и ещё");
+    QTest::mouseClick(w.get<PanelButton>("pnCopy"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral(" окклюзивный флеботромбоз.\r\n") + kCeapRight + "\r\n" + kCeapLeft + "\r\nи ещё");
+}
+
+void TestTForm6::buttonPanelColours_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QColor>("start");
+    QTest::addColumn<QColor>("pressed");
+    QTest::addColumn<QColor>("pressedCaption");
+    QTest::addColumn<QColor>("left");
+
+    QTest::newRow("ОЧИСТИТЬ ВСЁ") << "pnClearAll" << QColor(240, 128, 128) << QColor(Qt::red) << QColor(Qt::yellow)
+                                  << QColor(255, 128, 128);
+    QTest::newRow("КОПИРОВАТЬ") << "pnCopy" << QColor(152, 251, 152) << QColor(0, 255, 0) << QColor(Qt::blue)
+                                << QColor(152, 251, 152);
+}
+
+void TestTForm6::buttonPanelColours()
+{
+    QFETCH(QString, panel);
+    QFETCH(QColor, start);
+    QFETCH(QColor, pressed);
+    QFETCH(QColor, pressedCaption);
+    QFETCH(QColor, left);
+    QTemporaryDir dir;
+    Window w(dir.path());
+    auto *button = w.get<PanelButton>(panel);
+    QCOMPARE(button->colour(), start);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(button->colour(), pressed);
+    QCOMPARE(button->caption()->palette().color(QPalette::WindowText), pressedCaption);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    QCOMPARE(button->colour(), left);
+    QCOMPARE(button->caption()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+void TestTForm6::alwaysTickedBoxAndClearing()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    w.showTab("tsPT");
+    w.click("cbPT0119");
+    QVERIFY(w.get<QCheckBox>("cbPT0119")->isChecked());
+    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    w.click("cbPT0100");
+    w.click("cbPT0105");
+    w.type("cbPT0106", "(перелом)");
+    QCOMPARE(w.memoLines().first(), QStringLiteral("Острый спровоцированный (перелом) флеботромбоз."));
+    w.get<QPushButton>("Button2")->click();
+    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    QVERIFY(w.get<QCheckBox>("cbPT0119")->isChecked());
+    QVERIFY(!w.get<QCheckBox>("cbPT0100")->isChecked());
+    QCOMPARE(w.get<QLineEdit>("cbPT0106")->text(), QStringLiteral("()"));
+    QVERIFY(!w.get<QLineEdit>("cbPT0106")->isEnabled());
+    QCOMPARE(w.get<QLineEdit>("cbPT0133")->text(), QStringLiteral("от //2021"));
+}
+
+void TestTForm6::templateRoundTrip()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    fillExamples(w);
+    const QStringList before = w.memoLines();
+    w.create("TP", "Острый ТФ");
+    QCOMPARE(w.entries("TP"), QStringList{"Острый ТФ"});
+    QVERIFY(QFile::exists(QDir(dir.path()).filePath("pnTP001.ftm")));
+    QVERIFY(!w.get<QPushButton>("btDelTP")->isEnabled());
+
+    w.get<QPushButton>("Button1")->click();
+    QCOMPARE(w.memoLines(), (kExample1 + QStringList{kCeapRight, kCeapLeft}));
+
+    w.list("TP")->setCurrentRow(0);
+    QVERIFY(w.get<QPushButton>("btDelTP")->isEnabled());
+    w.doubleClickList("TP");
+    QCOMPARE(w.memoLines(), before);
+    QVERIFY(w.get<QCheckBox>("cbTP0300")->isChecked());
+    QCOMPARE(w.get<QLineEdit>("cbTP0302")->text(), QStringLiteral("на 4 см"));
+
+    // A cancelled name box saves nothing.
+    onNextModal([](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
+    w.get<QPushButton>("btCreateTP")->click();
+    w.create("TP", "");
+    QCOMPARE(QDir(dir.path()).entryList({"*.ftm"}).size(), 1);
+}
+
+void TestTForm6::deleting_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("first of three") << QStringList{"а", "б", "в"} << 0 << QStringList{"б", "в"} << 0;
+    QTest::newRow("middle") << QStringList{"а", "б", "в"} << 1 << QStringList{"а", "в"} << 1;
+    QTest::newRow("last of three") << QStringList{"а", "б", "в"} << 2 << QStringList{"а", "б"} << 1;
+    QTest::newRow("the only one") << QStringList{"а"} << 0 << QStringList{} << -1;
+}
+
+void TestTForm6::deleting()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, row);
+    QFETCH(QStringList, after);
+    QFETCH(int, selected);
+    QTemporaryDir dir;
+    for (int n = 0; n < names.size(); ++n)
+        QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath(QStringLiteral("pnVD00%1.ftm").arg(n + 1)),
+                                     {names.at(n), "cbVD0001"}));
+    Window w(dir.path());
+    QCOMPARE(w.entries("VD"), names);
+    w.list("VD")->setCurrentRow(row);
+    auto answer = answerNextBox(QMessageBox::Yes);
+    w.get<QPushButton>("btDelVD")->click();
+    QVERIFY(answer->seen);
+    QCOMPARE(answer->title, QStringLiteral("Предупреждение!"));
+    QCOMPARE(answer->text,
+             QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон. Вы точно хотите это сделать?"));
+    QCOMPARE(w.entries("VD"), after);
+    QCOMPARE(QDir(dir.path()).entryList({"*.ftm"}).size(), after.size());
+    const QList<QListWidgetItem *> sel = w.list("VD")->selectedItems();
+    QCOMPARE(sel.isEmpty() ? -1 : w.list("VD")->row(sel.first()), selected);
+    QCOMPARE(w.get<QPushButton>("btDelVD")->isEnabled(), selected >= 0);
+}
+
+void TestTForm6::deleteNeedsConfirmation()
+{
+    QTemporaryDir dir;
+    QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnPT001.ftm"), {"один"}));
+    Window w(dir.path());
+    w.list("PT")->setCurrentRow(0);
+    auto answer = answerNextBox(QMessageBox::No);
+    w.get<QPushButton>("btDelPT")->click();
+    QVERIFY(answer->seen);
+    QCOMPARE(w.entries("PT"), QStringList{"один"});
+    QVERIFY(QFile::exists(QDir(dir.path()).filePath("pnPT001.ftm")));
+}
+
+void TestTForm6::doubleClickWithoutSelection()
+{
+    QTemporaryDir dir;
+    QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnVD001.ftm"), {"шаблон", "cbVD0001"}));
+    Window w(dir.path());
+    w.doubleClickList("VD");
+    QVERIFY(!w.get<QCheckBox>("cbVD0001")->isChecked());
+    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+}
+
+void TestTForm6::failedDeleteKeepsTheList()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(TextFile::writeLines(folder.filePath("pnTP001.ftm"), {"первый"}));
+    QVERIFY(TextFile::writeLines(folder.filePath("pnTP002.ftm"), {"второй"}));
+    Window w(dir.path());
+    QCOMPARE(w.entries("TP"), (QStringList{"второй", "первый"}));
+    w.list("TP")->setCurrentRow(1);
+    // Something that cannot be removed as a file now stands where the template was.
+    QVERIFY(QFile::remove(folder.filePath("pnTP001.ftm")));
+    QVERIFY(folder.mkpath("pnTP001.ftm/inside"));
+    // Two boxes: the confirmation (Yes), then the error (OK).
+    QStringList texts;
+    QTimer boxes;
+    boxes.setInterval(10);
+    connect(&boxes, &QTimer::timeout, &boxes, [&texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts.append(box->text());
+        box->button(texts.size() == 1 ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    boxes.start();
+    w.get<QPushButton>("btDelTP")->click();
+    boxes.stop();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts.at(1).contains("pnTP001.ftm"));
+    QCOMPARE(w.entries("TP"), (QStringList{"второй", "первый"}));
+    QVERIFY(w.get<QPushButton>("btDelTP")->isEnabled());
+}
+
+void TestTForm6::failedSaveKeepsTheList()
+{
+    QTemporaryDir dir;
+    const QString folder = QDir(dir.path()).filePath("gone");
+    QVERIFY(QDir(dir.path()).mkdir("gone"));
+    QVERIFY(TextFile::writeLines(QDir(folder).filePath("pnVD001.ftm"), {"старый"}));
+    Window w(folder);
+    QCOMPARE(w.entries("VD"), QStringList{"старый"});
+    // The folder disappears under the program.
+    QVERIFY(QDir(folder).removeRecursively());
+    auto answer = answerNextBox(QMessageBox::Ok);
+    w.create("VD", "новый");
+    QTRY_VERIFY(answer->seen);
+    QVERIFY(answer->text.contains("pnVD001.ftm"));
+    QCOMPARE(w.entries("VD"), QStringList{"старый"});
+}
+
+void TestTForm6::textOutsideCodePageIsReported()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    auto answer = answerNextBox(QMessageBox::Ok);
+    w.create("VD", "шаблон ✓");
+    QTRY_VERIFY(answer->seen);
+    QVERIFY(answer->text.contains("Windows-1251"));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(w.entries("VD").isEmpty());
+}
+
+void TestTForm6::unreadableTemplateChangesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("pnTP001.ftm");
+    QVERIFY(TextFile::writeLines(path, {"шаблон", "cbTP0101", "cbTP0104"}));
+    Window w(dir.path());
+    w.list("TP")->setCurrentRow(0);
+    QVERIFY(QFile::remove(path));
+    auto answer = answerNextBox(QMessageBox::Ok);
+    w.doubleClickList("TP");
+    QTRY_VERIFY(answer->seen);
+    QVERIFY(!w.get<QCheckBox>("cbTP0101")->isChecked());
+    QCOMPARE(w.entries("TP"), QStringList{"шаблон"});
+}
+
+QTEST_MAIN(TestTForm6)
+#include "tst_diagnosiswindow.moc"
