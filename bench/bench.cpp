@@ -122,20 +122,20 @@ int main(int argc, char *argv[])
         timeOp(QStringLiteral("tick C2, logic only (string, rules, outlines, memo)"), 2000, [&] { m.click(Ceap::cbC2); });
         timeOp(QStringLiteral("tick a P item in automatic A mode, logic only"), 2000,
                [&] { m.click(Ceap::pItem(0, 3)); });
-        m.setCEAPIn(kFullString);
+        m.applyTemplate(kFullString);
         m.switchLeg(CeapModel::Left);
-        m.setCEAPIn(kFullString);
+        m.applyTemplate(kFullString);
         timeOp(QStringLiteral("leg switch with a full string, logic only"), 2000, [&] {
             m.switchLeg(m.currentLeg() == CeapModel::Left ? CeapModel::Right : CeapModel::Left);
         });
     }
     QTemporaryDir folder;
     AppWindows windows = createWindows(folder.path());
-    windows.form2->show();
+    windows.mainWindow->show();
     QCoreApplication::processEvents();
-    if (auto *box = windows.form2->findChild<QAbstractButton *>(QStringLiteral("cbC2")))
+    if (auto *box = windows.mainWindow->findChild<QAbstractButton *>(QStringLiteral("cbC2")))
         timeOp(QStringLiteral("tick C2 on the real window, to the updated memo"), 2000, [&] { box->click(); });
-    if (auto *box = windows.form2->findChild<QAbstractButton *>(QStringLiteral("cbPrGSVa")))
+    if (auto *box = windows.mainWindow->findChild<QAbstractButton *>(QStringLiteral("cbPrGSVa")))
         timeOp(QStringLiteral("tick a P item on the real window (automatic A)"), 2000, [&] { box->click(); });
     destroyWindows(windows);
 

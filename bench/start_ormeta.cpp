@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     Fonts::registerDesignFonts();
     QTemporaryDir folder;
     AppWindows windows = createWindows(folder.path());
-    QuitWhenIdle quit(windows.form2);
-    windows.form2->show();
+    QuitWhenIdle quit(windows.mainWindow);
+    windows.mainWindow->show();
     return app.exec();
 }

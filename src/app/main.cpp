@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/logo.png")));
     Fonts::registerDesignFonts();
     AppWindows windows = createWindows(QCoreApplication::applicationDirPath());
-    windows.form2->show();
+    windows.mainWindow->show();
     const int rc = app.exec();
     destroyWindows(windows);
     return rc;

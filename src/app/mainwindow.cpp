@@ -8,7 +8,6 @@
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/scaling.h"
-#include "common/sidewindows.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,7 +16,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
@@ -104,14 +102,6 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     buildOutputStrip();
     buildCommands();
 
-    for (auto [name, field] : {std::pair{"edCEAPIn", &m_edCEAPIn}, std::pair{"edCEAPCode", &m_edCEAPCode},
-                               std::pair{"edCEAPOut", &m_edCEAPOut}}) {
-        *field = new QLineEdit(this);
-        (*field)->setObjectName(QString::fromLatin1(name));
-        (*field)->setGeometry(0, 0, 121, 21);
-        (*field)->setVisible(false);
-    }
-
     if (installBanners)
         installBanners(this);
 
@@ -121,7 +111,7 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     Scaling::applyRule(this, Scaling::RuleA);
     Scaling::centreOnScreen(this);
 
-    m_model->CEAPFormer();
+    m_model->rebuildOutput();
     syncFromModel();
 }
 
@@ -129,13 +119,13 @@ MainWindow::~MainWindow() = default;
 
 QString MainWindow::templatesShowCaption()
 {
-    return QStringLiteral(" >>") + VerticalString(QStringLiteral("  Показать панель удобных шаблонов  "))
+    return QStringLiteral(" >>") + verticalString(QStringLiteral("  Показать панель удобных шаблонов  "))
         + QStringLiteral(">>");
 }
 
 QString MainWindow::templatesHideCaption()
 {
-    return QStringLiteral(" <<") + VerticalString(QStringLiteral("  Убрать панель удобных шаблонов  "))
+    return QStringLiteral(" <<") + verticalString(QStringLiteral("  Убрать панель удобных шаблонов  "))
         + QStringLiteral("<<");
 }
 
@@ -149,16 +139,16 @@ void MainWindow::buildTop()
     logo->setPixmap(QPixmap(QStringLiteral(":/app/logo.png")));
     logo->setAlignment(Qt::AlignCenter);
 
-    m_bitBtn3 = new VerticalCaptionButton(this);
-    m_bitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    m_bitBtn3->setGeometry(930, 6, 31, 671);
-    m_bitBtn3->setFont(Fonts::tahoma(12, true));
-    QPalette pal = m_bitBtn3->palette();
+    m_templatesToggle = new VerticalCaptionButton(this);
+    m_templatesToggle->setObjectName(QStringLiteral("BitBtn3"));
+    m_templatesToggle->setGeometry(930, 6, 31, 671);
+    m_templatesToggle->setFont(Fonts::tahoma(12, true));
+    QPalette pal = m_templatesToggle->palette();
     pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    m_bitBtn3->setPalette(pal);
-    m_bitBtn3->setText(templatesShowCaption());
-    m_bitBtn3->setFocusPolicy(Qt::NoFocus);
-    connect(m_bitBtn3, &QPushButton::clicked, this, &MainWindow::BitBtn3Click);
+    m_templatesToggle->setPalette(pal);
+    m_templatesToggle->setText(templatesShowCaption());
+    m_templatesToggle->setFocusPolicy(Qt::NoFocus);
+    connect(m_templatesToggle, &QPushButton::clicked, this, &MainWindow::toggleTemplatesPanel);
 }
 
 void MainWindow::buildSections()
@@ -190,9 +180,9 @@ void MainWindow::buildSections()
         const char *name;
         QRect rect;
     } frames[] = {
-        {CeapModel::shC, "shC", {3, 74, 401, 221}},     {CeapModel::shS, "shS", {3, 305, 401, 50}},
-        {CeapModel::shE, "shE", {3, 365, 402, 114}},    {CeapModel::shA, "shA", {3, 492, 401, 99}},
-        {CeapModel::shP, "shP", {408, 74, 520, 362}},   {CeapModel::shLe, "shLe", {408, 448, 520, 82}},
+        {CeapModel::COutline, "shC", {3, 74, 401, 221}},     {CeapModel::SymptomsOutline, "shS", {3, 305, 401, 50}},
+        {CeapModel::EOutline, "shE", {3, 365, 402, 114}},    {CeapModel::AOutline, "shA", {3, 492, 401, 99}},
+        {CeapModel::POutline, "shP", {408, 74, 520, 362}},   {CeapModel::LOutline, "shLe", {408, 448, 520, 82}},
     };
     for (const auto &f : frames) {
         auto *shape = new OutlineShape(QString::fromLatin1(f.name), this);
@@ -201,93 +191,93 @@ void MainWindow::buildSections()
     }
 
     // C
-    QWidget *panel8 = infoPanel(QStringLiteral("Panel8"), this, {4, 86, 399, 208});
-    item(Ceap::cbC0, panel8, 5, rowY(0), 393);
-    item(Ceap::cbC1, panel8, 5, rowY(1), 393);
-    item(Ceap::cbC2, panel8, 5, rowY(2), 393);
-    item(Ceap::cbC2r, panel8, 5, rowY(3), 393);
-    item(Ceap::cbC3, panel8, 5, rowY(4), 393);
-    m_label17 = new QLabel(QStringLiteral("C4 -  Изменения кожи и подкожных тканей в следствие ХЗВ"), panel8);
-    m_label17->setObjectName(QStringLiteral("Label17"));
-    m_label17->setFont(Fonts::tahoma(13));
-    m_label17->setGeometry(26, rowY(5), 370, kItemHeight);
-    item(Ceap::cbC4a, panel8, 5, rowY(6), 393);
-    item(Ceap::cbC4b, panel8, 5, rowY(7), 393);
-    item(Ceap::cbC4c, panel8, 5, rowY(8), 393);
-    item(Ceap::cbC5, panel8, 5, rowY(9), 393);
-    item(Ceap::cbC6, panel8, 5, rowY(10), 393);
-    item(Ceap::cbC6r, panel8, 5, rowY(11), 393);
+    QWidget *cPanel = infoPanel(QStringLiteral("Panel8"), this, {4, 86, 399, 208});
+    item(Ceap::cbC0, cPanel, 5, rowY(0), 393);
+    item(Ceap::cbC1, cPanel, 5, rowY(1), 393);
+    item(Ceap::cbC2, cPanel, 5, rowY(2), 393);
+    item(Ceap::cbC2r, cPanel, 5, rowY(3), 393);
+    item(Ceap::cbC3, cPanel, 5, rowY(4), 393);
+    m_c4Heading = new QLabel(QStringLiteral("C4 -  Изменения кожи и подкожных тканей в следствие ХЗВ"), cPanel);
+    m_c4Heading->setObjectName(QStringLiteral("Label17"));
+    m_c4Heading->setFont(Fonts::tahoma(13));
+    m_c4Heading->setGeometry(26, rowY(5), 370, kItemHeight);
+    item(Ceap::cbC4a, cPanel, 5, rowY(6), 393);
+    item(Ceap::cbC4b, cPanel, 5, rowY(7), 393);
+    item(Ceap::cbC4c, cPanel, 5, rowY(8), 393);
+    item(Ceap::cbC5, cPanel, 5, rowY(9), 393);
+    item(Ceap::cbC6, cPanel, 5, rowY(10), 393);
+    item(Ceap::cbC6r, cPanel, 5, rowY(11), 393);
 
     // Subjective symptoms
-    QWidget *panel9 = infoPanel(QStringLiteral("Panel9"), this, {4, 316, 399, 36});
-    item(Ceap::rbCA, panel9, 8, 1, 388);
-    item(Ceap::rbCS, panel9, 8, 18, 388);
+    QWidget *symptomsPanel = infoPanel(QStringLiteral("Panel9"), this, {4, 316, 399, 36});
+    item(Ceap::rbCA, symptomsPanel, 8, 1, 388);
+    item(Ceap::rbCS, symptomsPanel, 8, 18, 388);
 
     // E
-    QWidget *panel10 = infoPanel(QStringLiteral("Panel10"), this, {4, 372, 399, 106});
-    item(Ceap::cbEn, panel10, 8, rowY(0) + 1, 388);
-    item(Ceap::cbEp, panel10, 8, rowY(1) + 1, 388);
-    item(Ceap::cbEs, panel10, 8, rowY(2) + 1, 388);
-    item(Ceap::cbEsi, panel10, 24, rowY(3) + 1, 372);
-    item(Ceap::cbEse, panel10, 24, rowY(4) + 1, 372);
-    item(Ceap::cbEc, panel10, 8, rowY(5) + 1, 388);
+    QWidget *ePanel = infoPanel(QStringLiteral("Panel10"), this, {4, 372, 399, 106});
+    item(Ceap::cbEn, ePanel, 8, rowY(0) + 1, 388);
+    item(Ceap::cbEp, ePanel, 8, rowY(1) + 1, 388);
+    item(Ceap::cbEs, ePanel, 8, rowY(2) + 1, 388);
+    item(Ceap::cbEsi, ePanel, 24, rowY(3) + 1, 372);
+    item(Ceap::cbEse, ePanel, 24, rowY(4) + 1, 372);
+    item(Ceap::cbEc, ePanel, 8, rowY(5) + 1, 388);
 
     // A (Ap stands above Ad)
-    QWidget *panel11 = infoPanel(QStringLiteral("Panel11"), this, {4, 499, 399, 91});
-    item(Ceap::cbAn, panel11, 8, rowY(0) + 1, 388);
-    item(Ceap::cbAs, panel11, 8, rowY(1) + 1, 388);
-    item(Ceap::cbAp, panel11, 8, rowY(2) + 1, 388);
-    item(Ceap::cbAd, panel11, 8, rowY(3) + 1, 388);
-    m_cbAutoA = new CaptionLeftCheckBox(
-        QStringLiteral("Автоматическое заполнение раздела А, с учетом данных из раздела Р -"), panel11);
-    m_cbAutoA->setObjectName(QStringLiteral("cbAutoA"));
-    m_cbAutoA->setFont(Fonts::tahoma(11));
-    m_cbAutoA->setChecked(true);
-    m_cbAutoA->setGeometry(8, 72, m_cbAutoA->sizeHint().width(), kItemHeight);
-    connect(m_cbAutoA, &QAbstractButton::clicked, this, [this] { m_model->clickAutoA(); });
+    QWidget *aPanel = infoPanel(QStringLiteral("Panel11"), this, {4, 499, 399, 91});
+    item(Ceap::cbAn, aPanel, 8, rowY(0) + 1, 388);
+    item(Ceap::cbAs, aPanel, 8, rowY(1) + 1, 388);
+    item(Ceap::cbAp, aPanel, 8, rowY(2) + 1, 388);
+    item(Ceap::cbAd, aPanel, 8, rowY(3) + 1, 388);
+    m_autoACheck = new CaptionLeftCheckBox(
+        QStringLiteral("Автоматическое заполнение раздела А, с учетом данных из раздела Р -"), aPanel);
+    m_autoACheck->setObjectName(QStringLiteral("cbAutoA"));
+    m_autoACheck->setFont(Fonts::tahoma(11));
+    m_autoACheck->setChecked(true);
+    m_autoACheck->setGeometry(8, 72, m_autoACheck->sizeHint().width(), kItemHeight);
+    connect(m_autoACheck, &QAbstractButton::clicked, this, [this] { m_model->toggleAutoA(); });
 
     // P
-    QWidget *panel12 = infoPanel(QStringLiteral("Panel12"), this, {409, 85, 518, 350});
-    buildPSection(panel12);
+    QWidget *pPanel = infoPanel(QStringLiteral("Panel12"), this, {409, 85, 518, 350});
+    buildPSection(pPanel);
     {
-        QAbstractButton *pn = item(Ceap::cbPn, panel12, 6, 4, 250);
+        QAbstractButton *pn = item(Ceap::cbPn, pPanel, 6, 4, 250);
         pn->resize(pn->sizeHint().width(), kItemHeight);
-        QAbstractButton *pld = item(Ceap::cbPLd, panel12, 0, 4, 250);
+        QAbstractButton *pld = item(Ceap::cbPLd, pPanel, 0, 4, 250);
         const int w = pld->sizeHint().width();
         pld->setGeometry(518 - 8 - w, 4, w, kItemHeight); // kept at the right edge
     }
 
     // L
-    QWidget *panel15 = infoPanel(QStringLiteral("Panel15"), this, {409, 458, 518, 71});
-    item(Ceap::RadioButton3, panel15, 6, 2, 505);
-    item(Ceap::RadioButton4, panel15, 6, 19, 505);
-    item(Ceap::RadioButton5, panel15, 6, 36, 505, new WrapRadioButton(panel15))->resize(505, 33);
+    QWidget *lPanel = infoPanel(QStringLiteral("Panel15"), this, {409, 458, 518, 71});
+    item(Ceap::RadioButton3, lPanel, 6, 2, 505);
+    item(Ceap::RadioButton4, lPanel, 6, 19, 505);
+    item(Ceap::RadioButton5, lPanel, 6, 36, 505, new WrapRadioButton(lPanel))->resize(505, 33);
 
     // Headings over the frames' top edges
     heading(QStringLiteral("Label16"), QStringLiteral("  C - Клинические проявления  "), this, 11, 74, true);
     heading(QStringLiteral("Label18"), QStringLiteral("  Субъективные симптомы  "), this, 11, 305, false);
     heading(QStringLiteral("Label19"), QStringLiteral("  E - Этиология  "), this, 11, 365, true);
-    QLabel *label20 = heading(QStringLiteral("Label20"), QStringLiteral("  A - Анатомия поражения  "), this, 11, 492, true);
+    QLabel *aHeading = heading(QStringLiteral("Label20"), QStringLiteral("  A - Анатомия поражения  "), this, 11, 492, true);
     heading(QStringLiteral("Label21"), QStringLiteral("  Р - Патофизиология  "), this, 416, 74, true);
-    ClickLabel *label15 =
+    ClickLabel *lHeading =
         heading<ClickLabel>(QStringLiteral("Label15"), QStringLiteral("  L - Уровень диагностики  "), this, 416, 448, true);
-    connect(label15, &ClickLabel::clicked, this, &MainWindow::lHeadingClicked);
+    connect(lHeading, &ClickLabel::clicked, this, &MainWindow::partnerStripRequested);
 
-    m_lbauto = new QLabel(QStringLiteral("   (режим автозаполнения)  "), this);
-    m_lbauto->setObjectName(QStringLiteral("lbauto"));
-    m_lbauto->setFont(Fonts::tahoma(11));
-    m_lbauto->setAutoFillBackground(true);
-    QPalette pal = m_lbauto->palette();
+    m_autoModeLabel = new QLabel(QStringLiteral("   (режим автозаполнения)  "), this);
+    m_autoModeLabel->setObjectName(QStringLiteral("lbauto"));
+    m_autoModeLabel->setFont(Fonts::tahoma(11));
+    m_autoModeLabel->setAutoFillBackground(true);
+    QPalette pal = m_autoModeLabel->palette();
     pal.setColor(QPalette::WindowText, Qt::blue);
-    m_lbauto->setPalette(pal);
-    const QSize autoSize = m_lbauto->sizeHint();
-    m_lbauto->setGeometry(label20->geometry().right() + 1, 492 - autoSize.height() / 2, autoSize.width(),
+    m_autoModeLabel->setPalette(pal);
+    const QSize autoSize = m_autoModeLabel->sizeHint();
+    m_autoModeLabel->setGeometry(aHeading->geometry().right() + 1, 492 - autoSize.height() / 2, autoSize.width(),
                           autoSize.height());
 }
 
-void MainWindow::buildPSection(QWidget *panel12)
+void MainWindow::buildPSection(QWidget *pPanel)
 {
-    m_tabs = new PSectionTabs(panel12);
+    m_tabs = new PSectionTabs(pPanel);
     m_tabs->setObjectName(QStringLiteral("pcPSection"));
     m_tabs->setFont(Fonts::tahoma(13));
     m_tabIcons[0] = QIcon(QStringLiteral(":/app/box-empty.png"));
@@ -307,7 +297,7 @@ void MainWindow::buildPSection(QWidget *panel12)
     static const char *const headingNames[3][3] = {
         {"lbPrrS", "lbPrrP", "lbPrrD"}, {"lbPooS", "lbPooP", "lbPooD"}, {"lbProS", "lbProP", "lbProD"}};
     for (int tab = 0; tab < 3; ++tab) {
-        QWidget *panel = infoPanel(QString::fromLatin1(panelNames[tab]), panel12, {3, 55, 499, 292});
+        QWidget *panel = infoPanel(QString::fromLatin1(panelNames[tab]), pPanel, {3, 55, 499, 292});
         m_pPanels[tab] = panel;
         panel->setVisible(tab == 0);
 
@@ -344,24 +334,24 @@ void MainWindow::buildPSection(QWidget *panel12)
 
 void MainWindow::buildLegSwitch()
 {
-    QFrame *panel2 = bevelPanel(QStringLiteral("Panel2"), this, {409, 535, 518, 59});
+    QFrame *legPanel = bevelPanel(QStringLiteral("Panel2"), this, {409, 535, 518, 59});
 
-    m_bitBtn1 = new QPushButton(panel2);
-    m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    m_bitBtn1->setGeometry(2, 9, 40, 40);
-    m_bitBtn1->setIcon(QIcon(QStringLiteral(":/app/clearleg.png")));
-    m_bitBtn1->setIconSize(QSize(28, 28));
-    connect(m_bitBtn1, &QPushButton::clicked, this, &MainWindow::BitBtn1Click);
+    m_clearRightButton = new QPushButton(legPanel);
+    m_clearRightButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_clearRightButton->setGeometry(2, 9, 40, 40);
+    m_clearRightButton->setIcon(QIcon(QStringLiteral(":/app/clearleg.png")));
+    m_clearRightButton->setIconSize(QSize(28, 28));
+    connect(m_clearRightButton, &QPushButton::clicked, this, &MainWindow::clearRightLeg);
 
-    auto *rightFrame = new OutlineShape(QStringLiteral("shRightLeg"), panel2);
+    auto *rightFrame = new OutlineShape(QStringLiteral("shRightLeg"), legPanel);
     rightFrame->setGeometry(43, 11, 189, 34);
-    m_outlines[CeapModel::shRightLeg] = rightFrame;
-    auto *leftFrame = new OutlineShape(QStringLiteral("shLeftLeg"), panel2);
+    m_outlines[CeapModel::RightLegOutline] = rightFrame;
+    auto *leftFrame = new OutlineShape(QStringLiteral("shLeftLeg"), legPanel);
     leftFrame->setGeometry(285, 11, 184, 34);
-    m_outlines[CeapModel::shLeftLeg] = leftFrame;
+    m_outlines[CeapModel::LeftLegOutline] = leftFrame;
 
-    auto leg = [this, panel2](const char *name, const QString &caption, const QRect &r, bool right) {
-        auto *rb = new QRadioButton(caption, panel2);
+    auto leg = [this, legPanel](const char *name, const QString &caption, const QRect &r, bool right) {
+        auto *rb = new QRadioButton(caption, legPanel);
         rb->setObjectName(QString::fromLatin1(name));
         rb->setFont(Fonts::tahoma(21, right));
         rb->setCursor(Qt::PointingHandCursor);
@@ -371,52 +361,52 @@ void MainWindow::buildLegSwitch()
         connect(rb, &QAbstractButton::clicked, this, [this, right] { legClicked(right); });
         return rb;
     };
-    m_rbLegRight = leg("rbLegRight", QStringLiteral("ПРАВАЯ НОГА"), {48, 18, 182, 25}, true);
-    m_rbLegLeft = leg("rbLegLeft", QStringLiteral("ЛЕВАЯ НОГА"), {294, 18, 172, 25}, false);
+    m_rightLegButton = leg("rbLegRight", QStringLiteral("ПРАВАЯ НОГА"), {48, 18, 182, 25}, true);
+    m_leftLegButton = leg("rbLegLeft", QStringLiteral("ЛЕВАЯ НОГА"), {294, 18, 172, 25}, false);
     m_legShown = CeapModel::Right;
 
     const QIcon copyGlyph(QStringLiteral(":/app/copyleg.png"));
-    m_bbCopyRtoL = new GlyphButton(QStringLiteral("=>"), false, panel2);
-    m_bbCopyRtoL->setObjectName(QStringLiteral("bbCopyRtoL"));
-    m_bbCopyRtoL->setGeometry(236, 4, 45, 25);
-    m_bbCopyLtoR = new GlyphButton(QStringLiteral("<="), true, panel2);
-    m_bbCopyLtoR->setObjectName(QStringLiteral("bbCopyLtoR"));
-    m_bbCopyLtoR->setGeometry(236, 30, 45, 25);
-    for (GlyphButton *b : {m_bbCopyRtoL, m_bbCopyLtoR}) {
+    m_copyRightToLeftButton = new GlyphButton(QStringLiteral("=>"), false, legPanel);
+    m_copyRightToLeftButton->setObjectName(QStringLiteral("bbCopyRtoL"));
+    m_copyRightToLeftButton->setGeometry(236, 4, 45, 25);
+    m_copyLeftToRightButton = new GlyphButton(QStringLiteral("<="), true, legPanel);
+    m_copyLeftToRightButton->setObjectName(QStringLiteral("bbCopyLtoR"));
+    m_copyLeftToRightButton->setGeometry(236, 30, 45, 25);
+    for (GlyphButton *b : {m_copyRightToLeftButton, m_copyLeftToRightButton}) {
         b->setIcon(copyGlyph);
         b->setIconSize(QSize(16, 16));
         b->setFont(Fonts::tahoma(13, true));
     }
-    connect(m_bbCopyRtoL, &QPushButton::clicked, this, &MainWindow::bbCopyRtoLClick);
-    connect(m_bbCopyLtoR, &QPushButton::clicked, this, &MainWindow::bbCopyLtoRClick);
+    connect(m_copyRightToLeftButton, &QPushButton::clicked, this, &MainWindow::copyRightLegToLeft);
+    connect(m_copyLeftToRightButton, &QPushButton::clicked, this, &MainWindow::copyLeftLegToRight);
     // "<=" is the window's cancel button: Escape runs it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, m_bbCopyLtoR, [this] {
-        if (m_bbCopyLtoR->isEnabled())
-            m_bbCopyLtoR->click();
+    connect(escape, &QShortcut::activated, m_copyLeftToRightButton, [this] {
+        if (m_copyLeftToRightButton->isEnabled())
+            m_copyLeftToRightButton->click();
     });
 
-    m_bitBtn2 = new QPushButton(panel2);
-    m_bitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    m_bitBtn2->setGeometry(475, 9, 40, 40);
-    m_bitBtn2->setIcon(QIcon(QStringLiteral(":/app/clearleg.png")));
-    m_bitBtn2->setIconSize(QSize(28, 28));
-    connect(m_bitBtn2, &QPushButton::clicked, this, &MainWindow::BitBtn2Click);
+    m_clearLeftButton = new QPushButton(legPanel);
+    m_clearLeftButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_clearLeftButton->setGeometry(475, 9, 40, 40);
+    m_clearLeftButton->setIcon(QIcon(QStringLiteral(":/app/clearleg.png")));
+    m_clearLeftButton->setIconSize(QSize(28, 28));
+    connect(m_clearLeftButton, &QPushButton::clicked, this, &MainWindow::clearLeftLeg);
 }
 
 void MainWindow::buildOutputStrip()
 {
-    QFrame *panel3 = bevelPanel(QStringLiteral("Panel3"), this, {4, 596, 923, 81});
+    QFrame *outputPanel = bevelPanel(QStringLiteral("Panel3"), this, {4, 596, 923, 81});
     const QFont captionFont = Fonts::tahoma(12);
 
-    m_panel6 = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), panel3);
-    m_panel6->setGeometry(1, 1, 78, 73);
-    m_panel6->setLook({QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128)});
-    m_panel6->setPicture(QStringLiteral(":/app/clear.png"), QRect(23, 6, 29, 31));
-    m_panel6->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(5, 38, 63, 28), captionFont);
-    connect(m_panel6, &PanelButton::clicked, this, &MainWindow::Panel6Click);
+    m_clearAllButton = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), outputPanel);
+    m_clearAllButton->setGeometry(1, 1, 78, 73);
+    m_clearAllButton->setLook({QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128)});
+    m_clearAllButton->setPicture(QStringLiteral(":/app/clear.png"), QRect(23, 6, 29, 31));
+    m_clearAllButton->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(5, 38, 63, 28), captionFont);
+    connect(m_clearAllButton, &PanelButton::clicked, this, &MainWindow::clearAll);
 
-    m_memo = new QPlainTextEdit(panel3);
+    m_memo = new QPlainTextEdit(outputPanel);
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setGeometry(82, 2, 653, 72);
     m_memo->setReadOnly(true);
@@ -429,19 +419,19 @@ void MainWindow::buildOutputStrip()
     pal.setColor(QPalette::Base, kInfoBk);
     m_memo->setPalette(pal);
 
-    m_panel7 = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), panel3);
-    m_panel7->setGeometry(738, 1, 89, 73);
-    m_panel7->setLook({QColor(152, 251, 152), QColor(0, 255, 0), QColor(152, 251, 152)});
-    m_panel7->setPicture(QStringLiteral(":/app/copy.png"), QRect(26, 6, 30, 31));
-    m_panel7->setCaption(QStringLiteral("КОПИРОВАТЬ CEAP"), QRect(4, 37, 78, 28), captionFont);
-    connect(m_panel7, &PanelButton::clicked, this, &MainWindow::Panel7Click);
+    m_copyButton = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), outputPanel);
+    m_copyButton->setGeometry(738, 1, 89, 73);
+    m_copyButton->setLook({QColor(152, 251, 152), QColor(0, 255, 0), QColor(152, 251, 152)});
+    m_copyButton->setPicture(QStringLiteral(":/app/copy.png"), QRect(26, 6, 30, 31));
+    m_copyButton->setCaption(QStringLiteral("КОПИРОВАТЬ CEAP"), QRect(4, 37, 78, 28), captionFont);
+    connect(m_copyButton, &PanelButton::clicked, this, &MainWindow::copyCodes);
 
-    m_panel5 = new PanelButton(QStringLiteral("Panel5"), QStringLiteral("Image6"), QStringLiteral("Label8"), panel3);
-    m_panel5->setGeometry(829, 2, 89, 73);
-    m_panel5->setLook({QColor(166, 202, 240), QColor(0, 255, 255), QColor(166, 202, 240)});
-    m_panel5->setPicture(QStringLiteral(":/app/diagnosis.png"), QRect(25, 4, 30, 32));
-    m_panel5->setCaption(QStringLiteral("Клинический ДИАГНОЗ"), QRect(4, 37, 75, 28), captionFont);
-    connect(m_panel5, &PanelButton::clicked, this, &MainWindow::Panel5Click);
+    m_diagnosisButton = new PanelButton(QStringLiteral("Panel5"), QStringLiteral("Image6"), QStringLiteral("Label8"), outputPanel);
+    m_diagnosisButton->setGeometry(829, 2, 89, 73);
+    m_diagnosisButton->setLook({QColor(166, 202, 240), QColor(0, 255, 255), QColor(166, 202, 240)});
+    m_diagnosisButton->setPicture(QStringLiteral(":/app/diagnosis.png"), QRect(25, 4, 30, 32));
+    m_diagnosisButton->setCaption(QStringLiteral("Клинический ДИАГНОЗ"), QRect(4, 37, 75, 28), captionFont);
+    connect(m_diagnosisButton, &PanelButton::clicked, this, &MainWindow::showDiagnosis);
 }
 
 void MainWindow::buildCommands()
@@ -455,9 +445,9 @@ void MainWindow::buildCommands()
     } commands[] = {
         {"Help", u"Помощь", "SpeedButton5", {85, 8, 53, 23}, &MainWindow::helpRequested},
         {"About", u"О программе", "SpeedButton2", {139, 8, 71, 23}, &MainWindow::aboutRequested},
-        {"Choise", u"Наш выбор", "SpeedButton1", {210, 8, 65, 23}, &MainWindow::choiseRequested},
-        {"Tessaval", u"Tessaval", "SpeedButton3", {135, 34, 71, 23}, &MainWindow::tessavalRequested},
-        {"Statistic", u"Статистика", "SpeedButton4", {207, 34, 68, 23}, &MainWindow::statisticRequested},
+        {"Choise", u"Наш выбор", "SpeedButton1", {210, 8, 65, 23}, &MainWindow::partnersRequested},
+        {"Tessaval", u"Tessaval", "SpeedButton3", {135, 34, 71, 23}, &MainWindow::severityRequested},
+        {"Statistic", u"Статистика", "SpeedButton4", {207, 34, 68, 23}, &MainWindow::statisticsRequested},
     };
     for (const auto &c : commands) {
         auto *action = new QAction(QString::fromUtf16(c.caption), this);
@@ -470,11 +460,11 @@ void MainWindow::buildCommands()
         button->setFocusPolicy(Qt::NoFocus);
         const auto signal = c.signal;
         connect(action, &QAction::triggered, this, [this, signal] { emit(this->*signal)(); });
-        if (signal == &MainWindow::tessavalRequested) {
+        if (signal == &MainWindow::severityRequested) {
             // Group of one with all-up not allowed: down at the first click, down for good.
             action->setCheckable(true);
             button->setCheckable(true);
-            m_tessavalButton = button;
+            m_severityButton = button;
             connect(action, &QAction::toggled, button, [button, action](bool on) {
                 if (!on)
                     action->setChecked(true); // no way back up
@@ -508,7 +498,6 @@ void MainWindow::applyHints()
 void MainWindow::wireModel()
 {
     connect(m_model, &CeapModel::changed, this, &MainWindow::syncFromModel);
-    connect(m_edCEAPIn, &QLineEdit::textChanged, m_model, &CeapModel::setCEAPIn);
 }
 
 // ---- view from the model ----------------------------------------------------------------------
@@ -531,14 +520,14 @@ void MainWindow::syncFromModel()
             b->setText(caption);
     }
 
-    if (m_cbAutoA->isChecked() != m.autoA()) {
-        const QSignalBlocker block(m_cbAutoA);
-        m_cbAutoA->setChecked(m.autoA());
+    if (m_autoACheck->isChecked() != m.autoA()) {
+        const QSignalBlocker block(m_autoACheck);
+        m_autoACheck->setChecked(m.autoA());
     }
-    if (m_lbauto->isHidden() == m.lbautoVisible())
-        m_lbauto->setVisible(m.lbautoVisible());
-    if (m_label17->isEnabled() != m.c4HeadingEnabled())
-        m_label17->setEnabled(m.c4HeadingEnabled());
+    if (m_autoModeLabel->isHidden() == m.autoModeLabelVisible())
+        m_autoModeLabel->setVisible(m.autoModeLabelVisible());
+    if (m_c4Heading->isEnabled() != m.c4HeadingEnabled())
+        m_c4Heading->setEnabled(m.c4HeadingEnabled());
     const bool headingsOn = m.pHeadingsEnabled();
     for (QLabel *h : m_pHeadings)
         if (h->isEnabled() != headingsOn)
@@ -561,22 +550,22 @@ void MainWindow::syncFromModel()
             m_pPanels[t]->setVisible(t == tab);
 
     const int leg = m.currentLeg();
-    if (m_rbLegRight->isChecked() != (leg == CeapModel::Right)) {
-        const QSignalBlocker block(m_rbLegRight);
-        m_rbLegRight->setChecked(leg == CeapModel::Right);
+    if (m_rightLegButton->isChecked() != (leg == CeapModel::Right)) {
+        const QSignalBlocker block(m_rightLegButton);
+        m_rightLegButton->setChecked(leg == CeapModel::Right);
     }
-    if (m_rbLegLeft->isChecked() != (leg == CeapModel::Left)) {
-        const QSignalBlocker block(m_rbLegLeft);
-        m_rbLegLeft->setChecked(leg == CeapModel::Left);
+    if (m_leftLegButton->isChecked() != (leg == CeapModel::Left)) {
+        const QSignalBlocker block(m_leftLegButton);
+        m_leftLegButton->setChecked(leg == CeapModel::Left);
     }
     if (m_legShown != leg) {
         m_legShown = leg;
-        QFont right = m_rbLegRight->font();
+        QFont right = m_rightLegButton->font();
         right.setBold(leg == CeapModel::Right);
-        m_rbLegRight->setFont(right);
-        QFont left = m_rbLegLeft->font();
+        m_rightLegButton->setFont(right);
+        QFont left = m_leftLegButton->font();
         left.setBold(leg == CeapModel::Left);
-        m_rbLegLeft->setFont(left);
+        m_leftLegButton->setFont(left);
     }
 
     for (int o = 0; o < CeapModel::OutlineCount; ++o) {
@@ -590,15 +579,6 @@ void MainWindow::syncFromModel()
         QString shown = m_memoShown;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         m_memo->setPlainText(shown);
-    }
-
-    if (m_edCEAPCode->text() != m.edCEAPCode())
-        m_edCEAPCode->setText(m.edCEAPCode());
-    if (m_edCEAPOut->text() != m.edCEAPOut())
-        m_edCEAPOut->setText(m.edCEAPOut());
-    if (m_edCEAPIn->text() != m.edCEAPIn()) {
-        const QSignalBlocker block(m_edCEAPIn);
-        m_edCEAPIn->setText(m.edCEAPIn());
     }
 }
 
@@ -629,38 +609,38 @@ void MainWindow::setNewVersionGate(std::function<void()> gate)
     m_gate = gate ? std::move(gate) : std::function<void()>([] {});
 }
 
-void MainWindow::Panel7Click()
+void MainWindow::copyCodes()
 {
     m_gate();
-    m_panel7->setColour(QColor(152, 251, 152));
+    m_copyButton->setColour(QColor(152, 251, 152));
     m_memo->selectAll();
     QGuiApplication::clipboard()->setText(m_memoShown);
 }
 
-void MainWindow::Panel5Click()
+void MainWindow::showDiagnosis()
 {
     m_gate();
     emit diagnosisRequested();
 }
 
-void MainWindow::Panel6Click()
+void MainWindow::clearAll()
 {
     m_gate();
-    m_panel6->setColour(QColor(255, 128, 128));
+    m_clearAllButton->setColour(QColor(255, 128, 128));
     m_model->clearAll();
 }
 
-void MainWindow::BitBtn1Click()
+void MainWindow::clearRightLeg()
 {
     m_model->clearRight();
 }
 
-void MainWindow::BitBtn2Click()
+void MainWindow::clearLeftLeg()
 {
     m_model->clearLeft();
 }
 
-void MainWindow::bbCopyRtoLClick()
+void MainWindow::copyRightLegToLeft()
 {
     m_gate();
     if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ЛЕВУЮ ногу точь-в-точь КАК ПРАВАЯ. "
@@ -670,7 +650,7 @@ void MainWindow::bbCopyRtoLClick()
     m_model->copyRightToLeft();
 }
 
-void MainWindow::bbCopyLtoRClick()
+void MainWindow::copyLeftLegToRight()
 {
     m_gate();
     if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ПРАВУЮ ногу точь-в-точь КАК ЛЕВАЯ. "
@@ -700,38 +680,38 @@ void MainWindow::placeTemplatesPanel()
     m_templatesPanel->resize(m_templatesPanel->width(), main.height() - 4 - border);
 }
 
-void MainWindow::BitBtn3Click()
+void MainWindow::toggleTemplatesPanel()
 {
-    SideWindows::CanMoveForm = true;
+    m_docking.carrySideWindows();
     placeTemplatesPanel();
-    if (m_toggleTag != 0) {
-        m_toggleTag = 0;
-        m_bitBtn3->setText(templatesShowCaption());
+    if (m_templatesShown) {
+        m_templatesShown = false;
+        m_templatesToggle->setText(templatesShowCaption());
         if (m_templatesPanel)
             m_templatesPanel->hide();
     } else {
-        m_toggleTag = 1;
-        m_bitBtn3->setText(templatesHideCaption());
+        m_templatesShown = true;
+        m_templatesToggle->setText(templatesHideCaption());
         if (m_templatesPanel)
             m_templatesPanel->show();
     }
 }
 
-void MainWindow::followMainWindow()
+void MainWindow::carrySideWindows()
 {
-    if (!SideWindows::CanMoveForm)
+    if (!m_docking.carriesSideWindows())
         return;
     const QRect main = frameGeometry();
     if (m_partnerStrip)
         m_partnerStrip->move(main.left() - m_partnerStrip->frameGeometry().width(),
-                             main.top() + SideWindows::TopForm9);
+                             main.top() + m_docking.partnerStripOffset());
     placeTemplatesPanel();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    followMainWindow();
+    carrySideWindows();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

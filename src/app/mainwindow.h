@@ -7,6 +7,7 @@
 // templates toggle and keeps the two side windows at its edges when it moves.
 
 #include "app/verticalstring.h"
+#include "common/sidewindowdocking.h"
 
 #include <QColor>
 #include <QIcon>
@@ -26,7 +27,6 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -53,8 +53,12 @@ public:
     // The partner strip (left) and the templates panel (right); either may be null.
     void setSideWindows(QWidget *partnerStrip, QWidget *templatesPanel);
 
-    // 0 while the templates panel is hidden, 1 while it is shown.
-    int templatesToggleTag() const { return m_toggleTag; }
+    // Whether moving this window carries the side windows along, and where the partner strip
+    // stands; the partner strip's driver shares it.
+    SideWindowDocking *docking() { return &m_docking; }
+
+    // Whether the templates toggle has shown the templates panel.
+    bool templatesPanelShown() const { return m_templatesShown; }
 
     static QString templatesShowCaption();
     static QString templatesHideCaption();
@@ -62,21 +66,23 @@ public:
 signals:
     void helpRequested();
     void aboutRequested();
-    void choiseRequested();
-    void tessavalRequested();
-    void statisticRequested();
+    void partnersRequested();
+    void severityRequested();
+    void statisticsRequested();
     void diagnosisRequested();
-    void lHeadingClicked();
+    void partnerStripRequested(); // a click on the L section's heading
 
 public slots:
-    void Panel5Click();
-    void Panel6Click();
-    void Panel7Click();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void bbCopyRtoLClick();
-    void bbCopyLtoRClick();
-    void BitBtn3Click();
+    // The output commands; each runs the new-version gate first.
+    void clearAll();
+    void copyCodes();     // the memo onto the clipboard
+    void showDiagnosis(); // asks for the diagnosis composer
+    // The leg buttons: the copies run the gate and ask first, the clear buttons neither.
+    void clearRightLeg();
+    void clearLeftLeg();
+    void copyRightLegToLeft();
+    void copyLeftLegToRight();
+    void toggleTemplatesPanel();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
@@ -85,7 +91,7 @@ protected:
 private:
     void buildTop();
     void buildSections();
-    void buildPSection(QWidget *panel12);
+    void buildPSection(QWidget *pPanel);
     void buildLegSwitch();
     void buildOutputStrip();
     void buildCommands();
@@ -95,13 +101,14 @@ private:
     void itemClicked(int index);
     void legClicked(bool right);
     void placeTemplatesPanel();
-    void followMainWindow();
+    void carrySideWindows();
 
     CeapModel *m_model = nullptr;
     std::function<void()> m_gate;
+    SideWindowDocking m_docking;
     QPointer<QWidget> m_partnerStrip;   // cleared should the window go before this one
     QPointer<QWidget> m_templatesPanel;
-    int m_toggleTag = 0;
+    bool m_templatesShown = false;
 
     std::array<QAbstractButton *, 103> m_items{};
     std::array<OutlineShape *, 8> m_outlines{};
@@ -110,24 +117,21 @@ private:
     std::array<int, 3> m_tabIconShown{{-1, -1, -1}};
     QIcon m_tabIcons[2]; // empty box, ticked box
     int m_legShown = -1;
-    QCheckBox *m_cbAutoA = nullptr;
-    QLabel *m_lbauto = nullptr;
-    QLabel *m_label17 = nullptr;
+    QCheckBox *m_autoACheck = nullptr;
+    QLabel *m_autoModeLabel = nullptr;
+    QLabel *m_c4Heading = nullptr;
     PSectionTabs *m_tabs = nullptr;
-    QRadioButton *m_rbLegRight = nullptr;
-    QRadioButton *m_rbLegLeft = nullptr;
+    QRadioButton *m_rightLegButton = nullptr;
+    QRadioButton *m_leftLegButton = nullptr;
     QPlainTextEdit *m_memo = nullptr;
     QString m_memoShown;
-    QLineEdit *m_edCEAPIn = nullptr;
-    QLineEdit *m_edCEAPCode = nullptr;
-    QLineEdit *m_edCEAPOut = nullptr;
-    PanelButton *m_panel5 = nullptr;
-    PanelButton *m_panel6 = nullptr;
-    PanelButton *m_panel7 = nullptr;
-    GlyphButton *m_bbCopyRtoL = nullptr;
-    GlyphButton *m_bbCopyLtoR = nullptr;
-    QPushButton *m_bitBtn1 = nullptr;
-    QPushButton *m_bitBtn2 = nullptr;
-    VerticalCaptionButton *m_bitBtn3 = nullptr;
-    QToolButton *m_tessavalButton = nullptr;
+    PanelButton *m_diagnosisButton = nullptr;
+    PanelButton *m_clearAllButton = nullptr;
+    PanelButton *m_copyButton = nullptr;
+    GlyphButton *m_copyRightToLeftButton = nullptr;
+    GlyphButton *m_copyLeftToRightButton = nullptr;
+    QPushButton *m_clearRightButton = nullptr;
+    QPushButton *m_clearLeftButton = nullptr;
+    VerticalCaptionButton *m_templatesToggle = nullptr;
+    QToolButton *m_severityButton = nullptr;
 };

@@ -33,8 +33,6 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 };
 
-// A radio button whose caption wraps onto further lines within the button's width.
-
 // A push button that shows its caption one line per text line, centred (the caption is made of
 // single characters separated by line feeds and carriage returns).
 class VerticalCaptionButton : public QPushButton

@@ -17,7 +17,6 @@
 #include "update/newversionwindow.h"
 #include "update/updatenotice.h"
 
-#include <QLineEdit>
 #include <QObject>
 
 namespace {
@@ -35,75 +34,73 @@ void showFront(QWidget *w)
 AppWindows createWindows(const QString &folder)
 {
     AppWindows w;
-    auto *form2 = new MainWindow([](QWidget *main) { installBanners(main); });
-    w.form2 = form2;
-    const auto ceapText = [form2] { return form2->memoText(); };
+    auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
+    w.mainWindow = mainWindow;
+    const auto ceapText = [mainWindow] { return mainWindow->memoText(); };
 
-    auto *form1 = new SeverityWindow(ceapText);
-    w.form1 = form1;
-    auto *form3 = new PartnersWindow;
-    w.form3 = form3;
-    auto *form4 = new AboutWindow;
-    w.form4 = form4;
-    auto *form5 = new HelpWindow;
-    w.form5 = form5;
+    auto *severityWindow = new SeverityWindow(ceapText);
+    w.severityWindow = severityWindow;
+    auto *partnersWindow = new PartnersWindow;
+    w.partnersWindow = partnersWindow;
+    auto *aboutWindow = new AboutWindow;
+    w.aboutWindow = aboutWindow;
+    auto *helpWindow = new HelpWindow;
+    w.helpWindow = helpWindow;
 
-    auto *form6 = new DiagnosisWindow(ceapText, folder);
-    w.form6 = form6;
+    auto *diagnosisWindow = new DiagnosisWindow(ceapText, folder);
+    w.diagnosisWindow = diagnosisWindow;
 
-    auto *form7 = new NewVersionWindow;
-    w.form7 = form7;
-    auto *form9 = new PartnerStrip(form2);
-    w.form9 = form9;
+    auto *newVersionWindow = new NewVersionWindow;
+    w.newVersionWindow = newVersionWindow;
+    auto *partnerStrip = new PartnerStrip(mainWindow);
+    w.partnerStrip = partnerStrip;
 
-    auto *form10 = new TemplatesPanel(folder, CeapLink{
-                                           [form2](const QString &text) {
-                                               if (auto *in = form2->findChild<QLineEdit *>(QStringLiteral("edCEAPIn")))
-                                                   in->setText(text);
-                                           },
-                                           [form2] { return form2->model()->edCEAPCode(); },
-                                           [form2] { return form2->model()->edCEAPOut(); },
-                                       });
-    w.form10 = form10;
+    CeapModel *ceap = mainWindow->model();
+    CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
+                  [ceap] { return ceap->currentSelection(); },
+                  [ceap] { return ceap->currentCodeWithoutDate(); }};
+    auto *templatesPanel = new TemplatesPanel(folder, std::move(link));
+    w.templatesPanel = templatesPanel;
 
-    auto *form12 = new StatisticsWindow;
-    w.form12 = form12;
+    auto *statisticsWindow = new StatisticsWindow;
+    w.statisticsWindow = statisticsWindow;
 
-    auto *form13 = new NewTemplateDialog(form10);
-    form10->setCreateDialog(form13);
-    w.form13 = form13;
+    auto *newTemplateDialog = new NewTemplateDialog(templatesPanel);
+    templatesPanel->setCreateDialog(newTemplateDialog);
+    w.newTemplateDialog = newTemplateDialog;
 
     // The version check belongs to the main window and ends with it.
-    auto *notice = new UpdateNotice(folder, form7, form2);
-    form2->setNewVersionGate([notice] { notice->ShowNewProgVersion(); });
+    auto *notice = new UpdateNotice(folder, newVersionWindow, mainWindow);
+    mainWindow->setNewVersionGate([notice] { notice->ShowNewProgVersion(); });
 
     // The partner strip slides out beside the main window; its timers belong to the main window.
-    auto *strip = new PartnerStripDriver(form2, form9, form2);
-    QObject::connect(form2, &MainWindow::lHeadingClicked, strip, &PartnerStripDriver::Timer2Timer);
-    form2->setSideWindows(form9, form10);
+    auto *strip = new PartnerStripDriver(mainWindow, partnerStrip, mainWindow->docking(), mainWindow);
+    QObject::connect(mainWindow, &MainWindow::partnerStripRequested, strip, &PartnerStripDriver::Timer2Timer);
+    mainWindow->setSideWindows(partnerStrip, templatesPanel);
 
-    QObject::connect(form2, &MainWindow::helpRequested, form5, [form5] { form5->exec(); });
-    QObject::connect(form2, &MainWindow::aboutRequested, form4, [form4] { form4->exec(); });
-    QObject::connect(form2, &MainWindow::choiseRequested, form3, [form3] { form3->exec(); });
-    QObject::connect(form9, &PartnerStrip::choiseRequested, form3, [form3] { form3->exec(); });
-    QObject::connect(form2, &MainWindow::tessavalRequested, form1, [form1] { showFront(form1); });
-    QObject::connect(form2, &MainWindow::diagnosisRequested, form6, [form6] {
+    QObject::connect(mainWindow, &MainWindow::helpRequested, helpWindow, [helpWindow] { helpWindow->exec(); });
+    QObject::connect(mainWindow, &MainWindow::aboutRequested, aboutWindow, [aboutWindow] { aboutWindow->exec(); });
+    QObject::connect(mainWindow, &MainWindow::partnersRequested, partnersWindow, [partnersWindow] { partnersWindow->exec(); });
+    QObject::connect(partnerStrip, &PartnerStrip::choiseRequested, partnersWindow, [partnersWindow] { partnersWindow->exec(); });
+    QObject::connect(mainWindow, &MainWindow::severityRequested, severityWindow, [severityWindow] { showFront(severityWindow); });
+    QObject::connect(mainWindow, &MainWindow::diagnosisRequested, diagnosisWindow, [diagnosisWindow] {
         // without blocking the main window, centred, in its normal state
-        form6->showNormal();
-        Scaling::centreOnScreen(form6);
-        form6->raise();
-        form6->activateWindow();
+        diagnosisWindow->showNormal();
+        Scaling::centreOnScreen(diagnosisWindow);
+        diagnosisWindow->raise();
+        diagnosisWindow->activateWindow();
     });
-    QObject::connect(form2, &MainWindow::statisticRequested, form12, [form12] { form12->showStatistics(); });
+    QObject::connect(mainWindow, &MainWindow::statisticsRequested, statisticsWindow,
+                     [statisticsWindow] { statisticsWindow->showStatistics(); });
     return w;
 }
 
 void destroyWindows(AppWindows &w)
 {
     // the side windows first: the main window keeps no owning pointers to them
-    for (QWidget *form : {w.form13, w.form10, w.form1, w.form3, w.form4, w.form5, w.form6, w.form7,
-                          w.form9, w.form12})
-        delete form;
-    delete w.form2; // with it the version check and the partner strip's timers
+    for (QWidget *window : {w.newTemplateDialog, w.templatesPanel, w.severityWindow, w.partnersWindow, w.aboutWindow,
+                            w.helpWindow, w.diagnosisWindow, w.newVersionWindow, w.partnerStrip, w.statisticsWindow})
+        delete window;
+    delete w.mainWindow; // with it the version check and the partner strip's timers
     w = AppWindows{};
 }

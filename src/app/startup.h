@@ -8,17 +8,17 @@ class QWidget;
 class MainWindow;
 
 struct AppWindows {
-    MainWindow *form2 = nullptr; // main window
-    QWidget *form1 = nullptr;  // severity scoring
-    QWidget *form3 = nullptr;  // partners
-    QWidget *form4 = nullptr;  // about
-    QWidget *form5 = nullptr;  // help
-    QWidget *form6 = nullptr;  // diagnosis composer
-    QWidget *form7 = nullptr;  // new version
-    QWidget *form9 = nullptr;  // partner strip
-    QWidget *form10 = nullptr; // templates panel
-    QWidget *form12 = nullptr; // statistics
-    QWidget *form13 = nullptr; // create-template dialog
+    MainWindow *mainWindow = nullptr;
+    QWidget *severityWindow = nullptr;    // severity scoring
+    QWidget *partnersWindow = nullptr;
+    QWidget *aboutWindow = nullptr;
+    QWidget *helpWindow = nullptr;
+    QWidget *diagnosisWindow = nullptr;   // diagnosis composer
+    QWidget *newVersionWindow = nullptr;
+    QWidget *partnerStrip = nullptr;
+    QWidget *templatesPanel = nullptr;
+    QWidget *statisticsWindow = nullptr;
+    QWidget *newTemplateDialog = nullptr; // create-template dialog
 };
 
 // Creates every window, in the start order, with `folder` as the program's folder (templates,

@@ -1,6 +1,6 @@
 #include "verticalstring.h"
 
-QString VerticalString(const QString &s)
+QString verticalString(const QString &s)
 {
     QString out;
     if (s.isEmpty())

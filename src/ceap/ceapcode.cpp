@@ -15,11 +15,13 @@ QString token(int index)
     return t;
 }
 
-void SaveCheckedComp(const Ticks &ticks, QString &st)
+QString selectionOf(const Ticks &ticks)
 {
+    QString selection;
     for (int i = 0; i < ItemCount; ++i)
         if (ticks[i])
-            st += token(i);
+            selection += token(i);
+    return selection;
 }
 
 Ticks ticksOf(const QString &st)
@@ -173,14 +175,14 @@ QString lPart(const QString &st)
 
 } // namespace
 
-QString CEAPStrLegBody(const QString &st)
+QString codeLineBody(const QString &st)
 {
     return cPart(st) + ePart(st) + aPart(st) + pPart(st) + lPart(st);
 }
 
-QString CEAPStrLeg(const QString &st, const QString &date)
+QString codeLine(const QString &st, const QString &date)
 {
-    return CEAPStrLegBody(st) + u'-' + date;
+    return codeLineBody(st) + u'-' + date;
 }
 
 QString systemShortDate()

@@ -18,17 +18,17 @@ using Ticks = std::array<bool, 103>;
 // The token of item `index`.
 QString token(int index);
 
-// Appends the tokens of the ticked items to `st`, in token order.
-void SaveCheckedComp(const Ticks &ticks, QString &st);
+// The selection string of `ticks`: the tokens of the ticked items, in token order.
+QString selectionOf(const Ticks &ticks);
 
-// The ticks that applying `st` gives: an item is ticked when its name and a blank occur in `st`.
-Ticks ticksOf(const QString &st);
+// The ticks that applying `selection` gives: an item is ticked when its name and a blank occur in it.
+Ticks ticksOf(const QString &selection);
 
-// The code line of `stChecked` without the final "-" and date, e.g. "C2,S Ep As Pr:GSVa LII".
-QString CEAPStrLegBody(const QString &stChecked);
+// The code line of `selection` without the final "-" and date, e.g. "C2,S Ep As Pr:GSVa LII".
+QString codeLineBody(const QString &selection);
 
-// The code line of `stChecked`: the body, "-" and `date`.
-QString CEAPStrLeg(const QString &stChecked, const QString &date);
+// The code line of `selection`: the body, "-" and `date`.
+QString codeLine(const QString &selection, const QString &date);
 
 // Today's date in the system's short date format (dd.MM.yyyy under Russian settings).
 QString systemShortDate();

@@ -25,7 +25,7 @@ CeapModel::CeapModel(QObject *parent) : QObject(parent), m_date(&Ceap::systemSho
     for (int a : {cbAn, cbAs, cbAd, cbAp})
         m_enabled[a] = false;
     begin();
-    CEAPFormer();
+    rebuildOutput();
     m_depth = 0; // no one listens yet
 }
 
@@ -33,7 +33,7 @@ void CeapModel::setDateSource(std::function<QString()> source)
 {
     begin();
     m_date = source ? std::move(source) : std::function<QString()>(&Ceap::systemShortDate);
-    CEAPFormer();
+    rebuildOutput();
     end();
 }
 
@@ -67,14 +67,14 @@ void CeapModel::click(int item)
     end();
 }
 
-void CeapModel::clickAutoA()
+void CeapModel::toggleAutoA()
 {
     begin();
     m_autoA = !m_autoA;
     if (m_autoA) {
         for (int a : {cbAn, cbAs, cbAd, cbAp})
             m_enabled[a] = false;
-        cbPnClick(cbPn);
+        onPnOrUndeterminedClicked(cbPn);
     } else {
         for (int a : {cbAn, cbAs, cbAd, cbAp})
             m_enabled[a] = true;
@@ -97,7 +97,7 @@ void CeapModel::switchLeg(Leg leg)
         return;
     begin();
     m_leg = leg;
-    LoadCheckedComp(currentString());
+    applySelection(currentString());
     end();
 }
 
@@ -106,10 +106,10 @@ void CeapModel::copyRightToLeft()
     begin();
     m_left = m_right;
     if (m_leg == Right)
-        CEAPFormer();
+        rebuildOutput();
     else
-        LoadCheckedComp(m_left);
-    CheckAndDrawRedLines();
+        applySelection(m_left);
+    updateOutlines();
     end();
 }
 
@@ -118,10 +118,10 @@ void CeapModel::copyLeftToRight()
     begin();
     m_right = m_left;
     if (m_leg == Left)
-        CEAPFormer();
+        rebuildOutput();
     else
-        LoadCheckedComp(m_right);
-    CheckAndDrawRedLines();
+        applySelection(m_right);
+    updateOutlines();
     end();
 }
 
@@ -129,7 +129,7 @@ void CeapModel::clearRight()
 {
     begin();
     m_right.clear();
-    LoadCheckedComp(m_leg == Right ? m_right : m_left);
+    applySelection(m_leg == Right ? m_right : m_left);
     end();
 }
 
@@ -137,7 +137,7 @@ void CeapModel::clearLeft()
 {
     begin();
     m_left.clear();
-    LoadCheckedComp(m_leg == Left ? m_left : m_right);
+    applySelection(m_leg == Left ? m_left : m_right);
     end();
 }
 
@@ -145,32 +145,36 @@ void CeapModel::clearAll()
 {
     begin();
     m_right.clear();
-    LoadCheckedComp(m_right);
+    applySelection(m_right);
     m_left.clear();
-    LoadCheckedComp(m_left);
+    applySelection(m_left);
     switchLeg(Right);
     end();
 }
 
-void CeapModel::setCEAPIn(const QString &text)
+void CeapModel::applyTemplate(const QString &selection)
 {
-    if (text == m_edCEAPIn)
-        return;
     begin();
-    m_edCEAPIn = text;
-    currentString() = text;
-    LoadCheckedComp(text);
+    currentString().clear();
+    applySelection(QString());
+    currentString() = selection;
+    applySelection(selection);
     end();
+}
+
+QString CeapModel::currentCodeWithoutDate() const
+{
+    return codeLineBody(currentSelection());
 }
 
 // ---- applying and rebuilding
 
-void CeapModel::LoadCheckedComp(const QString &st)
+void CeapModel::applySelection(const QString &selection)
 {
     begin();
-    m_LoadCheckedString = true;
-    PageControlToDefault();
-    const Ticks wanted = ticksOf(st);
+    m_clicksSilenced = true;
+    resetPItems();
+    const Ticks wanted = ticksOf(selection);
     // containers in the order Panel8, Panel9, Panel10, Panel11, Panel12, pnPrr, pnPoo, pnPro, Panel15
     static const int order[][2] = {{cbC1, cbC6r}, {rbCA, rbCS}, {cbEn, cbEc}, {cbAn, cbAp},
                                    {cbPn, cbPLd}, {FirstPr, FirstPr + 24}, {FirstPo, FirstPo + 24},
@@ -191,42 +195,40 @@ void CeapModel::LoadCheckedComp(const QString &st)
             raiseClick(i);
         }
     }
-    SectionPCorrection();
-    cbPnClick(cbPn);
-    m_LoadCheckedString = false;
-    CEAPFormer();
+    updatePSection();
+    onPnOrUndeterminedClicked(cbPn);
+    m_clicksSilenced = false;
+    rebuildOutput();
     end();
 }
 
-void CeapModel::CEAPFormer()
+void CeapModel::rebuildOutput()
 {
     begin();
     const QString date = m_date();
-    m_memo = QStringLiteral("Dxt: ") + CEAPStrLeg(m_right, date) + QStringLiteral("\r\nSin: ")
-        + CEAPStrLeg(m_left, date);
-    m_edCEAPCode = currentString();
-    m_edCEAPOut = CEAPStrLegBody(m_edCEAPCode);
-    CheckAndDrawRedLines();
+    m_memo = QStringLiteral("Dxt: ") + codeLine(m_right, date) + QStringLiteral("\r\nSin: ") + codeLine(m_left, date);
+    updateOutlines();
     end();
 }
 
-void CeapModel::CheckAndDrawRedLines()
+void CeapModel::updateOutlines()
 {
-    static const QString arrPanels[] = {QStringLiteral("Panel8"),  QStringLiteral("Panel9"),
-                                        QStringLiteral("Panel10"), QStringLiteral("Panel12"),
-                                        QStringLiteral("Panel11"), QStringLiteral("Panel15")};
-    static const Outline arrShapes[] = {shC, shS, shE, shP, shA, shLe};
+    // A section is complete when its panel occurs in the string.
+    static const QString panels[] = {QStringLiteral("Panel8"),  QStringLiteral("Panel9"),
+                                     QStringLiteral("Panel10"), QStringLiteral("Panel12"),
+                                     QStringLiteral("Panel11"), QStringLiteral("Panel15")};
+    static const Outline outlines[] = {COutline, SymptomsOutline, EOutline, POutline, AOutline, LOutline};
     const QString &st = currentString();
     for (int k = 0; k < 6; ++k)
-        m_outline[arrShapes[k]] = !st.contains(arrPanels[k]);
+        m_outline[outlines[k]] = !st.contains(panels[k]);
     auto complete = [](const QString &s) {
-        for (const QString &panel : arrPanels)
+        for (const QString &panel : panels)
             if (!s.contains(panel))
                 return false;
         return true;
     };
-    m_outline[shRightLeg] = !complete(m_right);
-    m_outline[shLeftLeg] = !complete(m_left);
+    m_outline[RightLegOutline] = !complete(m_right);
+    m_outline[LeftLegOutline] = !complete(m_left);
 }
 
 // ---- click handling
@@ -252,71 +254,69 @@ void CeapModel::raiseClick(int item)
 {
     switch (item) {
     case cbC0:
-        cbC0Click();
+        onC0Clicked();
         break;
     case cbEn:
-        cbEnClick();
+        onEnClicked();
         break;
     case cbAn:
-        cbAnClick();
+        onAnClicked();
         break;
     case cbPn:
     case cbPLd:
-        cbPnClick(item);
+        onPnOrUndeterminedClicked(item);
         break;
     default:
-        CheckBoxClick(item);
+        onItemClicked(item);
     }
 }
 
-void CeapModel::CheckBoxClick(int sender)
+void CeapModel::onItemClicked(int item)
 {
-    if (m_LoadCheckedString)
+    if (m_clicksSilenced)
         return;
-    if (sender == cbEs && m_ticked[cbEs]) {
-        m_LoadCheckedString = true;
+    if (item == cbEs && m_ticked[cbEs]) {
+        m_clicksSilenced = true;
         setTicked(cbEsi, false);
         setTicked(cbEse, false);
-        m_LoadCheckedString = false;
+        m_clicksSilenced = false;
     }
     if (m_ticked[cbEsi] || m_ticked[cbEse])
         setTicked(cbEs, false);
-    QString &st = currentString();
-    st.clear();
-    SaveCheckedComp(m_ticked, st);
-    if (isPItem(sender))
-        SectionPCorrection();
-    CheckAndDrawRedLines();
-    CEAPFormer();
+    currentString() = selectionOf(m_ticked);
+    if (isPItem(item))
+        updatePSection();
+    updateOutlines();
+    rebuildOutput();
 }
 
-void CeapModel::cbC0Click()
+void CeapModel::onC0Clicked()
 {
     const bool enable = !m_ticked[cbC0];
     for (int i = cbC1; i <= cbC6r; ++i)
         if (isCItem(i))
             m_enabled[i] = enable;
     m_c4HeadingEnabled = enable;
-    CheckBoxClick(cbC0);
+    onItemClicked(cbC0);
 }
 
-void CeapModel::cbEnClick()
+void CeapModel::onEnClicked()
 {
     const bool enable = !m_ticked[cbEn];
     for (int i : {cbEp, cbEs, cbEsi, cbEse, cbEc})
         m_enabled[i] = enable;
-    CheckBoxClick(cbEn);
+    onItemClicked(cbEn);
 }
 
-void CeapModel::cbAnClick()
+void CeapModel::onAnClicked()
 {
     const bool enable = !m_ticked[cbAn];
     for (int i : {cbAs, cbAd, cbAp})
         m_enabled[i] = enable;
-    CheckBoxClick(cbAn);
+    onItemClicked(cbAn);
 }
 
-void CeapModel::cbPnClick(int sender)
+void CeapModel::onPnOrUndeterminedClicked(int item)
 {
     if (m_ticked[cbPn] || m_ticked[cbPLd]) {
         for (int i = FirstPr; i < FirstPo + 25; ++i)
@@ -324,21 +324,21 @@ void CeapModel::cbPnClick(int sender)
         m_pHeadingsEnabled = false;
     } else {
         m_pHeadingsEnabled = true;
-        SectionPCorrection();
+        updatePSection();
     }
-    if (m_LoadCheckedString)
+    if (m_clicksSilenced)
         return;
-    if (sender == cbPn && m_ticked[cbPn])
+    if (item == cbPn && m_ticked[cbPn])
         setTicked(cbPLd, false);
-    if (sender == cbPLd && m_ticked[cbPLd])
+    if (item == cbPLd && m_ticked[cbPLd])
         setTicked(cbPn, false);
     if (m_ticked[cbPLd])
         setTicked(RadioButton3, true);
-    AutoLoadSectA();
-    CheckBoxClick(sender);
+    deriveASection();
+    onItemClicked(item);
 }
 
-void CeapModel::PageControlToDefault()
+void CeapModel::resetPItems()
 {
     for (int i = FirstPr; i < FirstPo + 25; ++i) {
         m_enabled[i] = true;
@@ -346,9 +346,9 @@ void CeapModel::PageControlToDefault()
     }
 }
 
-void CeapModel::SectionPCorrection()
+void CeapModel::updatePSection()
 {
-    PageControlToDefault();
+    resetPItems();
     for (int tab = 0; tab < 3; ++tab) {
         for (int row = 1; row <= 25; ++row) {
             const int box = pItem(tab, row);
@@ -366,10 +366,10 @@ void CeapModel::SectionPCorrection()
     const QString &st = currentString();
     for (int tab = 0; tab < 3; ++tab)
         m_tabIcon[tab] = st.contains(pPanelName(tab)) ? 1 : 0;
-    AutoLoadSectA();
+    deriveASection();
 }
 
-void CeapModel::AutoLoadSectA()
+void CeapModel::deriveASection()
 {
     if (!m_autoA)
         return;

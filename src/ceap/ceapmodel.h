@@ -24,7 +24,18 @@ class CeapModel : public QObject
     Q_OBJECT
 public:
     enum Leg { Right, Left };
-    enum Outline { shC, shS, shE, shP, shA, shLe, shRightLeg, shLeftLeg, OutlineCount };
+    // The red outlines of the six sections and of the two legs.
+    enum Outline {
+        COutline,
+        SymptomsOutline,
+        EOutline,
+        POutline,
+        AOutline,
+        LOutline,
+        RightLegOutline,
+        LeftLegOutline,
+        OutlineCount
+    };
 
     explicit CeapModel(QObject *parent = nullptr);
 
@@ -35,53 +46,56 @@ public:
     bool isTicked(int item) const { return m_ticked[item]; }
     bool isEnabled(int item) const { return m_enabled[item]; }
     QString caption(int item) const { return m_caption[item]; }
-    bool autoA() const { return m_autoA; }               // cbAutoA ticked
-    bool lbautoVisible() const { return m_autoA; }       // the "(режим автозаполнения)" label
-    bool c4HeadingEnabled() const { return m_c4HeadingEnabled; } // Label17
+    bool autoA() const { return m_autoA; }                       // the automatic A mode is on
+    bool autoModeLabelVisible() const { return m_autoA; }        // the "(режим автозаполнения)" label
+    bool c4HeadingEnabled() const { return m_c4HeadingEnabled; } // the C4 sub-heading
     bool pHeadingsEnabled() const { return m_pHeadingsEnabled; } // the group headings of the three P tabs
     int tabIcon(int tab) const { return m_tabIcon[tab]; } // 0 empty box, 1 ticked box
     int currentTab() const { return m_currentTab; }
     Leg currentLeg() const { return m_leg; }
-    const QString &stCheckedRight() const { return m_right; }
-    const QString &stCheckedLeft() const { return m_left; }
+    const QString &rightSelection() const { return m_right; }
+    const QString &leftSelection() const { return m_left; }
     bool outlineVisible(Outline o) const { return m_outline[o]; }
     const QString &memoText() const { return m_memo; } // "Dxt: …" CR LF "Sin: …"
-    const QString &edCEAPCode() const { return m_edCEAPCode; }
-    const QString &edCEAPOut() const { return m_edCEAPOut; }
-    const QString &edCEAPIn() const { return m_edCEAPIn; }
+    // The current leg's selection string.
+    const QString &currentSelection() const { return m_leg == Right ? m_right : m_left; }
+    // The current leg's code line without its date, e.g. "C2,S Ep As Pr:GSVa LII".
+    QString currentCodeWithoutDate() const;
 
     // ---- user actions
     void click(int item);            // a click on an enabled item: toggles a box, ticks a radio button
-    void clickAutoA();               // toggles cbAutoA
-    void selectTab(int tab);         // pcPSectionChange
-    void switchLeg(Leg leg);         // rbLegRight / rbLegLeft becomes ticked
+    void toggleAutoA();              // switches the automatic A mode
+    void selectTab(int tab);         // another P tab chosen
+    void switchLeg(Leg leg);         // the other leg's switch becomes ticked
     void copyRightToLeft();          // "=>", after the user confirmed
     void copyLeftToRight();          // "<=", after the user confirmed
-    void clearRight();               // BitBtn1
-    void clearLeft();                // BitBtn2
+    void clearRight();               // the right leg's clear button
+    void clearLeft();                // the left leg's clear button
     void clearAll();                 // "ОЧИСТИТЬ ВСЁ" (after the new-version gate)
-    void setCEAPIn(const QString &text); // edCEAPIn: applies `text` to the current leg when it really changes
+    // A template applied to the current leg: the leg is cleared, then `selection` becomes its
+    // string and is applied. Every call does both steps, whatever the leg held before.
+    void applyTemplate(const QString &selection);
 
-    // Applies `st` to the items and rebuilds (the leg's string itself is not rewritten).
-    void LoadCheckedComp(const QString &st);
-    // Rebuilds the memo, the hidden output fields and the outlines.
-    void CEAPFormer();
+    // Rebuilds the memo and the outlines.
+    void rebuildOutput();
 
 signals:
     void changed();
 
 private:
+    // Applies `selection` to the items and rebuilds (the leg's string itself is not rewritten).
+    void applySelection(const QString &selection);
     // handlers, raised by clicks and by rule-made changes
     void raiseClick(int item);
-    void CheckBoxClick(int sender);
-    void cbC0Click();
-    void cbEnClick();
-    void cbAnClick();
-    void cbPnClick(int sender);
-    void SectionPCorrection();
-    void AutoLoadSectA();
-    void PageControlToDefault();
-    void CheckAndDrawRedLines();
+    void onItemClicked(int item);   // the common handling: rewrites the leg's string from the ticks
+    void onC0Clicked();
+    void onEnClicked();
+    void onAnClicked();
+    void onPnOrUndeterminedClicked(int item); // Pn or "(?)"
+    void updatePSection();       // locks the twins of ticked P items, sets the tab icons
+    void deriveASection();       // the automatic A mode: A follows the P items' groups
+    void resetPItems();          // every P item enabled, with its designed caption
+    void updateOutlines();
     void setTicked(int item, bool ticked); // a rule's change: raises the click when it changes something
     QString &currentString();
     void begin();
@@ -95,15 +109,12 @@ private:
     bool m_autoA = true;
     bool m_c4HeadingEnabled = true;
     bool m_pHeadingsEnabled = true;
-    bool m_LoadCheckedString = false;
+    bool m_clicksSilenced = false; // the common click handling does nothing
     int m_currentTab = 0;
     Leg m_leg = Right;
     QString m_right;
     QString m_left;
     QString m_memo;
-    QString m_edCEAPCode;
-    QString m_edCEAPOut;
-    QString m_edCEAPIn;
     std::function<QString()> m_date;
     int m_depth = 0;
 };

@@ -1,6 +1,6 @@
 #include "partnerstripdriver.h"
 
-#include "common/sidewindows.h"
+#include "common/sidewindowdocking.h"
 
 #include <QRandomGenerator>
 #include <QTimer>
@@ -22,11 +22,12 @@ constexpr TimerSetting Settings[5] = {
 };
 } // namespace
 
-PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, QObject *parent,
-                                       RandomSource random)
+PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, SideWindowDocking *docking,
+                                       QObject *parent, RandomSource random)
     : QObject(parent)
     , m_main(mainWindow)
     , m_strip(strip)
+    , m_docking(docking)
     , m_random(std::move(random))
 {
     if (!m_random)
@@ -81,9 +82,9 @@ void PartnerStripDriver::Timer2Timer()
     const int bound = main.height() - m_strip->frameGeometry().height() - TopMargin;
     // A main window too low for the strip puts it at the least offset.
     const int r = bound > 0 ? m_random(bound) : 0;
-    SideWindows::TopForm9 = r + TopMargin;
-    m_strip->move(main.x(), main.y() + SideWindows::TopForm9);
-    SideWindows::CanMoveForm = true;
+    m_docking->setPartnerStripOffset(r + TopMargin);
+    m_strip->move(main.x(), main.y() + m_docking->partnerStripOffset());
+    m_docking->carrySideWindows();
     m_timers[2]->start();
 }
 
@@ -124,12 +125,4 @@ void PartnerStripDriver::Timer5Timer()
         m_tag5 = 0;
         m_timers[4]->stop();
     }
-}
-
-void PartnerStripDriver::followMainWindow()
-{
-    if (!SideWindows::CanMoveForm || !m_main || !m_strip)
-        return;
-    const QRect main = m_main->frameGeometry();
-    m_strip->move(main.x() - m_strip->width(), main.y() + SideWindows::TopForm9);
 }

@@ -4,7 +4,9 @@
 //
 // The driver owns the five timers and moves and sizes the strip window; it knows nothing of the
 // strip's content. It works on the main window's outer geometry (frame included) and on the
-// strip's outer position and width.
+// strip's outer position and width. Each slide-out records the strip's offset below the main
+// window's top edge in the side-window docking and from then on lets the main window carry the
+// strip along when it moves.
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +14,7 @@
 
 class QTimer;
 class QWidget;
+class SideWindowDocking;
 
 class PartnerStripDriver : public QObject
 {
@@ -24,9 +27,9 @@ public:
     static constexpr int TopMargin = 25;   // least distance from the main window's top edge
 
     // Creates the timers and starts Timer1 (preparation) and Timer2 (the five-minute rhythm).
-    // Without a random source the system's generator is used.
-    PartnerStripDriver(QWidget *mainWindow, QWidget *strip, QObject *parent = nullptr,
-                       RandomSource random = {});
+    // Without a random source the system's generator is used. `docking` must outlive the driver.
+    PartnerStripDriver(QWidget *mainWindow, QWidget *strip, SideWindowDocking *docking,
+                       QObject *parent = nullptr, RandomSource random = {});
 
     // Timer1..Timer5, for the main window's design and for checks.
     QTimer *timer(int number) const;
@@ -35,10 +38,6 @@ public:
     int slideTag() const { return m_tag5; }
     // True from the start of a slide-out until the strip has gone again.
     bool isRunning() const;
-
-    // Keeps the strip at the main window's left edge after the main window has moved; does
-    // nothing until the side windows follow the main window (SideWindows::CanMoveForm).
-    void followMainWindow();
 
 public slots:
     // Prepares the strip half a second after start: width 0, shown for the rest of the run.
@@ -59,6 +58,7 @@ private:
 
     QPointer<QWidget> m_main;
     QPointer<QWidget> m_strip;
+    SideWindowDocking *m_docking;
     RandomSource m_random;
     QTimer *m_timers[5] = {};
     int m_tag3 = 0;

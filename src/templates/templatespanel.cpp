@@ -304,12 +304,9 @@ void TemplatesPanel::sgTamplClick(QTableWidget *grid, int row)
 void TemplatesPanel::sgTamplDblClick(QTableWidget *grid, int row)
 {
     const QList<CeapTemplate> &rows = grid == sgTampl ? CeapTemplates::presets() : m_templates.own();
-    if (row < 0 || row >= rows.size() || rows.at(row).name.isEmpty() || !m_link.setCEAPIn)
+    if (row < 0 || row >= rows.size() || rows.at(row).name.isEmpty() || !m_link.applySelection)
         return;
-    const QString selection = rows.at(row).selection;
-    // The main window applies a change of the text only: clear the leg first, then apply.
-    m_link.setCEAPIn(QString());
-    m_link.setCEAPIn(selection);
+    m_link.applySelection(rows.at(row).selection);
 }
 
 void TemplatesPanel::btCreateVDClick()
@@ -320,8 +317,8 @@ void TemplatesPanel::btCreateVDClick()
         Dialogs::showWarning(this, CeapTemplates::fullListText());
         return;
     }
-    m_createDialog->fill(m_link.ceapOut ? m_link.ceapOut() : QString(),
-                         m_link.ceapCode ? m_link.ceapCode() : QString());
+    m_createDialog->fill(m_link.currentCode ? m_link.currentCode() : QString(),
+                         m_link.currentSelection ? m_link.currentSelection() : QString());
     m_createDialog->exec();
 }
 

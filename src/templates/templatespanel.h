@@ -18,14 +18,14 @@ class QPushButton;
 class QTableWidget;
 class NewTemplateDialog;
 
-// The main window's side of the panel: its three hidden text fields.
+// The main window's side of the panel.
 struct CeapLink {
-    // Sets the text of edCEAPIn; a real change of the text applies it to the current leg.
-    std::function<void(const QString &)> setCEAPIn;
-    // edCEAPCode: the current leg's selection string.
-    std::function<QString()> ceapCode;
-    // edCEAPOut: the current leg's code line without its date.
-    std::function<QString()> ceapOut;
+    // Applies a template's selection string to the current leg: clears the leg, then applies it.
+    std::function<void(const QString &)> applySelection;
+    // The current leg's selection string.
+    std::function<QString()> currentSelection;
+    // The current leg's code line without its date.
+    std::function<QString()> currentCode;
 };
 
 class TemplatesPanel : public QWidget

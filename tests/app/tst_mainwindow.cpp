@@ -6,7 +6,6 @@
 #include "app/mainwindowwidgets.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
-#include "common/sidewindows.h"
 
 #include <QAbstractButton> // before modal.h, which uses it
 #include "testutil/modal.h"
@@ -28,21 +27,21 @@ namespace {
 
 const QString kDate = QStringLiteral("05.07.2021");
 
-std::unique_ptr<MainWindow> makeForm()
+std::unique_ptr<MainWindow> makeMainWindow()
 {
-    auto form = std::make_unique<MainWindow>();
-    form->model()->setDateSource([] { return kDate; });
-    form->model()->CEAPFormer();
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    auto window = std::make_unique<MainWindow>();
+    window->model()->setDateSource([] { return kDate; });
+    window->model()->rebuildOutput();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
-    return form;
+    return window;
 }
 
 template <class T = QWidget>
-T *child(const QWidget *form, const char *name)
+T *child(const QWidget *window, const char *name)
 {
-    return form->findChild<T *>(QString::fromLatin1(name));
+    return window->findChild<T *>(QString::fromLatin1(name));
 }
 
 // A click as the user makes it, near the left edge of the control (on the box of a check box).
@@ -54,15 +53,15 @@ void clickOn(QWidget *w)
 }
 
 // Runs one step of a click script: a control's name, or "tab:N" for the P tab N.
-void step(MainWindow *form, const QString &s)
+void step(MainWindow *window, const QString &s)
 {
     if (s.startsWith(QStringLiteral("tab:"))) {
-        auto *tabs = child<QTabBar>(form, "pcPSection");
+        auto *tabs = child<QTabBar>(window, "pcPSection");
         const int tab = s.mid(4).toInt();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
         return;
     }
-    clickOn(form->findChild<QWidget *>(s));
+    clickOn(window->findChild<QWidget *>(s));
 }
 
 QString line(const QString &side, const QString &body)
@@ -77,12 +76,11 @@ QString memo(const QString &right, const QString &left)
 
 } // namespace
 
-class TestTForm2 : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
 
     void verticalString_data();
     void verticalString();
@@ -93,7 +91,7 @@ private slots:
     void clicksReachTheMemo();
     void legSwitchShowsEachLeg();
     void twinLockedAndOutlinesFollow();
-    void templateFieldAppliesToCurrentLeg();
+    void templateAppliesToCurrentLeg();
     void copyCommandPutsMemoOnClipboard_data();
     void copyCommandPutsMemoOnClipboard();
     void diagnosisFromAnyPartOfItsButton_data();
@@ -112,25 +110,19 @@ private slots:
     void sideWindowsGoneFirst();
     void commandButtons_data();
     void commandButtons();
-    void tessavalStaysDown();
+    void severityButtonStaysDown();
     void hintsBreakLines_data();
     void hintsBreakLines();
 };
 
-void TestTForm2::initTestCase()
+void TestMainWindow::initTestCase()
 {
     Fonts::registerDesignFonts();
 }
 
-void TestTForm2::init()
-{
-    SideWindows::CanMoveForm = false;
-    SideWindows::TopForm9 = 0;
-}
-
 // ---- vertical text ----------------------------------------------------------------------------
 
-void TestTForm2::verticalString_data()
+void TestMainWindow::verticalString_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("vertical");
@@ -140,42 +132,42 @@ void TestTForm2::verticalString_data()
     QTest::newRow("blanks count") << QStringLiteral(" П ") << QStringLiteral(" \n\rП\n\r ");
 }
 
-void TestTForm2::verticalString()
+void TestMainWindow::verticalString()
 {
     QFETCH(QString, text);
     QFETCH(QString, vertical);
-    QCOMPARE(VerticalString(text), vertical);
+    QCOMPARE(::verticalString(text), vertical);
 }
 
 // ---- start ------------------------------------------------------------------------------------
 
-void TestTForm2::startState()
+void TestMainWindow::startState()
 {
-    auto form = makeForm();
-    QVERIFY(form);
-    QCOMPARE(form->windowTitle(), QStringLiteral("Ormeta, версия 2.2"));
-    QCOMPARE(form->size(), QSize(963, 679)); // the test screen is below the scaling threshold
-    QCOMPARE(form->minimumSize(), form->maximumSize());
-    QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ormeta, версия 2.2"));
+    QCOMPARE(window->size(), QSize(963, 679)); // the test screen is below the scaling threshold
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(form->memoText(), memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")));
-    QCOMPARE(child<QPlainTextEdit>(form.get(), "Memo1")->toPlainText(),
+    QCOMPARE(window->memoText(), memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")));
+    QCOMPARE(child<QPlainTextEdit>(window.get(), "Memo1")->toPlainText(),
              memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QVERIFY(child<QPlainTextEdit>(form.get(), "Memo1")->isReadOnly());
+    QVERIFY(child<QPlainTextEdit>(window.get(), "Memo1")->isReadOnly());
 
     for (const char *outline : {"shC", "shS", "shE", "shA", "shP", "shLe", "shRightLeg", "shLeftLeg"})
-        QVERIFY2(child(form.get(), outline)->isVisible(), outline);
-    QVERIFY(child<QCheckBox>(form.get(), "cbAutoA")->isChecked());
-    QVERIFY(child(form.get(), "lbauto")->isVisible());
+        QVERIFY2(child(window.get(), outline)->isVisible(), outline);
+    QVERIFY(child<QCheckBox>(window.get(), "cbAutoA")->isChecked());
+    QVERIFY(child(window.get(), "lbauto")->isVisible());
     for (const char *a : {"cbAn", "cbAs", "cbAd", "cbAp"})
-        QVERIFY2(!child(form.get(), a)->isEnabled(), a);
-    QVERIFY(child(form.get(), "pnPrr")->isVisible());
-    QVERIFY(!child(form.get(), "pnPoo")->isVisible());
-    QVERIFY(!child(form.get(), "pnPro")->isVisible());
+        QVERIFY2(!child(window.get(), a)->isEnabled(), a);
+    QVERIFY(child(window.get(), "pnPrr")->isVisible());
+    QVERIFY(!child(window.get(), "pnPoo")->isVisible());
+    QVERIFY(!child(window.get(), "pnPro")->isVisible());
     // The P columns: superficial and perforator veins at 6, deep veins at 239, the perforator
     // heading 150 from the top, its two veins below it and the other superficial ones above.
     for (const char *panel : {"pnPrr", "pnPoo", "pnPro"}) {
-        QWidget *p = child(form.get(), panel);
+        QWidget *p = child(window.get(), panel);
         for (QCheckBox *box : p->findChildren<QCheckBox *>()) {
             const int index = Ceap::indexOf(box->objectName());
             QVERIFY2(index >= 0, qPrintable(box->objectName()));
@@ -188,23 +180,22 @@ void TestTForm2::startState()
         }
         QCOMPARE(p->findChildren<QCheckBox *>().size(), 25);
     }
-    QCOMPARE(child(form.get(), "lbPrrP")->y(), 150);
-    QVERIFY(child<QRadioButton>(form.get(), "rbLegRight")->isChecked());
-    QVERIFY(child(form.get(), "rbLegRight")->font().bold());
-    QVERIFY(!child(form.get(), "rbLegLeft")->font().bold());
-    for (const char *field : {"edCEAPIn", "edCEAPCode", "edCEAPOut"})
-        QVERIFY2(!child(form.get(), field)->isVisible(), field);
-    QCOMPARE(child<QLineEdit>(form.get(), "edCEAPOut")->text(), QStringLiteral("C E A P L"));
-    QCOMPARE(form->templatesToggleTag(), 0);
-    QCOMPARE(child<PanelButton>(form.get(), "Panel6")->colour(), QColor(240, 128, 128));
-    QCOMPARE(child<PanelButton>(form.get(), "Panel7")->colour(), QColor(152, 251, 152));
-    QCOMPARE(child<PanelButton>(form.get(), "Panel5")->colour(), QColor(166, 202, 240));
+    QCOMPARE(child(window.get(), "lbPrrP")->y(), 150);
+    QVERIFY(child<QRadioButton>(window.get(), "rbLegRight")->isChecked());
+    QVERIFY(child(window.get(), "rbLegRight")->font().bold());
+    QVERIFY(!child(window.get(), "rbLegLeft")->font().bold());
+    QCOMPARE(window->model()->currentCodeWithoutDate(), QStringLiteral("C E A P L"));
+    QVERIFY(window->findChildren<QLineEdit *>().isEmpty()); // no hidden text fields
+    QVERIFY(!window->templatesPanelShown());
+    QCOMPARE(child<PanelButton>(window.get(), "Panel6")->colour(), QColor(240, 128, 128));
+    QCOMPARE(child<PanelButton>(window.get(), "Panel7")->colour(), QColor(152, 251, 152));
+    QCOMPARE(child<PanelButton>(window.get(), "Panel5")->colour(), QColor(166, 202, 240));
 }
 
-void TestTForm2::bannersGetTheWindowsHintRules()
+void TestMainWindow::bannersGetTheWindowsHintRules()
 {
     QSize seenSize;
-    MainWindow form([&seenSize](QWidget *main) {
+    MainWindow window([&seenSize](QWidget *main) {
         seenSize = main->size();
         auto *banner = new QLabel(QStringLiteral("ЖМИТЕ СЮДА!"), main);
         banner->setObjectName(QStringLiteral("Label12"));
@@ -212,24 +203,24 @@ void TestTForm2::bannersGetTheWindowsHintRules()
         banner->setToolTip(QStringLiteral("https://example.org/~a~b"));
     });
     QCOMPARE(seenSize, QSize(963, 679)); // installed at design size, before any scaling
-    auto *banner = child<QLabel>(&form, "Label12");
+    auto *banner = child<QLabel>(&window, "Label12");
     QVERIFY(banner);
     QCOMPARE(banner->toolTip(), QStringLiteral("https://example.org/\na\nb"));
     QCOMPARE(banner->toolTipDuration(), 25000);
 }
 
-void TestTForm2::closingEndsTheEventLoop()
+void TestMainWindow::closingEndsTheEventLoop()
 {
-    auto form = makeForm();
-    QVERIFY(form);
+    auto window = makeMainWindow();
+    QVERIFY(window);
     QWidget other;
     other.show();
-    QTimer::singleShot(0, form.get(), &QWidget::close);
+    QTimer::singleShot(0, window.get(), &QWidget::close);
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); }); // safety net
     QCOMPARE(QCoreApplication::exec(), 0); // the other window being open does not keep it going
 }
 
-void TestTForm2::designPlaces_data()
+void TestMainWindow::designPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("parent");
@@ -254,14 +245,14 @@ void TestTForm2::designPlaces_data()
 }
 
 // Where the design puts the controls (the test screen is below the scaling threshold).
-void TestTForm2::designPlaces()
+void TestMainWindow::designPlaces()
 {
     QFETCH(QString, control);
     QFETCH(QString, parent);
     QFETCH(QRect, place);
-    auto form = makeForm();
-    QVERIFY(form);
-    QWidget *w = form->findChild<QWidget *>(control);
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    QWidget *w = window->findChild<QWidget *>(control);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
     QCOMPARE(w->geometry(), place);
@@ -269,7 +260,7 @@ void TestTForm2::designPlaces()
 
 // ---- coding through the controls --------------------------------------------------------------
 
-void TestTForm2::clicksReachTheMemo_data()
+void TestMainWindow::clicksReachTheMemo_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("right");
@@ -298,25 +289,25 @@ void TestTForm2::clicksReachTheMemo_data()
                                     << QStringLiteral("Panel11@cbAn Panel11@cbAp ");
 }
 
-void TestTForm2::clicksReachTheMemo()
+void TestMainWindow::clicksReachTheMemo()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, right);
     QFETCH(QString, rightString);
-    auto form = makeForm();
-    QVERIFY(form);
+    auto window = makeMainWindow();
+    QVERIFY(window);
     for (const QString &s : clicks) {
-        step(form.get(), s);
+        step(window.get(), s);
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(form->memoText(), memo(right, QStringLiteral("C E A P L")));
-    QCOMPARE(child<QPlainTextEdit>(form.get(), "Memo1")->toPlainText(), form->memoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QCOMPARE(form->model()->stCheckedRight(), rightString);
-    QCOMPARE(child<QLineEdit>(form.get(), "edCEAPCode")->text(), rightString);
-    QCOMPARE(child<QLineEdit>(form.get(), "edCEAPOut")->text(), right);
+    QCOMPARE(window->memoText(), memo(right, QStringLiteral("C E A P L")));
+    QCOMPARE(child<QPlainTextEdit>(window.get(), "Memo1")->toPlainText(), window->memoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(window->model()->rightSelection(), rightString);
+    QCOMPARE(window->model()->currentSelection(), rightString);
+    QCOMPARE(window->model()->currentCodeWithoutDate(), right);
     // The screen shows exactly the model's ticks.
-    for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
         if (!b->isCheckable() || b->objectName() == QStringLiteral("SpeedButton3"))
             continue;
         const bool inString = rightString.contains(b->objectName() + QLatin1Char(' '));
@@ -326,109 +317,107 @@ void TestTForm2::clicksReachTheMemo()
     }
 }
 
-void TestTForm2::legSwitchShowsEachLeg()
+void TestMainWindow::legSwitchShowsEachLeg()
 {
-    auto form = makeForm();
-    QVERIFY(form);
-    auto *c2 = child<QCheckBox>(form.get(), "cbC2");
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    auto *c2 = child<QCheckBox>(window.get(), "cbC2");
     clickOn(c2);
-    clickOn(child(form.get(), "rbLegLeft"));
-    QVERIFY(child<QRadioButton>(form.get(), "rbLegLeft")->isChecked());
-    QVERIFY(!child<QRadioButton>(form.get(), "rbLegRight")->isChecked());
-    QVERIFY(child(form.get(), "rbLegLeft")->font().bold());
-    QVERIFY(!child(form.get(), "rbLegRight")->font().bold());
+    clickOn(child(window.get(), "rbLegLeft"));
+    QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
+    QVERIFY(!child<QRadioButton>(window.get(), "rbLegRight")->isChecked());
+    QVERIFY(child(window.get(), "rbLegLeft")->font().bold());
+    QVERIFY(!child(window.get(), "rbLegRight")->font().bold());
     QVERIFY(!c2->isChecked());
-    QVERIFY(child(form.get(), "shC")->isVisible()); // the left leg has no C yet
+    QVERIFY(child(window.get(), "shC")->isVisible()); // the left leg has no C yet
 
-    clickOn(child(form.get(), "cbC3"));
-    QCOMPARE(form->memoText(), memo(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L")));
+    clickOn(child(window.get(), "cbC3"));
+    QCOMPARE(window->memoText(), memo(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L")));
 
-    clickOn(child(form.get(), "rbLegLeft")); // already the current leg: nothing changes
-    QVERIFY(child<QRadioButton>(form.get(), "rbLegLeft")->isChecked());
+    clickOn(child(window.get(), "rbLegLeft")); // already the current leg: nothing changes
+    QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
 
-    clickOn(child(form.get(), "rbLegRight"));
+    clickOn(child(window.get(), "rbLegRight"));
     QVERIFY(c2->isChecked());
-    QVERIFY(!child<QCheckBox>(form.get(), "cbC3")->isChecked());
-    QVERIFY(!child(form.get(), "shC")->isVisible());
-    QVERIFY(child(form.get(), "rbLegRight")->font().bold());
+    QVERIFY(!child<QCheckBox>(window.get(), "cbC3")->isChecked());
+    QVERIFY(!child(window.get(), "shC")->isVisible());
+    QVERIFY(child(window.get(), "rbLegRight")->font().bold());
 }
 
-void TestTForm2::twinLockedAndOutlinesFollow()
+void TestMainWindow::twinLockedAndOutlinesFollow()
 {
-    auto form = makeForm();
-    QVERIFY(form);
-    auto *tabs = child<QTabBar>(form.get(), "pcPSection");
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    auto *tabs = child<QTabBar>(window.get(), "pcPSection");
     const qint64 emptyIcon = tabs->tabIcon(1).cacheKey();
-    clickOn(child(form.get(), "cbPrGSVa"));
+    clickOn(child(window.get(), "cbPrGSVa"));
 
     for (const char *twin : {"CheckBox3", "CheckBox53"}) {
-        auto *box = child<QCheckBox>(form.get(), twin);
+        auto *box = child<QCheckBox>(window.get(), twin);
         QVERIFY2(!box->isEnabled(), twin);
         QVERIFY2(!box->isChecked(), twin);
         QCOMPARE(box->text(), QStringLiteral("Pr: GSVa - БПВ выше колена"));
     }
-    QVERIFY(child<QCheckBox>(form.get(), "cbAs")->isChecked());
+    QVERIFY(child<QCheckBox>(window.get(), "cbAs")->isChecked());
     QVERIFY(tabs->tabIcon(0).cacheKey() != emptyIcon);
     QCOMPARE(tabs->tabIcon(1).cacheKey(), emptyIcon);
-    QVERIFY(!child(form.get(), "shP")->isVisible());
-    QVERIFY(!child(form.get(), "shA")->isVisible());
-    QVERIFY(child(form.get(), "shC")->isVisible());
-    QVERIFY(child(form.get(), "shRightLeg")->isVisible());
+    QVERIFY(!child(window.get(), "shP")->isVisible());
+    QVERIFY(!child(window.get(), "shA")->isVisible());
+    QVERIFY(child(window.get(), "shC")->isVisible());
+    QVERIFY(child(window.get(), "shRightLeg")->isVisible());
 
-    step(form.get(), QStringLiteral("tab:2"));
-    QVERIFY(child(form.get(), "pnPro")->isVisible());
-    QVERIFY(!child(form.get(), "pnPrr")->isVisible());
+    step(window.get(), QStringLiteral("tab:2"));
+    QVERIFY(child(window.get(), "pnPro")->isVisible());
+    QVERIFY(!child(window.get(), "pnPrr")->isVisible());
     QCOMPARE(tabs->currentIndex(), 2);
 
-    step(form.get(), QStringLiteral("tab:0"));
-    clickOn(child(form.get(), "cbPrGSVa"));
+    step(window.get(), QStringLiteral("tab:0"));
+    clickOn(child(window.get(), "cbPrGSVa"));
     for (const char *twin : {"CheckBox3", "CheckBox53"}) {
-        auto *box = child<QCheckBox>(form.get(), twin);
+        auto *box = child<QCheckBox>(window.get(), twin);
         QVERIFY2(box->isEnabled(), twin);
         QCOMPARE(box->text(), QStringLiteral("GSVa - БПВ выше колена"));
     }
     QCOMPARE(tabs->tabIcon(0).cacheKey(), emptyIcon);
-    QVERIFY(child(form.get(), "shP")->isVisible());
-    QVERIFY(child(form.get(), "shA")->isVisible());
+    QVERIFY(child(window.get(), "shP")->isVisible());
+    QVERIFY(child(window.get(), "shA")->isVisible());
 
     // Pn greys every P item and the group headings; (?) in turn unticks Pn.
-    clickOn(child(form.get(), "cbPn"));
-    QVERIFY(!child(form.get(), "cbPrGSVa")->isEnabled());
-    QVERIFY(!child(form.get(), "CheckBox60")->isEnabled());
+    clickOn(child(window.get(), "cbPn"));
+    QVERIFY(!child(window.get(), "cbPrGSVa")->isEnabled());
+    QVERIFY(!child(window.get(), "CheckBox60")->isEnabled());
     for (const char *h : {"lbPrrS", "lbPrrP", "lbPrrD", "lbProD"})
-        QVERIFY2(!child(form.get(), h)->isEnabled(), h);
-    clickOn(child(form.get(), "cbPLd"));
-    QVERIFY(!child<QCheckBox>(form.get(), "cbPn")->isChecked());
-    QVERIFY(child<QRadioButton>(form.get(), "RadioButton3")->isChecked());
+        QVERIFY2(!child(window.get(), h)->isEnabled(), h);
+    clickOn(child(window.get(), "cbPLd"));
+    QVERIFY(!child<QCheckBox>(window.get(), "cbPn")->isChecked());
+    QVERIFY(child<QRadioButton>(window.get(), "RadioButton3")->isChecked());
 
     // C0 greys the C4 sub-heading with the other classes.
-    clickOn(child(form.get(), "cbC0"));
-    QVERIFY(!child(form.get(), "Label17")->isEnabled());
-    QVERIFY(!child(form.get(), "cbC4a")->isEnabled());
+    clickOn(child(window.get(), "cbC0"));
+    QVERIFY(!child(window.get(), "Label17")->isEnabled());
+    QVERIFY(!child(window.get(), "cbC4a")->isEnabled());
 
     // Switching the automatic mode off hides its label and frees the A boxes.
-    clickOn(child(form.get(), "cbAutoA"));
-    QVERIFY(!child(form.get(), "lbauto")->isVisible());
-    QVERIFY(child(form.get(), "cbAd")->isEnabled());
+    clickOn(child(window.get(), "cbAutoA"));
+    QVERIFY(!child(window.get(), "lbauto")->isVisible());
+    QVERIFY(child(window.get(), "cbAd")->isEnabled());
 }
 
-void TestTForm2::templateFieldAppliesToCurrentLeg()
+void TestMainWindow::templateAppliesToCurrentLeg()
 {
-    auto form = makeForm();
-    QVERIFY(form);
-    clickOn(child(form.get(), "rbLegLeft"));
-    auto *in = child<QLineEdit>(form.get(), "edCEAPIn");
-    in->setText(QString());
-    in->setText(QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
-    QVERIFY(child<QCheckBox>(form.get(), "cbC2")->isChecked());
-    QVERIFY(child<QCheckBox>(form.get(), "cbEp")->isChecked());
-    QCOMPARE(form->memoText(), memo(QStringLiteral("C E A P L"), QStringLiteral("C2 Ep A P L")));
-    QCOMPARE(child<QLineEdit>(form.get(), "edCEAPCode")->text(), QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    clickOn(child(window.get(), "rbLegLeft"));
+    window->model()->applyTemplate(QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
+    QVERIFY(child<QCheckBox>(window.get(), "cbC2")->isChecked());
+    QVERIFY(child<QCheckBox>(window.get(), "cbEp")->isChecked());
+    QCOMPARE(window->memoText(), memo(QStringLiteral("C E A P L"), QStringLiteral("C2 Ep A P L")));
+    QCOMPARE(window->model()->currentSelection(), QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
 }
 
 // ---- output commands --------------------------------------------------------------------------
 
-void TestTForm2::copyCommandPutsMemoOnClipboard_data()
+void TestMainWindow::copyCommandPutsMemoOnClipboard_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("clicks");
@@ -441,30 +430,30 @@ void TestTForm2::copyCommandPutsMemoOnClipboard_data()
                              << memo(QStringLiteral("C3 E A P L"), QStringLiteral("C1 E A P L"));
 }
 
-void TestTForm2::copyCommandPutsMemoOnClipboard()
+void TestMainWindow::copyCommandPutsMemoOnClipboard()
 {
     QFETCH(QString, target);
     QFETCH(QStringList, clicks);
     QFETCH(QString, expected);
-    auto form = makeForm();
-    QVERIFY(form);
+    auto window = makeMainWindow();
+    QVERIFY(window);
     for (const QString &s : clicks)
-        step(form.get(), s);
+        step(window.get(), s);
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-    auto *panel7 = child<PanelButton>(form.get(), "Panel7");
+    auto *panel7 = child<PanelButton>(window.get(), "Panel7");
     panel7->setColour(Qt::black);
 
-    QWidget *w = form->findChild<QWidget *>(target);
+    QWidget *w = window->findChild<QWidget *>(target);
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     QCOMPARE(panel7->colour(), QColor(152, 251, 152));
-    auto *memo1 = child<QPlainTextEdit>(form.get(), "Memo1");
+    auto *memo1 = child<QPlainTextEdit>(window.get(), "Memo1");
     QCOMPARE(memo1->textCursor().selectedText().size(), memo1->toPlainText().size()); // all of it stays selected
 }
 
-void TestTForm2::diagnosisFromAnyPartOfItsButton_data()
+void TestMainWindow::diagnosisFromAnyPartOfItsButton_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QColor>("colour"); // the press look belongs to the panel and its picture only
@@ -473,21 +462,21 @@ void TestTForm2::diagnosisFromAnyPartOfItsButton_data()
     QTest::newRow("caption") << QStringLiteral("Label8") << QColor(166, 202, 240);
 }
 
-void TestTForm2::diagnosisFromAnyPartOfItsButton()
+void TestMainWindow::diagnosisFromAnyPartOfItsButton()
 {
     QFETCH(QString, target);
     QFETCH(QColor, colour);
-    auto form = makeForm();
-    QVERIFY(form);
-    QSignalSpy spy(form.get(), &MainWindow::diagnosisRequested);
-    QWidget *w = form->findChild<QWidget *>(target);
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    QSignalSpy spy(window.get(), &MainWindow::diagnosisRequested);
+    QWidget *w = window->findChild<QWidget *>(target);
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(child<PanelButton>(form.get(), "Panel5")->colour(), colour); // no release handler
+    QCOMPARE(child<PanelButton>(window.get(), "Panel5")->colour(), colour); // no release handler
 }
 
-void TestTForm2::gateRunsFirst_data()
+void TestMainWindow::gateRunsFirst_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("before"); // what the gate saw
@@ -499,36 +488,36 @@ void TestTForm2::gateRunsFirst_data()
     QTest::newRow("copy left to right") << QStringLiteral("bbCopyLtoR") << QStringLiteral("no box") << QStringLiteral("box");
 }
 
-void TestTForm2::gateRunsFirst()
+void TestMainWindow::gateRunsFirst()
 {
     QFETCH(QString, button);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    auto form = makeForm();
-    QVERIFY(form);
-    clickOn(child(form.get(), "cbC2"));
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    clickOn(child(window.get(), "cbC2"));
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     bool diagnosis = false;
-    connect(form.get(), &MainWindow::diagnosisRequested, form.get(), [&diagnosis] { diagnosis = true; });
+    connect(window.get(), &MainWindow::diagnosisRequested, window.get(), [&diagnosis] { diagnosis = true; });
 
-    MainWindow *f = form.get();
+    MainWindow *f = window.get();
     auto state = [f, &diagnosis, button] {
         if (button == QStringLiteral("Panel7"))
             return QGuiApplication::clipboard()->text() == QStringLiteral("old") ? QStringLiteral("clipboard old")
                                                                                  : QStringLiteral("clipboard new");
         if (button == QStringLiteral("Panel6"))
-            return f->model()->stCheckedRight().isEmpty() ? QStringLiteral("right empty") : QStringLiteral("right ticked");
+            return f->model()->rightSelection().isEmpty() ? QStringLiteral("right empty") : QStringLiteral("right ticked");
         if (button == QStringLiteral("Panel5"))
             return diagnosis ? QStringLiteral("diagnosis") : QStringLiteral("no diagnosis");
         return QStringLiteral("no box");
     };
     QStringList seen;
-    form->setNewVersionGate([&seen, state] { seen << state(); });
+    window->setNewVersionGate([&seen, state] { seen << state(); });
     std::shared_ptr<ModalAnswer> box;
     if (button.startsWith(QStringLiteral("bb")))
         box = answerNextBox(QMessageBox::No);
 
-    QWidget *w = form->findChild<QWidget *>(button);
+    QWidget *w = window->findChild<QWidget *>(button);
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 
@@ -537,7 +526,7 @@ void TestTForm2::gateRunsFirst()
     QCOMPARE(now, after);
 }
 
-void TestTForm2::legCopyAsksFirst_data()
+void TestMainWindow::legCopyAsksFirst_data()
 {
     QTest::addColumn<bool>("rightToLeft");
     QTest::addColumn<bool>("byEscape");
@@ -558,40 +547,40 @@ void TestTForm2::legCopyAsksFirst_data()
     QTest::newRow("Escape is <=") << false << true << true << toRight << leftToRight;
 }
 
-void TestTForm2::legCopyAsksFirst()
+void TestMainWindow::legCopyAsksFirst()
 {
     QFETCH(bool, rightToLeft);
     QFETCH(bool, byEscape);
     QFETCH(bool, yes);
     QFETCH(QString, question);
     QFETCH(QString, result);
-    auto form = makeForm();
-    QVERIFY(form);
+    auto window = makeMainWindow();
+    QVERIFY(window);
     // Right leg C2, left leg C3; the left leg stays current.
-    clickOn(child(form.get(), "cbC2"));
-    clickOn(child(form.get(), "rbLegLeft"));
-    clickOn(child(form.get(), "cbC3"));
+    clickOn(child(window.get(), "cbC2"));
+    clickOn(child(window.get(), "rbLegLeft"));
+    clickOn(child(window.get(), "cbC3"));
 
     auto answer = answerNextBox(yes ? QMessageBox::Yes : QMessageBox::No);
     if (byEscape) {
-        form->activateWindow();
-        QTest::keyClick(form.get(), Qt::Key_Escape);
+        window->activateWindow();
+        QTest::keyClick(window.get(), Qt::Key_Escape);
     } else {
-        clickOn(child(form.get(), rightToLeft ? "bbCopyRtoL" : "bbCopyLtoR"));
+        clickOn(child(window.get(), rightToLeft ? "bbCopyRtoL" : "bbCopyLtoR"));
     }
     QVERIFY(answer->seen);
     QCOMPARE(answer->text, question);
     QCOMPARE(answer->title, QStringLiteral("Предупреждение!"));
     QCOMPARE(answer->icon, QMessageBox::Warning);
-    QCOMPARE(form->memoText(), result);
-    QVERIFY(child<QRadioButton>(form.get(), "rbLegLeft")->isChecked());
+    QCOMPARE(window->memoText(), result);
+    QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
     // The controls show the current (left) leg.
-    const QString left = form->model()->stCheckedLeft();
-    QCOMPARE(child<QCheckBox>(form.get(), "cbC2")->isChecked(), left.contains(QStringLiteral("cbC2 ")));
-    QCOMPARE(child<QCheckBox>(form.get(), "cbC3")->isChecked(), left.contains(QStringLiteral("cbC3 ")));
+    const QString left = window->model()->leftSelection();
+    QCOMPARE(child<QCheckBox>(window.get(), "cbC2")->isChecked(), left.contains(QStringLiteral("cbC2 ")));
+    QCOMPARE(child<QCheckBox>(window.get(), "cbC3")->isChecked(), left.contains(QStringLiteral("cbC3 ")));
 }
 
-void TestTForm2::clearButtons_data()
+void TestMainWindow::clearButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("result");
@@ -601,44 +590,44 @@ void TestTForm2::clearButtons_data()
     QTest::newRow("clear all") << QStringLiteral("Panel6") << memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")) << false;
 }
 
-void TestTForm2::clearButtons()
+void TestMainWindow::clearButtons()
 {
     QFETCH(QString, button);
     QFETCH(QString, result);
     QFETCH(bool, c3Shown);
-    auto form = makeForm();
-    QVERIFY(form);
-    clickOn(child(form.get(), "cbC2"));
-    clickOn(child(form.get(), "rbLegLeft"));
-    clickOn(child(form.get(), "cbC3"));
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    clickOn(child(window.get(), "cbC2"));
+    clickOn(child(window.get(), "rbLegLeft"));
+    clickOn(child(window.get(), "cbC3"));
     int gateRuns = 0;
-    form->setNewVersionGate([&gateRuns] { ++gateRuns; });
+    window->setNewVersionGate([&gateRuns] { ++gateRuns; });
 
-    QWidget *w = form->findChild<QWidget *>(button);
+    QWidget *w = window->findChild<QWidget *>(button);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 
-    QCOMPARE(form->memoText(), result);
-    QCOMPARE(child<QCheckBox>(form.get(), "cbC3")->isChecked(), c3Shown);
+    QCOMPARE(window->memoText(), result);
+    QCOMPARE(child<QCheckBox>(window.get(), "cbC3")->isChecked(), c3Shown);
     if (button == QStringLiteral("Panel6")) {
         QCOMPARE(gateRuns, 1);
-        QVERIFY(child<QRadioButton>(form.get(), "rbLegRight")->isChecked());
-        QCOMPARE(child<PanelButton>(form.get(), "Panel6")->colour(), QColor(255, 128, 128));
+        QVERIFY(child<QRadioButton>(window.get(), "rbLegRight")->isChecked());
+        QCOMPARE(child<PanelButton>(window.get(), "Panel6")->colour(), QColor(255, 128, 128));
     } else {
         QCOMPARE(gateRuns, 0); // clearing one leg asks nothing and shows nothing
-        QVERIFY(child<QRadioButton>(form.get(), "rbLegLeft")->isChecked());
+        QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
     }
 }
 
 // ---- templates toggle and side windows ---------------------------------------------------------
 
-void TestTForm2::templatesToggleCaptions()
+void TestMainWindow::templatesToggleCaptions()
 {
-    auto form = makeForm();
-    QVERIFY(form);
+    auto window = makeMainWindow();
+    QVERIFY(window);
     QWidget panel(nullptr, Qt::FramelessWindowHint);
     panel.resize(221, 643);
-    form->setSideWindows(nullptr, &panel);
-    auto *toggle = child<QAbstractButton>(form.get(), "BitBtn3");
+    window->setSideWindows(nullptr, &panel);
+    auto *toggle = child<QAbstractButton>(window.get(), "BitBtn3");
 
     const QString show = toggle->text();
     QVERIFY(show.startsWith(QStringLiteral(" >> \n\r \n\rП\n\rо\n\rк")));
@@ -655,9 +644,9 @@ void TestTForm2::templatesToggleCaptions()
         QCOMPARE(lines[i].size(), 1);
 
     clickOn(toggle);
-    QCOMPARE(form->templatesToggleTag(), 1);
+    QVERIFY(window->templatesPanelShown());
     QVERIFY(panel.isVisible());
-    QVERIFY(SideWindows::CanMoveForm);
+    QVERIFY(window->docking()->carriesSideWindows());
     const QString hide = toggle->text();
     QVERIFY(hide.startsWith(QStringLiteral(" << \n\r \n\rУ\n\rб")));
     QVERIFY(hide.endsWith(QStringLiteral("о\n\rв\n\r \n\r <<")));
@@ -665,85 +654,85 @@ void TestTForm2::templatesToggleCaptions()
     QCOMPARE(QString(hide).remove(QStringLiteral("\n\r")), QStringLiteral(" <<  Убрать панель удобных шаблонов  <<"));
 
     clickOn(toggle);
-    QCOMPARE(form->templatesToggleTag(), 0);
+    QVERIFY(!window->templatesPanelShown());
     QVERIFY(!panel.isVisible());
     QCOMPARE(toggle->text(), show);
 }
 
-void TestTForm2::sideWindowsFollowOnlyOnceAllowed()
+void TestMainWindow::sideWindowsFollowOnlyOnceAllowed()
 {
-    auto form = makeForm();
-    QVERIFY(form);
+    auto window = makeMainWindow();
+    QVERIFY(window);
     QWidget strip(nullptr, Qt::FramelessWindowHint);
     strip.setGeometry(5, 7, 180, 300);
     QWidget panel(nullptr, Qt::FramelessWindowHint);
     panel.setGeometry(9, 11, 221, 643);
     panel.setMaximumHeight(708);
-    form->setSideWindows(&strip, &panel);
-    SideWindows::TopForm9 = 40;
+    window->setSideWindows(&strip, &panel);
+    window->docking()->setPartnerStripOffset(40);
 
     auto expectPanel = [&] {
-        const QRect m = form->frameGeometry();
+        const QRect m = window->frameGeometry();
         return QRect(m.left() + m.width() - 2, m.top() + 1, 221, m.height() - 4);
     };
 
     // Before the toggle (and before any slide-out) a move leaves both where they are.
-    form->move(100, 50);
-    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(100, 50));
+    window->move(100, 50);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(100, 50));
     QCOMPARE(strip.geometry(), QRect(5, 7, 180, 300));
     QCOMPARE(panel.geometry(), QRect(9, 11, 221, 643));
 
-    clickOn(child(form.get(), "BitBtn3"));
+    clickOn(child(window.get(), "BitBtn3"));
     QCOMPARE(panel.frameGeometry(), expectPanel());
     QCOMPARE(strip.geometry(), QRect(5, 7, 180, 300)); // the toggle itself places the panel only
 
-    form->move(200, 80);
-    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(200, 80));
+    window->move(200, 80);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(200, 80));
     QTRY_COMPARE(panel.frameGeometry(), expectPanel());
     QCOMPARE(strip.frameGeometry().topLeft(), QPoint(200 - 180, 80 + 40));
 
     // Hidden again, the panel still follows; so does a strip of another width.
-    clickOn(child(form.get(), "BitBtn3"));
+    clickOn(child(window.get(), "BitBtn3"));
     QVERIFY(!panel.isVisible());
     strip.resize(30, 300);
-    form->move(150, 90);
-    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(150, 90));
+    window->move(150, 90);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(150, 90));
     QTRY_COMPARE(panel.frameGeometry(), expectPanel());
     QCOMPARE(strip.frameGeometry().topLeft(), QPoint(150 - 30, 90 + 40));
 }
 
-void TestTForm2::templatesPanelKeepsItsMaximumHeight()
+void TestMainWindow::templatesPanelKeepsItsMaximumHeight()
 {
-    auto form = makeForm();
-    QVERIFY(form);
+    auto window = makeMainWindow();
+    QVERIFY(window);
     QWidget panel(nullptr, Qt::FramelessWindowHint);
     panel.resize(221, 300);
     panel.setMaximumHeight(500);
-    form->setSideWindows(nullptr, &panel);
-    clickOn(child(form.get(), "BitBtn3"));
+    window->setSideWindows(nullptr, &panel);
+    clickOn(child(window.get(), "BitBtn3"));
     QCOMPARE(panel.height(), 500);
-    QCOMPARE(panel.frameGeometry().left(), form->frameGeometry().left() + form->frameGeometry().width() - 2);
+    QCOMPARE(panel.frameGeometry().left(), window->frameGeometry().left() + window->frameGeometry().width() - 2);
 }
 
-void TestTForm2::sideWindowsGoneFirst()
+void TestMainWindow::sideWindowsGoneFirst()
 {
-    auto form = makeForm();
-    QVERIFY(form);
+    auto window = makeMainWindow();
+    QVERIFY(window);
     auto *strip = new QWidget(nullptr, Qt::FramelessWindowHint);
     auto *panel = new QWidget(nullptr, Qt::FramelessWindowHint);
-    form->setSideWindows(strip, panel);
-    clickOn(child(form.get(), "BitBtn3"));
+    window->setSideWindows(strip, panel);
+    clickOn(child(window.get(), "BitBtn3"));
     delete strip;
     delete panel;
-    form->move(300, 100);
-    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(300, 100));
-    clickOn(child(form.get(), "BitBtn3"));
-    QCOMPARE(form->templatesToggleTag(), 0);
+    window->move(300, 100);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(300, 100));
+    clickOn(child(window.get(), "BitBtn3"));
+    QVERIFY(!window->templatesPanelShown());
 }
 
 // ---- command buttons and hints ------------------------------------------------------------------
 
-void TestTForm2::commandButtons_data()
+void TestMainWindow::commandButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
@@ -751,22 +740,22 @@ void TestTForm2::commandButtons_data()
     QTest::addColumn<QByteArray>("signal");
     QTest::newRow("help") << "SpeedButton5" << "Помощь" << QRect(85, 8, 53, 23) << QByteArray(SIGNAL(helpRequested()));
     QTest::newRow("about") << "SpeedButton2" << "О программе" << QRect(139, 8, 71, 23) << QByteArray(SIGNAL(aboutRequested()));
-    QTest::newRow("choise") << "SpeedButton1" << "Наш выбор" << QRect(210, 8, 65, 23) << QByteArray(SIGNAL(choiseRequested()));
-    QTest::newRow("tessaval") << "SpeedButton3" << "Tessaval" << QRect(135, 34, 71, 23) << QByteArray(SIGNAL(tessavalRequested()));
-    QTest::newRow("statistic") << "SpeedButton4" << "Статистика" << QRect(207, 34, 68, 23) << QByteArray(SIGNAL(statisticRequested()));
-    QTest::newRow("L heading") << "Label15" << "  L - Уровень диагностики  " << QRect() << QByteArray(SIGNAL(lHeadingClicked()));
+    QTest::newRow("partners") << "SpeedButton1" << "Наш выбор" << QRect(210, 8, 65, 23) << QByteArray(SIGNAL(partnersRequested()));
+    QTest::newRow("severity") << "SpeedButton3" << "Tessaval" << QRect(135, 34, 71, 23) << QByteArray(SIGNAL(severityRequested()));
+    QTest::newRow("statistics") << "SpeedButton4" << "Статистика" << QRect(207, 34, 68, 23) << QByteArray(SIGNAL(statisticsRequested()));
+    QTest::newRow("L heading") << "Label15" << "  L - Уровень диагностики  " << QRect() << QByteArray(SIGNAL(partnerStripRequested()));
 }
 
-void TestTForm2::commandButtons()
+void TestMainWindow::commandButtons()
 {
     QFETCH(QString, button);
     QFETCH(QString, caption);
     QFETCH(QRect, place);
     QFETCH(QByteArray, signal);
-    auto form = makeForm();
-    QVERIFY(form);
-    QSignalSpy spy(form.get(), signal.constData());
-    QWidget *w = form->findChild<QWidget *>(button);
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    QSignalSpy spy(window.get(), signal.constData());
+    QWidget *w = window->findChild<QWidget *>(button);
     QVERIFY(w);
     if (auto *b = qobject_cast<QAbstractButton *>(w))
         QCOMPARE(b->text(), caption);
@@ -778,12 +767,12 @@ void TestTForm2::commandButtons()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestTForm2::tessavalStaysDown()
+void TestMainWindow::severityButtonStaysDown()
 {
-    auto form = makeForm();
-    QVERIFY(form);
-    auto *b = child<QAbstractButton>(form.get(), "SpeedButton3");
-    QSignalSpy spy(form.get(), &MainWindow::tessavalRequested);
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    auto *b = child<QAbstractButton>(window.get(), "SpeedButton3");
+    QSignalSpy spy(window.get(), &MainWindow::severityRequested);
     QVERIFY(!b->isChecked());
     for (int i = 1; i <= 2; ++i) {
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
@@ -792,7 +781,7 @@ void TestTForm2::tessavalStaysDown()
     }
 }
 
-void TestTForm2::hintsBreakLines_data()
+void TestMainWindow::hintsBreakLines_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
@@ -806,18 +795,18 @@ void TestTForm2::hintsBreakLines_data()
            "Автоматически:\nстанут активными позиции As и LI, разделы \u0410 и \u0420 примут вид: \u0410s,(?) P(?).";
 }
 
-void TestTForm2::hintsBreakLines()
+void TestMainWindow::hintsBreakLines()
 {
     QFETCH(QString, control);
     QFETCH(QString, hint);
-    auto form = makeForm();
-    QVERIFY(form);
-    QWidget *w = form->findChild<QWidget *>(control);
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    QWidget *w = window->findChild<QWidget *>(control);
     QVERIFY(w);
     QCOMPARE(w->toolTip(), hint);
     QCOMPARE(w->toolTipDuration(), 25000);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
 }
 
-QTEST_MAIN(TestTForm2)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -12,7 +12,7 @@
 #include <QTabBar>
 #include <QtTest>
 
-class TestTForm2Scaled : public QObject
+class TestMainWindowScaled : public QObject
 {
     Q_OBJECT
 private slots:
@@ -22,13 +22,13 @@ private slots:
     void scaledFontsAndCentre();
 };
 
-void TestTForm2Scaled::initTestCase()
+void TestMainWindowScaled::initTestCase()
 {
     Fonts::registerDesignFonts();
     QCOMPARE(Scaling::primaryScreenHeight(), 1080);
 }
 
-void TestTForm2Scaled::scaledPlaces_data()
+void TestMainWindowScaled::scaledPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("place");
@@ -39,44 +39,44 @@ void TestTForm2Scaled::scaledPlaces_data()
     QTest::newRow("right leg frame") << "shRightLeg" << QRect(49, 12, 214, 38);
 }
 
-void TestTForm2Scaled::scaledPlaces()
+void TestMainWindowScaled::scaledPlaces()
 {
     QFETCH(QString, control);
     QFETCH(QRect, place);
-    MainWindow form;
-    QWidget *w = control == QStringLiteral("Form2") ? &form : form.findChild<QWidget *>(control);
+    MainWindow window;
+    QWidget *w = control == QStringLiteral("Form2") ? &window : window.findChild<QWidget *>(control);
     QVERIFY(w);
-    if (w == &form)
-        QCOMPARE(form.size(), place.size());
+    if (w == &window)
+        QCOMPARE(window.size(), place.size());
     else
         QCOMPARE(w->geometry(), place);
 }
 
-void TestTForm2Scaled::scaledFontsAndCentre()
+void TestMainWindowScaled::scaledFontsAndCentre()
 {
-    MainWindow form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     // Centred when created; the title bar and borders that the window system adds when the window
     // is shown may shift the outer centre by their own size at most.
-    const QPoint off = form.frameGeometry().center() - screenCentre;
-    QVERIFY(std::abs(off.x()) <= form.frameGeometry().width() - form.width() + 1);
-    QVERIFY(std::abs(off.y()) <= form.frameGeometry().height() - form.height() + 1);
+    const QPoint off = window.frameGeometry().center() - screenCentre;
+    QVERIFY(std::abs(off.x()) <= window.frameGeometry().width() - window.width() + 1);
+    QVERIFY(std::abs(off.y()) <= window.frameGeometry().height() - window.height() + 1);
 
-    QCOMPARE(form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->font().pixelSize(), 17);
-    auto *right = form.findChild<QRadioButton *>(QStringLiteral("rbLegRight"));
-    auto *left = form.findChild<QRadioButton *>(QStringLiteral("rbLegLeft"));
+    QCOMPARE(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->font().pixelSize(), 17);
+    auto *right = window.findChild<QRadioButton *>(QStringLiteral("rbLegRight"));
+    auto *left = window.findChild<QRadioButton *>(QStringLiteral("rbLegLeft"));
     QCOMPARE(right->font().pixelSize(), 24);
     QTest::mouseClick(left, Qt::LeftButton, {}, QPoint(6, left->height() / 2));
     QVERIFY(left->font().bold());
     QCOMPARE(left->font().pixelSize(), 24); // the bold switch keeps the scaled size
     QCOMPARE(right->font().pixelSize(), 24);
 
-    auto *tabs = form.findChild<QTabBar *>(QStringLiteral("pcPSection"));
+    auto *tabs = window.findChild<QTabBar *>(QStringLiteral("pcPSection"));
     QVERIFY(tabs->tabRect(2).right() < tabs->width()); // the three tabs still fit
 }
 
-QTEST_MAIN(TestTForm2Scaled)
+QTEST_MAIN(TestMainWindowScaled)
 #include "tst_mainwindow_scaled.moc"

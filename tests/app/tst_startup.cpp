@@ -5,7 +5,7 @@
 #include "app/mainwindow.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
-#include "common/sidewindows.h"
+#include "common/textfile.h"
 #include "testutil/modal.h"
 
 #include <QAbstractButton>
@@ -18,7 +18,7 @@ class TestStartup : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { Fonts::registerDesignFonts(); }
+    void initTestCase();
     void init();
     void cleanup();
     void everyWindowIsMadeAndOnlyTheMainOneShown();
@@ -26,20 +26,31 @@ private slots:
     void commandsOpenTheirWindows();
     void severityAndComposerReadTheMainWindow();
     void presetTemplateFillsTheCurrentLeg();
+    void ownTemplateAlwaysReplacesTheCurrentLeg();
     void lHeadingStartsTheStrip();
 
 private:
-    QAbstractButton *button(const char *name) { return m_w.form2->findChild<QAbstractButton *>(QLatin1String(name)); }
+    QAbstractButton *button(const char *name) { return m_w.mainWindow->findChild<QAbstractButton *>(QLatin1String(name)); }
     QTemporaryDir m_dir;
     AppWindows m_w;
 };
 
+void TestStartup::initTestCase()
+{
+    Fonts::registerDesignFonts();
+    // The program folder holds two own templates: one with an empty selection, one with C3.
+    QVERIFY(TextFile::writeLines(m_dir.filePath(QStringLiteral("CEAPTmplts.ftm")),
+                                 {QString(), QStringLiteral("Пустой"), QStringLiteral("C E A P L"), QString(),
+                                  QString(), QStringLiteral("Отёк"), QStringLiteral("C3 E A P L"),
+                                  QStringLiteral("Panel8@cbC3 ")}));
+}
+
 void TestStartup::init()
 {
     m_w = createWindows(m_dir.path());
-    m_w.form2->model()->setDateSource([] { return QStringLiteral("01.02.2026"); });
-    m_w.form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_w.form2));
+    m_w.mainWindow->model()->setDateSource([] { return QStringLiteral("01.02.2026"); });
+    m_w.mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_w.mainWindow));
 }
 
 void TestStartup::cleanup()
@@ -49,14 +60,14 @@ void TestStartup::cleanup()
 
 void TestStartup::everyWindowIsMadeAndOnlyTheMainOneShown()
 {
-    const QList<QWidget *> others{m_w.form1, m_w.form3, m_w.form4, m_w.form5, m_w.form6,
-                                  m_w.form7, m_w.form9, m_w.form10, m_w.form12, m_w.form13};
+    const QList<QWidget *> others{m_w.severityWindow, m_w.partnersWindow, m_w.aboutWindow, m_w.helpWindow, m_w.diagnosisWindow,
+                                  m_w.newVersionWindow, m_w.partnerStrip, m_w.templatesPanel, m_w.statisticsWindow, m_w.newTemplateDialog};
     for (QWidget *w : others) {
         QVERIFY(w);
         QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
     }
-    QCOMPARE(m_w.form2->windowTitle(), QStringLiteral("Ormeta, версия 2.2"));
-    QCOMPARE(m_w.form2->memoText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\nSin: C E A P L-01.02.2026"));
+    QCOMPARE(m_w.mainWindow->windowTitle(), QStringLiteral("Ormeta, версия 2.2"));
+    QCOMPARE(m_w.mainWindow->memoText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\nSin: C E A P L-01.02.2026"));
 }
 
 void TestStartup::commandsOpenTheirWindows_data()
@@ -76,7 +87,7 @@ void TestStartup::commandsOpenTheirWindows()
     QFETCH(QString, button);
     QFETCH(QString, title);
     QFETCH(bool, modal);
-    auto *b = m_w.form2->findChild<QAbstractButton *>(button);
+    auto *b = m_w.mainWindow->findChild<QAbstractButton *>(button);
     QVERIFY(b);
     QString seen;
     if (modal)
@@ -104,15 +115,15 @@ void TestStartup::severityAndComposerReadTheMainWindow()
     const QString right = QStringLiteral("Dxt: C2 E A P L-01.02.2026");
 
     QTest::mouseClick(button("SpeedButton3"), Qt::LeftButton);
-    auto *severityMemo = m_w.form1->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *severityMemo = m_w.severityWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     QVERIFY(severityMemo);
     QVERIFY2(severityMemo->toPlainText().startsWith(right), qPrintable(severityMemo->toPlainText()));
 
-    auto *diagnosis = m_w.form2->findChild<PanelButton *>(QStringLiteral("Panel5"));
+    auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("Panel5"));
     QVERIFY(diagnosis);
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(m_w.form6->isVisible());
-    auto *composerMemo = m_w.form6->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QVERIFY(m_w.diagnosisWindow->isVisible());
+    auto *composerMemo = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     QVERIFY(composerMemo);
     QCOMPARE(composerMemo->toPlainText(), right + QStringLiteral("\nSin: C E A P L-01.02.2026"));
 }
@@ -121,25 +132,65 @@ void TestStartup::presetTemplateFillsTheCurrentLeg()
 {
     QTest::mouseClick(button("rbLegLeft"), Qt::LeftButton);
     QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
-    QVERIFY(m_w.form10->isVisible());
-    QVERIFY(SideWindows::CanMoveForm);
-    auto *grid = m_w.form10->findChild<QTableWidget *>(QStringLiteral("sgTampl"));
+    QVERIFY(m_w.templatesPanel->isVisible());
+    QVERIFY(m_w.mainWindow->docking()->carriesSideWindows());
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgTampl"));
     QVERIFY(grid);
     // "Варикоз в БПВ с язвой"
     const QRect cell = grid->visualItemRect(grid->item(5, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(m_w.form2->memoText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\n"
-                                                   "Sin: C2,3,4a,4b,6,S Ep As Pr:GSVa,GSVb LII-01.02.2026"));
+    QCOMPARE(m_w.mainWindow->memoText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\n"
+                                                        "Sin: C2,3,4a,4b,6,S Ep As Pr:GSVa,GSVb LII-01.02.2026"));
+}
+
+// A double click on an own template clears the current leg and applies the template, every time:
+// also an empty template, at start and twice in a row.
+void TestStartup::ownTemplateAlwaysReplacesTheCurrentLeg()
+{
+    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 2);
+    auto apply = [grid](int row) {
+        const QRect cell = grid->visualItemRect(grid->item(row, 0));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    const QString left = QStringLiteral("\r\nSin: C E A P L-01.02.2026");
+    auto *c2 = button("cbC2");
+
+    // row 0: the empty template, row 1: C3; the C2 ticked before each one must go
+    const struct {
+        int row;
+        const char *right;
+    } steps[] = {{0, "C E A P L"}, {0, "C E A P L"}, {1, "C3 E A P L"}, {0, "C E A P L"}, {0, "C E A P L"}};
+    for (const auto &step : steps) {
+        QTest::mouseClick(c2, Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(c2->isChecked());
+        apply(step.row);
+        QCOMPARE(m_w.mainWindow->memoText(),
+                 QStringLiteral("Dxt: ") + QString::fromLatin1(step.right) + QStringLiteral("-01.02.2026") + left);
+        QVERIFY(!c2->isChecked());
+    }
 }
 
 void TestStartup::lHeadingStartsTheStrip()
 {
-    QWidget *label15 = m_w.form2->findChild<QWidget *>(QStringLiteral("Label15"));
-    QVERIFY(label15);
+    QWidget *lHeading = m_w.mainWindow->findChild<QWidget *>(QStringLiteral("Label15"));
+    QVERIFY(lHeading);
     QTest::qWait(600); // the strip is prepared half a second after start
-    QTest::mouseClick(label15, Qt::LeftButton, {}, QPoint(5, 5));
-    QTRY_VERIFY(m_w.form9->width() > 0);
+    QTest::mouseClick(lHeading, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(m_w.partnerStrip->width() > 0);
+
+    // From now on the main window carries the strip along, at the offset the slide-out drew.
+    QVERIFY(m_w.mainWindow->docking()->carriesSideWindows());
+    const int offset = m_w.mainWindow->docking()->partnerStripOffset();
+    QVERIFY(offset >= 25);
+    m_w.mainWindow->move(400, 120);
+    QTRY_COMPARE(m_w.mainWindow->frameGeometry().topLeft(), QPoint(400, 120));
+    QTRY_COMPARE(m_w.partnerStrip->frameGeometry().topLeft(),
+                 QPoint(400 - m_w.partnerStrip->frameGeometry().width(), 120 + offset));
 }
 
 QTEST_MAIN(TestStartup)

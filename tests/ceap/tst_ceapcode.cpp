@@ -82,8 +82,8 @@ void TestCeapCode::codeLines()
 {
     QFETCH(QString, st);
     QFETCH(QString, line);
-    QCOMPARE(CEAPStrLeg(st, QStringLiteral("05.07.2021")), line);
-    QCOMPARE(CEAPStrLegBody(st), line.left(line.lastIndexOf(u'-')));
+    QCOMPARE(codeLine(st, QStringLiteral("05.07.2021")), line);
+    QCOMPARE(codeLineBody(st), line.left(line.lastIndexOf(u'-')));
 }
 
 void TestCeapCode::tokensFollowTheFixedOrder()
@@ -91,8 +91,7 @@ void TestCeapCode::tokensFollowTheFixedOrder()
     Ticks ticks{};
     for (int i : {RadioButton4, cbAn, rbCS, cbC2, cbPn, pItem(1, 3), pItem(2, 3), pItem(0, 1)})
         ticks[i] = true;
-    QString st;
-    SaveCheckedComp(ticks, st);
+    const QString st = selectionOf(ticks);
     QCOMPARE(st, QStringLiteral("pnPrr@cbPrTel SectionP Panel12 pnPro@CheckBox53 SectionP Panel12 "
                                 "pnPoo@CheckBox3 SectionP Panel12 Panel12@cbPn Panel8@cbC2 Panel9@rbCS "
                                 "Panel11@cbAn Panel15@RadioButton4 "));
@@ -131,7 +130,7 @@ void TestCeapCode::damagedStringsNeverCrash()
         const int len = rng.bounded(80);
         for (int k = 0; k < len; ++k)
             st += alphabet.at(rng.bounded(alphabet.size()));
-        const QString line = CEAPStrLeg(st, QStringLiteral("d"));
+        const QString line = codeLine(st, QStringLiteral("d"));
         QVERIFY(line.startsWith(u'C'));
         QVERIFY(line.endsWith(QStringLiteral("-d")));
         ticksOf(st);

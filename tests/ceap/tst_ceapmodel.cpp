@@ -9,11 +9,11 @@ using namespace Ceap;
 //
 // Actions, separated by ";": an item name (a click on it), "autoA" (click on the automatic-A
 // switch), "tab0".."tab2", "left", "right" (leg switch), "copyRL", "copyLR", "clearR", "clearL",
-// "clearAll", "in=<string>" (a change of the hidden input field).
+// "clearAll", "template=<string>" (a template applied to the current leg).
 // Checks, separated by "|": "R=<string>", "L=<string>", "dxt=<line>", "sin=<line>" (code lines with
-// the date "D"), "out=<line>" (edCEAPOut), "ticked=a,b", "unticked=a,b", "off=a,b" (disabled),
+// the date "D"), "out=<line>" (the current leg's code line without its date), "ticked=a,b", "unticked=a,b", "off=a,b" (disabled),
 // "on=a,b" (enabled), "cap:<name>=<caption>", "icons=<three digits>", "shown=<outlines>",
-// "hidden=<outlines>", "lbauto=0|1", "headings=0|1", "c4=0|1".
+// "hidden=<outlines>", "autolabel=0|1", "headings=0|1", "c4=0|1".
 
 class TestCeapModel : public QObject
 {
@@ -23,15 +23,16 @@ private slots:
     void scenarios();
     void startState();
     void changedOncePerAction();
-    void editFieldAppliesOnlyRealChanges();
+    void templateAlwaysClearsTheLegFirst_data();
+    void templateAlwaysClearsTheLegFirst();
 };
 
 static CeapModel::Outline outlineOf(const QString &name)
 {
     static const QHash<QString, CeapModel::Outline> map{
-        {"shC", CeapModel::shC},   {"shS", CeapModel::shS},   {"shE", CeapModel::shE},
-        {"shP", CeapModel::shP},   {"shA", CeapModel::shA},   {"shLe", CeapModel::shLe},
-        {"shRightLeg", CeapModel::shRightLeg}, {"shLeftLeg", CeapModel::shLeftLeg}};
+        {"shC", CeapModel::COutline}, {"shS", CeapModel::SymptomsOutline}, {"shE", CeapModel::EOutline},
+        {"shP", CeapModel::POutline}, {"shA", CeapModel::AOutline},        {"shLe", CeapModel::LOutline},
+        {"shRightLeg", CeapModel::RightLegOutline}, {"shLeftLeg", CeapModel::LeftLegOutline}};
     Q_ASSERT(map.contains(name));
     return map.value(name);
 }
@@ -48,7 +49,7 @@ static void run(CeapModel &m, const QString &actions)
 {
     for (const QString &a : actions.split(u';', Qt::SkipEmptyParts)) {
         if (a == QLatin1String("autoA"))
-            m.clickAutoA();
+            m.toggleAutoA();
         else if (a.startsWith(QLatin1String("tab")))
             m.selectTab(a.mid(3).toInt());
         else if (a == QLatin1String("left"))
@@ -65,8 +66,8 @@ static void run(CeapModel &m, const QString &actions)
             m.clearLeft();
         else if (a == QLatin1String("clearAll"))
             m.clearAll();
-        else if (a.startsWith(QLatin1String("in=")))
-            m.setCEAPIn(a.mid(3));
+        else if (a.startsWith(QLatin1String("template=")))
+            m.applyTemplate(a.mid(9));
         else
             m.click(item(a));
     }
@@ -96,7 +97,7 @@ void TestCeapModel::scenarios_data()
     QTest::newRow("C0 unticked brings C2 back") << "cbC2;cbC0;cbC0" << "on=cbC2,cbC6r|c4=1|dxt=C2 E A P L-D";
     QTest::newRow("En disables E") << "cbEp;cbEn" << "off=cbEp,cbEs,cbEsi,cbEse,cbEc|ticked=cbEp|dxt=C En A P L-D";
     QTest::newRow("An manual") << "autoA;cbAs;cbAn"
-                               << "off=cbAs,cbAd,cbAp|on=cbAn|lbauto=0|dxt=C E An P L-D";
+                               << "off=cbAs,cbAd,cbAp|on=cbAn|autolabel=0|dxt=C E An P L-D";
     QTest::newRow("auto A from P groups")
         << "cbPrGSVa;tab1;CheckBox17" << "ticked=cbAs,cbAd|off=cbAs,cbAd,cbAp,cbAn|dxt=C E As,d Pr:GSVa o:FV L-D|icons=110";
     QTest::newRow("auto A emptied again") << "cbPrGSVa;CheckBox17;cbPrGSVa;CheckBox17"
@@ -118,9 +119,9 @@ void TestCeapModel::scenarios_data()
     QTest::newRow("(?) without auto mode")
         << "autoA;cbPLd" << "ticked=RadioButton3|unticked=cbAs|shown=shA|hidden=shP,shLe|dxt=C E A(?) P(?) LI-D";
     QTest::newRow("auto off keeps ticks, enables all")
-        << "cbPrGSVa;autoA" << "ticked=cbAs|on=cbAn,cbAs,cbAd,cbAp|lbauto=0|dxt=C E As Pr:GSVa L-D";
+        << "cbPrGSVa;autoA" << "ticked=cbAs|on=cbAn,cbAs,cbAd,cbAp|autolabel=0|dxt=C E As Pr:GSVa L-D";
     QTest::newRow("auto on derives anew")
-        << "autoA;cbPrGSVa;cbAd;autoA" << "ticked=cbAs|unticked=cbAd|off=cbAn,cbAs,cbAd,cbAp|lbauto=1|dxt=C E As Pr:GSVa L-D";
+        << "autoA;cbPrGSVa;cbAd;autoA" << "ticked=cbAs|unticked=cbAd|off=cbAn,cbAs,cbAd,cbAp|autolabel=1|dxt=C E As Pr:GSVa L-D";
     QTest::newRow("(?) re-ticks LI when the mode comes back")
         << "cbPLd;RadioButton4;autoA;autoA" << "ticked=RadioButton3|unticked=RadioButton4|dxt=C E As,(?) P(?) LI-D";
     QTest::newRow("tab choice changes nothing") << "cbC2;tab2;tab1" << "R=Panel8@cbC2 |dxt=C2 E A P L-D";
@@ -141,20 +142,20 @@ void TestCeapModel::scenarios_data()
     QTest::newRow("clear all from the left leg")
         << "cbC2;left;cbC3;clearAll" << "R=|L=|unticked=cbC2,cbC3|dxt=C E A P L-D|sin=C E A P L-D";
     QTest::newRow("template into the current leg")
-        << "left;in=;in=pnPrr@cbPrGSVa SectionP Panel12 pnPrr@cbPrGSVb SectionP Panel12 Panel8@cbC2 Panel8@cbC3 Panel8@cbC4a Panel8@cbC4b Panel8@cbC6 Panel9@rbCS Panel10@cbEp Panel11@cbAs Panel15@RadioButton4 "
+        << "left;template=pnPrr@cbPrGSVa SectionP Panel12 pnPrr@cbPrGSVb SectionP Panel12 Panel8@cbC2 Panel8@cbC3 Panel8@cbC4a Panel8@cbC4b Panel8@cbC6 Panel9@rbCS Panel10@cbEp Panel11@cbAs Panel15@RadioButton4 "
         << "sin=C2,3,4a,4b,6,S Ep As Pr:GSVa,GSVb LII-D|R=|ticked=cbPrGSVa,cbC6,RadioButton4,cbAs|off=CheckBox4";
     QTest::newRow("applied A disagreeing with P")
-        << "in=pnPoo@CheckBox17 SectionP Panel12 Panel11@cbAs "
+        << "template=pnPoo@CheckBox17 SectionP Panel12 Panel11@cbAs "
         << "ticked=cbAd|unticked=cbAs|dxt=C E As P o:FV L-D|R=pnPoo@CheckBox17 SectionP Panel12 Panel11@cbAs ";
     QTest::newRow("derived A not yet in the string")
-        << "in=pnPoo@CheckBox17 SectionP Panel12 " << "ticked=cbAd|dxt=C E A P o:FV L-D|shown=shA|hidden=shP";
+        << "template=pnPoo@CheckBox17 SectionP Panel12 " << "ticked=cbAd|dxt=C E A P o:FV L-D|shown=shA|hidden=shP";
     QTest::newRow("next click rewrites it")
-        << "in=pnPoo@CheckBox17 SectionP Panel12 ;cbC2"
+        << "template=pnPoo@CheckBox17 SectionP Panel12 ;cbC2"
         << "dxt=C2 E Ad P o:FV L-D|hidden=shA|R=pnPoo@CheckBox17 SectionP Panel12 Panel8@cbC2 Panel11@cbAd ";
     QTest::newRow("applying runs the enabling rules")
-        << "in=Panel8@cbC0 Panel8@cbC2 Panel10@cbEn Panel12@cbPn "
+        << "template=Panel8@cbC0 Panel8@cbC2 Panel10@cbEn Panel12@cbPn "
         << "off=cbC2,cbEp,cbPrTel|c4=0|headings=0|ticked=cbAn";
-    QTest::newRow("unknown tokens are ignored") << "in=Panel8@cbC9 Foo@Bar Panel8@cbC3 " << "ticked=cbC3|dxt=C3 E A P L-D";
+    QTest::newRow("unknown tokens are ignored") << "template=Panel8@cbC9 Foo@Bar Panel8@cbC3 " << "ticked=cbC3|dxt=C3 E A P L-D";
     QTest::newRow("only C0 fills C") << "cbC0" << "hidden=shC|shown=shS,shRightLeg";
     QTest::newRow("empty legs, all outlines") << "" << "shown=shC,shS,shE,shP,shA,shLe,shRightLeg,shLeftLeg";
     QTest::newRow("filled right, empty left current")
@@ -177,15 +178,15 @@ void TestCeapModel::scenarios()
         const QString value = check.mid(eq + 1);
         const QStringList list = value.split(u',', Qt::SkipEmptyParts);
         if (key == QLatin1String("R"))
-            QCOMPARE(m.stCheckedRight(), value);
+            QCOMPARE(m.rightSelection(), value);
         else if (key == QLatin1String("L"))
-            QCOMPARE(m.stCheckedLeft(), value);
+            QCOMPARE(m.leftSelection(), value);
         else if (key == QLatin1String("dxt"))
             QCOMPARE(memo[0], QStringLiteral("Dxt: ") + value);
         else if (key == QLatin1String("sin"))
             QCOMPARE(memo[1], QStringLiteral("Sin: ") + value);
         else if (key == QLatin1String("out"))
-            QCOMPARE(m.edCEAPOut(), value);
+            QCOMPARE(m.currentCodeWithoutDate(), value);
         else if (key == QLatin1String("ticked") || key == QLatin1String("unticked")) {
             for (const QString &n : list)
                 QVERIFY2(m.isTicked(item(n)) == (key == QLatin1String("ticked")), qPrintable(n));
@@ -199,8 +200,8 @@ void TestCeapModel::scenarios()
         else if (key == QLatin1String("shown") || key == QLatin1String("hidden")) {
             for (const QString &n : list)
                 QVERIFY2(m.outlineVisible(outlineOf(n)) == (key == QLatin1String("shown")), qPrintable(n));
-        } else if (key == QLatin1String("lbauto"))
-            QCOMPARE(m.lbautoVisible(), value == QLatin1String("1"));
+        } else if (key == QLatin1String("autolabel"))
+            QCOMPARE(m.autoModeLabelVisible(), value == QLatin1String("1"));
         else if (key == QLatin1String("headings"))
             QCOMPARE(m.pHeadingsEnabled(), value == QLatin1String("1"));
         else if (key == QLatin1String("c4"))
@@ -215,10 +216,10 @@ void TestCeapModel::startState()
     CeapModel m;
     const QString today = Ceap::systemShortDate();
     QCOMPARE(m.memoText(), QStringLiteral("Dxt: C E A P L-%1\r\nSin: C E A P L-%1").arg(today));
-    QCOMPARE(m.edCEAPOut(), QStringLiteral("C E A P L"));
-    QCOMPARE(m.edCEAPCode(), QString());
+    QCOMPARE(m.currentCodeWithoutDate(), QStringLiteral("C E A P L"));
+    QCOMPARE(m.currentSelection(), QString());
     QVERIFY(m.autoA());
-    QVERIFY(m.lbautoVisible());
+    QVERIFY(m.autoModeLabelVisible());
     for (int a : {cbAn, cbAs, cbAd, cbAp})
         QVERIFY(!m.isEnabled(a));
     for (int i = 0; i < ItemCount; ++i)
@@ -238,18 +239,35 @@ void TestCeapModel::changedOncePerAction()
     QVERIFY(!m.isTicked(cbAn));
 }
 
-void TestCeapModel::editFieldAppliesOnlyRealChanges()
+// Every template application clears the current leg and applies the template, also when the same
+// template comes twice and when the template is empty.
+void TestCeapModel::templateAlwaysClearsTheLegFirst_data()
 {
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("empty template") << QString() << "C E A P L";
+    QTest::newRow("C2 template") << "Panel8@cbC2 " << "C2 E A P L";
+}
+
+void TestCeapModel::templateAlwaysClearsTheLegFirst()
+{
+    QFETCH(QString, selection);
+    QFETCH(QString, line);
     CeapModel m;
-    m.setCEAPIn(QStringLiteral("Panel8@cbC2 "));
-    m.click(cbC3);
-    QCOMPARE(m.stCheckedRight(), QStringLiteral("Panel8@cbC2 Panel8@cbC3 "));
-    m.setCEAPIn(QStringLiteral("Panel8@cbC2 ")); // same text: no change event
-    QCOMPARE(m.stCheckedRight(), QStringLiteral("Panel8@cbC2 Panel8@cbC3 "));
-    m.setCEAPIn(QString());
-    m.setCEAPIn(QStringLiteral("Panel8@cbC2 "));
-    QCOMPARE(m.stCheckedRight(), QStringLiteral("Panel8@cbC2 "));
-    QVERIFY(!m.isTicked(cbC3));
+    const int gsva = pItem(0, 3); // Pr: GSVa, a superficial vein
+    for (int round = 1; round <= 2; ++round) {
+        m.click(cbC3);
+        m.click(gsva);
+        QVERIFY(m.isTicked(cbC3));
+        m.applyTemplate(selection);
+        QCOMPARE(m.rightSelection(), selection);
+        QCOMPARE(m.currentSelection(), selection);
+        QCOMPARE(m.currentCodeWithoutDate(), line);
+        QVERIFY(!m.isTicked(cbC3));
+        QVERIFY(!m.isTicked(gsva));
+        QVERIFY(!m.isTicked(cbAs)); // the derived A went with its P item
+        QCOMPARE(m.isTicked(cbC2), !selection.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCeapModel)

@@ -1,5 +1,5 @@
 #include "common/fonts.h"
-#include "common/sidewindows.h"
+#include "common/sidewindowdocking.h"
 #include "common/clicklabel.h"
 #include "info/content.h"
 #include "info/partnerstripdriver.h"
@@ -16,18 +16,17 @@
 struct StripFixture {
     QWidget main;
     QWidget strip;
+    SideWindowDocking docking;
     QList<int> bounds; // every bound the driver asked a draw for
     int draw = 0;      // what each draw returns
     std::unique_ptr<PartnerStripDriver> driver;
 
     explicit StripFixture(const QRect &mainGeometry = QRect(400, 100, 963, 679))
     {
-        SideWindows::CanMoveForm = false;
-        SideWindows::TopForm9 = 0;
         main.setGeometry(mainGeometry);
         strip.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
         strip.setGeometry(0, 0, 180, 543);
-        driver = std::make_unique<PartnerStripDriver>(&main, &strip, nullptr, [this](int bound) {
+        driver = std::make_unique<PartnerStripDriver>(&main, &strip, &docking, nullptr, [this](int bound) {
             bounds.append(bound);
             return draw;
         });
@@ -62,7 +61,6 @@ private slots:
     void slidingAwayAcceleratesAndEndsAtWidthZero();
     void triggerDuringSlideOutIsIgnored_data();
     void triggerDuringSlideOutIsIgnored();
-    void followsTheMainWindowOnceItHasComeOut();
     void logosWidenWithTheStrip_data();
     void logosWidenWithTheStrip();
     void logoClickOpensItsAddress_data();
@@ -90,7 +88,8 @@ void TestPartnerStrip::timersAtStart()
     QFETCH(bool, singleShot);
     QFETCH(bool, running);
     QWidget main, strip;
-    PartnerStripDriver driver(&main, &strip);
+    SideWindowDocking docking;
+    PartnerStripDriver driver(&main, &strip, &docking);
     QTimer *t = driver.timer(number);
     QVERIFY(t);
     QCOMPARE(t->objectName(), QStringLiteral("Timer%1").arg(number));
@@ -103,17 +102,17 @@ void TestPartnerStrip::timersAtStart()
 
 void TestPartnerStrip::preparingHidesAndShowsTheStrip()
 {
-    SideWindows::CanMoveForm = false;
     QWidget main, strip;
+    SideWindowDocking docking;
     strip.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
     strip.setGeometry(30, 40, 180, 543);
-    PartnerStripDriver driver(&main, &strip);
+    PartnerStripDriver driver(&main, &strip, &docking);
     driver.Timer1Timer();
     QVERIFY(!driver.timer(1)->isActive());
     QVERIFY(strip.isVisible());
     QCOMPARE(strip.width(), 0);
     QCOMPARE(strip.height(), 543);
-    QVERIFY(!SideWindows::CanMoveForm); // only a slide-out lets the strip follow the main window
+    QVERIFY(!docking.carriesSideWindows()); // only a slide-out lets the strip follow the main window
 }
 
 void TestPartnerStrip::slideOutStartsBesideTheMainWindow_data()
@@ -141,9 +140,9 @@ void TestPartnerStrip::slideOutStartsBesideTheMainWindow()
     f.draw = draw;
     f.driver->Timer2Timer();
     QCOMPARE(f.bounds, expectedBound < 0 ? QList<int>{} : QList<int>{expectedBound});
-    QCOMPARE(SideWindows::TopForm9, expectedOffset);
+    QCOMPARE(f.docking.partnerStripOffset(), expectedOffset);
     QCOMPARE(f.strip.pos(), QPoint(400, 100 + expectedOffset));
-    QVERIFY(SideWindows::CanMoveForm);
+    QVERIFY(f.docking.carriesSideWindows());
     QVERIFY(f.driver->timer(3)->isActive());
     QVERIFY(f.driver->timer(2)->isActive()); // the five-minute rhythm goes on
     if (expectedBound > 0) // the strip's bottom edge stays above the main window's bottom edge
@@ -200,7 +199,7 @@ void TestPartnerStrip::slidingAwayAcceleratesAndEndsAtWidthZero()
     // The next slide-out starts afresh.
     f.draw = 50;
     f.driver->Timer2Timer();
-    QCOMPARE(SideWindows::TopForm9, 75);
+    QCOMPARE(f.docking.partnerStripOffset(), 75);
     f.driver->Timer3Timer();
     QCOMPARE(f.strip.geometry(), QRect(397, 175, 3, 543));
 }
@@ -238,28 +237,11 @@ void TestPartnerStrip::triggerDuringSlideOutIsIgnored()
     f.draw = 100;
     f.driver->Timer2Timer();
     QCOMPARE(f.bounds.size(), 1);
-    QCOMPARE(SideWindows::TopForm9, 35);
+    QCOMPARE(f.docking.partnerStripOffset(), 35);
     QCOMPARE(f.strip.geometry(), before);
     QCOMPARE(f.driver->timer(3)->isActive(), timers[0]);
     QCOMPARE(f.driver->timer(4)->isActive(), timers[1]);
     QCOMPARE(f.driver->timer(5)->isActive(), timers[2]);
-}
-
-void TestPartnerStrip::followsTheMainWindowOnceItHasComeOut()
-{
-    StripFixture f;
-    const QPoint hidden = f.strip.pos();
-    f.main.move(500, 200);
-    f.driver->followMainWindow();
-    QCOMPARE(f.strip.pos(), hidden); // before the first slide-out the strip stays put
-
-    f.draw = 5;
-    f.driver->Timer2Timer();
-    for (int i = 0; i < 10; ++i)
-        f.driver->Timer3Timer();
-    f.main.move(600, 250);
-    f.driver->followMainWindow();
-    QCOMPARE(f.strip.geometry(), QRect(600 - 30, 250 + 30, 30, 543));
 }
 
 void TestPartnerStrip::logosWidenWithTheStrip_data()

@@ -121,7 +121,7 @@ void TestCeapTemplates::presets()
     QCOMPARE(CeapTemplates::presets().size(), 7);
     QCOMPARE(CeapTemplates::presets().at(row), (CeapTemplate{QString(), name, comment, selection}));
     // the comment is the code the selection gives, all presets being of level LII
-    QCOMPARE(Ceap::CEAPStrLegBody(selection), comment + QStringLiteral(" LII"));
+    QCOMPARE(Ceap::codeLineBody(selection), comment + QStringLiteral(" LII"));
 }
 
 void TestCeapTemplates::firstStartWithoutFile()

@@ -57,7 +57,7 @@ QByteArray templatesFile(const QStringList &names)
     return lines(l);
 }
 
-// A program folder and the main window's side of the link, recording what reaches edCEAPIn.
+// A program folder and the main window's side of the link, recording every selection applied.
 struct Fixture {
     QTemporaryDir dir;
     QStringList applied;
@@ -195,7 +195,7 @@ void TestTemplateWindows::doubleClickAppliesTemplate_data()
     QTest::newRow("own template with empty selection") << true << 2 << "";
 }
 
-// A double click clears the current leg through edCEAPIn and then applies the template.
+// A double click hands the template's selection to the main window, every time.
 void TestTemplateWindows::doubleClickAppliesTemplate()
 {
     QFETCH(bool, ownList);
@@ -208,10 +208,10 @@ void TestTemplateWindows::doubleClickAppliesTemplate()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     auto *grid = child<QTableWidget>(&panel, ownList ? "sgMyTampl" : "sgTampl");
     clickRow(grid, row, true);
-    QCOMPARE(fx.applied, (QStringList{QString(), selection}));
+    QCOMPARE(fx.applied, QStringList{selection});
     QCOMPARE(pixelOfRow(grid, row), QColor(214, 237, 254));
     clickRow(grid, row, true); // the same template again applies it again
-    QCOMPARE(fx.applied.size(), 4);
+    QCOMPARE(fx.applied, (QStringList{selection, selection}));
 }
 
 void TestTemplateWindows::createThroughDialog()

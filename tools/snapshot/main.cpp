@@ -44,23 +44,23 @@ int main(int argc, char *argv[])
                                          "Panel9@rbCS Panel10@cbEsi Panel11@cbAd Panel15@RadioButton4 ")});
     AppWindows w = createWindows(folder.path());
     // the new-version window as a published version fills it
-    if (auto *form7 = qobject_cast<NewVersionWindow *>(w.form7))
-        form7->fill(VersionCheck::parse({QStringLiteral("2.3"), QStringLiteral("01.03.2027"),
+    if (auto *newVersion = qobject_cast<NewVersionWindow *>(w.newVersionWindow))
+        newVersion->fill(VersionCheck::parse({QStringLiteral("2.3"), QStringLiteral("01.03.2027"),
                                          QStringLiteral("https://ormeta.invalid/download/ormeta-2.3.zip"),
                                          QStringLiteral("https://ormeta.invalid/download/ormeta-2.3-setup.exe"),
                                          QStringLiteral("*"), QStringLiteral("Новое в версии 2.3:"), QString(),
                                          QStringLiteral("- исправления в окне шаблонов")}));
-    snap(w.form2, out, QStringLiteral("MainWindow-main"));
-    snap(w.form1, out, QStringLiteral("SeverityWindow-severity"));
-    snap(w.form3, out, QStringLiteral("PartnersWindow-partners"));
-    snap(w.form4, out, QStringLiteral("AboutWindow-about"));
-    snap(w.form5, out, QStringLiteral("HelpWindow-help"));
-    snap(w.form6, out, QStringLiteral("DiagnosisWindow-diagnosis"));
-    snap(w.form7, out, QStringLiteral("NewVersionWindow-new-version"));
-    snap(w.form9, out, QStringLiteral("PartnerStrip-partner-strip"));
-    snap(w.form10, out, QStringLiteral("TemplatesPanel-templates"));
-    snap(w.form12, out, QStringLiteral("StatisticsWindow-statistics"));
-    snap(w.form13, out, QStringLiteral("NewTemplateDialog-create-template"));
+    snap(w.mainWindow, out, QStringLiteral("MainWindow-main"));
+    snap(w.severityWindow, out, QStringLiteral("SeverityWindow-severity"));
+    snap(w.partnersWindow, out, QStringLiteral("PartnersWindow-partners"));
+    snap(w.aboutWindow, out, QStringLiteral("AboutWindow-about"));
+    snap(w.helpWindow, out, QStringLiteral("HelpWindow-help"));
+    snap(w.diagnosisWindow, out, QStringLiteral("DiagnosisWindow-diagnosis"));
+    snap(w.newVersionWindow, out, QStringLiteral("NewVersionWindow-new-version"));
+    snap(w.partnerStrip, out, QStringLiteral("PartnerStrip-partner-strip"));
+    snap(w.templatesPanel, out, QStringLiteral("TemplatesPanel-templates"));
+    snap(w.statisticsWindow, out, QStringLiteral("StatisticsWindow-statistics"));
+    snap(w.newTemplateDialog, out, QStringLiteral("NewTemplateDialog-create-template"));
     destroyWindows(w);
     return 0;
 }
