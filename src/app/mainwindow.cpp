@@ -24,15 +24,15 @@
 
 namespace {
 
-const QColor kInfoBk(255, 255, 225); // the hint background colour of the panels and the memo
+const QColor kToolTipBackground(255, 255, 225); // the tool-tip background colour of the panels and of the code lines
 constexpr int kItemHeight = 17;
 
-// Hints as stored: every "~" becomes a line break when the window is created.
-struct Hint {
+// Tool tips as stored: every "~" becomes a line break when the window is created.
+struct ToolTip {
     const char *control;
     const char16_t *text;
 };
-const Hint kHints[] = {
+const ToolTip kToolTips[] = {
     {"cbEn", u"En~Это категория исключения, когда не обнаруживается никакой~другой причины венозной патологии (Ep, Esi, Ese или Ec)."},
     {"cbEp", u"Ep~Патология вен не имеет врожденный характер и какую-либо~другую идентифицированную причину.~Например:~первичная варикозная болезнь."},
     {"cbEs", u"Es~Патология вен является следствием другого заболевания."},
@@ -53,7 +53,7 @@ QWidget *infoPanel(const QString &name, QWidget *parent, const QRect &geometry)
     panel->setGeometry(geometry);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, kInfoBk);
+    pal.setColor(QPalette::Window, kToolTipBackground);
     panel->setPalette(pal);
     return panel;
 }
@@ -89,7 +89,7 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     : QWidget(parent), m_model(new CeapModel(this)), m_gate([] {})
 {
     setObjectName(QStringLiteral("Form2"));
-    installHintTiming(); // before the controls exist, so that they are polished once
+    installToolTipTiming(); // before the controls exist, so that they are polished once
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Ormeta, версия ") + QStringLiteral("2.2"));
@@ -105,7 +105,7 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     if (installBanners)
         installBanners(this);
 
-    applyHints();
+    applyToolTips();
     wireModel();
 
     Scaling::applyRule(this, Scaling::RuleA);
@@ -406,18 +406,18 @@ void MainWindow::buildOutputStrip()
     m_clearAllButton->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(5, 38, 63, 28), captionFont);
     connect(m_clearAllButton, &PanelButton::clicked, this, &MainWindow::clearAll);
 
-    m_memo = new QPlainTextEdit(outputPanel);
-    m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setGeometry(82, 2, 653, 72);
-    m_memo->setReadOnly(true);
-    m_memo->setFont(Fonts::pixelFont(QStringLiteral("Times New Roman"), 15, true));
-    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_memo->setUndoRedoEnabled(false);
-    QPalette pal = m_memo->palette();
-    pal.setColor(QPalette::Base, kInfoBk);
-    m_memo->setPalette(pal);
+    m_ceapView = new QPlainTextEdit(outputPanel);
+    m_ceapView->setObjectName(QStringLiteral("Memo1"));
+    m_ceapView->setGeometry(82, 2, 653, 72);
+    m_ceapView->setReadOnly(true);
+    m_ceapView->setFont(Fonts::pixelFont(QStringLiteral("Times New Roman"), 15, true));
+    m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ceapView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_ceapView->setUndoRedoEnabled(false);
+    QPalette pal = m_ceapView->palette();
+    pal.setColor(QPalette::Base, kToolTipBackground);
+    m_ceapView->setPalette(pal);
 
     m_copyButton = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), outputPanel);
     m_copyButton->setGeometry(738, 1, 89, 73);
@@ -477,13 +477,13 @@ void MainWindow::buildCommands()
     }
 }
 
-void MainWindow::applyHints()
+void MainWindow::applyToolTips()
 {
-    for (const Hint &h : kHints) {
+    for (const ToolTip &h : kToolTips) {
         if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(h.control)))
             w->setToolTip(QString::fromUtf16(h.text));
     }
-    // A "~" in a hint stands for a line break; every hint stays 25 seconds.
+    // A "~" in a tool tip stands for a line break; every tool tip stays 25 seconds.
     const QList<QWidget *> all = findChildren<QWidget *>();
     for (QWidget *w : all) {
         QString tip = w->toolTip();
@@ -574,11 +574,11 @@ void MainWindow::syncFromModel()
             m_outlines[o]->setVisible(visible);
     }
 
-    if (m.memoText() != m_memoShown) {
-        m_memoShown = m.memoText();
-        QString shown = m_memoShown;
+    if (m.ceapText() != m_ceapTextShown) {
+        m_ceapTextShown = m.ceapText();
+        QString shown = m_ceapTextShown;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        m_memo->setPlainText(shown);
+        m_ceapView->setPlainText(shown);
     }
 }
 
@@ -613,8 +613,8 @@ void MainWindow::copyCodes()
 {
     m_gate();
     m_copyButton->setColour(QColor(152, 251, 152));
-    m_memo->selectAll();
-    QGuiApplication::clipboard()->setText(m_memoShown);
+    m_ceapView->selectAll();
+    QGuiApplication::clipboard()->setText(m_ceapTextShown);
 }
 
 void MainWindow::showDiagnosis()

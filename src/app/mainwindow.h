@@ -44,8 +44,8 @@ public:
 
     CeapModel *model() const { return m_model; }
 
-    // The output text as the memo shows it: "Dxt: …" CR LF "Sin: …".
-    QString memoText() const { return m_memoShown; }
+    // The code lines of both legs as the window shows them: "Dxt: …" CR LF "Sin: …".
+    QString ceapText() const { return m_ceapTextShown; }
 
     // Runs first in every output command (clear all, copy, diagnosis) and in the leg copy buttons.
     void setNewVersionGate(std::function<void()> gate);
@@ -75,7 +75,7 @@ signals:
 public slots:
     // The output commands; each runs the new-version gate first.
     void clearAll();
-    void copyCodes();     // the memo onto the clipboard
+    void copyCodes();     // the code lines onto the clipboard
     void showDiagnosis(); // asks for the diagnosis composer
     // The leg buttons: the copies run the gate and ask first, the clear buttons neither.
     void clearRightLeg();
@@ -95,7 +95,7 @@ private:
     void buildLegSwitch();
     void buildOutputStrip();
     void buildCommands();
-    void applyHints();
+    void applyToolTips();
     void wireModel();
     void syncFromModel();
     void itemClicked(int index);
@@ -123,8 +123,8 @@ private:
     PSectionTabs *m_tabs = nullptr;
     QRadioButton *m_rightLegButton = nullptr;
     QRadioButton *m_leftLegButton = nullptr;
-    QPlainTextEdit *m_memo = nullptr;
-    QString m_memoShown;
+    QPlainTextEdit *m_ceapView = nullptr;
+    QString m_ceapTextShown;
     PanelButton *m_diagnosisButton = nullptr;
     PanelButton *m_clearAllButton = nullptr;
     PanelButton *m_copyButton = nullptr;

@@ -204,7 +204,7 @@ void PSectionTabs::paintEvent(QPaintEvent *)
 }
 
 // ---------------------------------------------------------------------------------------------
-int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+int ToolTipTimingStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                                QStyleHintReturn *returnData) const
 {
     if (hint == SH_ToolTip_WakeUpDelay)
@@ -212,9 +212,9 @@ int HintTimingStyle::styleHint(StyleHint hint, const QStyleOption *option, const
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-void installHintTiming()
+void installToolTipTiming()
 {
-    if (dynamic_cast<HintTimingStyle *>(QApplication::style()))
+    if (dynamic_cast<ToolTipTimingStyle *>(QApplication::style()))
         return;
-    QApplication::setStyle(new HintTimingStyle(QApplication::style()->name()));
+    QApplication::setStyle(new ToolTipTimingStyle(QApplication::style()->name()));
 }

@@ -76,8 +76,8 @@ private:
     QFont tabFont(int index) const;
 };
 
-// Hints show at once; the application keeps its own look otherwise.
-class HintTimingStyle : public QProxyStyle
+// Tool tips show at once; the application keeps its own look otherwise.
+class ToolTipTimingStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
@@ -85,5 +85,5 @@ public:
                   QStyleHintReturn *returnData = nullptr) const override;
 };
 
-// Makes hints of the whole application appear without delay (installs HintTimingStyle once).
-void installHintTiming();
+// Makes tool tips of the whole application appear without delay (installs ToolTipTimingStyle once).
+void installToolTipTiming();

@@ -36,7 +36,7 @@ AppWindows createWindows(const QString &folder)
     AppWindows w;
     auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
     w.mainWindow = mainWindow;
-    const auto ceapText = [mainWindow] { return mainWindow->memoText(); };
+    const auto ceapText = [mainWindow] { return mainWindow->ceapText(); };
 
     auto *severityWindow = new SeverityWindow(ceapText);
     w.severityWindow = severityWindow;

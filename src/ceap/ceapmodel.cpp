@@ -206,7 +206,7 @@ void CeapModel::rebuildOutput()
 {
     begin();
     const QString date = m_date();
-    m_memo = QStringLiteral("Dxt: ") + codeLine(m_right, date) + QStringLiteral("\r\nSin: ") + codeLine(m_left, date);
+    m_ceapText = QStringLiteral("Dxt: ") + codeLine(m_right, date) + QStringLiteral("\r\nSin: ") + codeLine(m_left, date);
     updateOutlines();
     end();
 }

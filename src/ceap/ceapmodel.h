@@ -56,7 +56,7 @@ public:
     const QString &rightSelection() const { return m_right; }
     const QString &leftSelection() const { return m_left; }
     bool outlineVisible(Outline o) const { return m_outline[o]; }
-    const QString &memoText() const { return m_memo; } // "Dxt: …" CR LF "Sin: …"
+    const QString &ceapText() const { return m_ceapText; } // "Dxt: …" CR LF "Sin: …"
     // The current leg's selection string.
     const QString &currentSelection() const { return m_leg == Right ? m_right : m_left; }
     // The current leg's code line without its date, e.g. "C2,S Ep As Pr:GSVa LII".
@@ -76,7 +76,7 @@ public:
     // string and is applied. Every call does both steps, whatever the leg held before.
     void applyTemplate(const QString &selection);
 
-    // Rebuilds the memo and the outlines.
+    // Rebuilds the code lines and the outlines.
     void rebuildOutput();
 
 signals:
@@ -114,7 +114,7 @@ private:
     Leg m_leg = Right;
     QString m_right;
     QString m_left;
-    QString m_memo;
+    QString m_ceapText;
     std::function<QString()> m_date;
     int m_depth = 0;
 };

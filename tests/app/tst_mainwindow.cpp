@@ -69,7 +69,8 @@ QString line(const QString &side, const QString &body)
     return side + QStringLiteral(": ") + body + QStringLiteral("-") + kDate;
 }
 
-QString memo(const QString &right, const QString &left)
+// The code lines of both legs, as the window shows them.
+QString bothLegs(const QString &right, const QString &left)
 {
     return line(QStringLiteral("Dxt"), right) + QStringLiteral("\r\n") + line(QStringLiteral("Sin"), left);
 }
@@ -87,13 +88,13 @@ private slots:
     void startState();
     void designPlaces_data();
     void designPlaces();
-    void clicksReachTheMemo_data();
-    void clicksReachTheMemo();
+    void clicksReachTheCodeLines_data();
+    void clicksReachTheCodeLines();
     void legSwitchShowsEachLeg();
     void twinLockedAndOutlinesFollow();
     void templateAppliesToCurrentLeg();
-    void copyCommandPutsMemoOnClipboard_data();
-    void copyCommandPutsMemoOnClipboard();
+    void copyCommandPutsCodeLinesOnClipboard_data();
+    void copyCommandPutsCodeLinesOnClipboard();
     void diagnosisFromAnyPartOfItsButton_data();
     void diagnosisFromAnyPartOfItsButton();
     void gateRunsFirst_data();
@@ -102,7 +103,7 @@ private slots:
     void legCopyAsksFirst();
     void clearButtons_data();
     void clearButtons();
-    void bannersGetTheWindowsHintRules();
+    void bannersGetTheWindowsToolTipRules();
     void closingEndsTheEventLoop();
     void templatesToggleCaptions();
     void sideWindowsFollowOnlyOnceAllowed();
@@ -111,8 +112,8 @@ private slots:
     void commandButtons_data();
     void commandButtons();
     void severityButtonStaysDown();
-    void hintsBreakLines_data();
-    void hintsBreakLines();
+    void toolTipsBreakLines_data();
+    void toolTipsBreakLines();
 };
 
 void TestMainWindow::initTestCase()
@@ -150,9 +151,9 @@ void TestMainWindow::startState()
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-    QCOMPARE(window->memoText(), memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")));
+    QCOMPARE(window->ceapText(), bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")));
     QCOMPARE(child<QPlainTextEdit>(window.get(), "Memo1")->toPlainText(),
-             memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+             bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QVERIFY(child<QPlainTextEdit>(window.get(), "Memo1")->isReadOnly());
 
     for (const char *outline : {"shC", "shS", "shE", "shA", "shP", "shLe", "shRightLeg", "shLeftLeg"})
@@ -192,7 +193,7 @@ void TestMainWindow::startState()
     QCOMPARE(child<PanelButton>(window.get(), "Panel5")->colour(), QColor(166, 202, 240));
 }
 
-void TestMainWindow::bannersGetTheWindowsHintRules()
+void TestMainWindow::bannersGetTheWindowsToolTipRules()
 {
     QSize seenSize;
     MainWindow window([&seenSize](QWidget *main) {
@@ -236,7 +237,7 @@ void TestMainWindow::designPlaces_data()
     QTest::newRow("left leg frame") << "shLeftLeg" << "Panel2" << QRect(285, 11, 184, 34);
     QTest::newRow("output strip") << "Panel3" << "Form2" << QRect(4, 596, 923, 81);
     QTest::newRow("clear button") << "Panel6" << "Panel3" << QRect(1, 1, 78, 73);
-    QTest::newRow("memo") << "Memo1" << "Panel3" << QRect(82, 2, 653, 72);
+    QTest::newRow("code lines") << "Memo1" << "Panel3" << QRect(82, 2, 653, 72);
     QTest::newRow("copy button") << "Panel7" << "Panel3" << QRect(738, 1, 89, 73);
     QTest::newRow("copy caption") << "Label29" << "Panel7" << QRect(4, 37, 78, 28);
     QTest::newRow("diagnosis button") << "Panel5" << "Panel3" << QRect(829, 2, 89, 73);
@@ -260,7 +261,7 @@ void TestMainWindow::designPlaces()
 
 // ---- coding through the controls --------------------------------------------------------------
 
-void TestMainWindow::clicksReachTheMemo_data()
+void TestMainWindow::clicksReachTheCodeLines_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("right");
@@ -289,7 +290,7 @@ void TestMainWindow::clicksReachTheMemo_data()
                                     << QStringLiteral("Panel11@cbAn Panel11@cbAp ");
 }
 
-void TestMainWindow::clicksReachTheMemo()
+void TestMainWindow::clicksReachTheCodeLines()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, right);
@@ -301,8 +302,8 @@ void TestMainWindow::clicksReachTheMemo()
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(window->memoText(), memo(right, QStringLiteral("C E A P L")));
-    QCOMPARE(child<QPlainTextEdit>(window.get(), "Memo1")->toPlainText(), window->memoText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(window->ceapText(), bothLegs(right, QStringLiteral("C E A P L")));
+    QCOMPARE(child<QPlainTextEdit>(window.get(), "Memo1")->toPlainText(), window->ceapText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(window->model()->rightSelection(), rightString);
     QCOMPARE(window->model()->currentSelection(), rightString);
     QCOMPARE(window->model()->currentCodeWithoutDate(), right);
@@ -332,7 +333,7 @@ void TestMainWindow::legSwitchShowsEachLeg()
     QVERIFY(child(window.get(), "shC")->isVisible()); // the left leg has no C yet
 
     clickOn(child(window.get(), "cbC3"));
-    QCOMPARE(window->memoText(), memo(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L")));
+    QCOMPARE(window->ceapText(), bothLegs(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L")));
 
     clickOn(child(window.get(), "rbLegLeft")); // already the current leg: nothing changes
     QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
@@ -411,26 +412,26 @@ void TestMainWindow::templateAppliesToCurrentLeg()
     window->model()->applyTemplate(QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
     QVERIFY(child<QCheckBox>(window.get(), "cbC2")->isChecked());
     QVERIFY(child<QCheckBox>(window.get(), "cbEp")->isChecked());
-    QCOMPARE(window->memoText(), memo(QStringLiteral("C E A P L"), QStringLiteral("C2 Ep A P L")));
+    QCOMPARE(window->ceapText(), bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C2 Ep A P L")));
     QCOMPARE(window->model()->currentSelection(), QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
 }
 
 // ---- output commands --------------------------------------------------------------------------
 
-void TestMainWindow::copyCommandPutsMemoOnClipboard_data()
+void TestMainWindow::copyCommandPutsCodeLinesOnClipboard_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("expected");
     QTest::newRow("empty legs, button") << QStringLiteral("Panel7") << QStringList{}
-                                        << memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L"));
+                                        << bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L"));
     QTest::newRow("caption label") << QStringLiteral("Label29") << QStringList{"cbC3"}
-                                   << memo(QStringLiteral("C3 E A P L"), QStringLiteral("C E A P L"));
+                                   << bothLegs(QStringLiteral("C3 E A P L"), QStringLiteral("C E A P L"));
     QTest::newRow("picture") << QStringLiteral("Image5") << QStringList{"cbC3", "rbLegLeft", "cbC1"}
-                             << memo(QStringLiteral("C3 E A P L"), QStringLiteral("C1 E A P L"));
+                             << bothLegs(QStringLiteral("C3 E A P L"), QStringLiteral("C1 E A P L"));
 }
 
-void TestMainWindow::copyCommandPutsMemoOnClipboard()
+void TestMainWindow::copyCommandPutsCodeLinesOnClipboard()
 {
     QFETCH(QString, target);
     QFETCH(QStringList, clicks);
@@ -449,8 +450,8 @@ void TestMainWindow::copyCommandPutsMemoOnClipboard()
 
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     QCOMPARE(panel7->colour(), QColor(152, 251, 152));
-    auto *memo1 = child<QPlainTextEdit>(window.get(), "Memo1");
-    QCOMPARE(memo1->textCursor().selectedText().size(), memo1->toPlainText().size()); // all of it stays selected
+    auto *view = child<QPlainTextEdit>(window.get(), "Memo1");
+    QCOMPARE(view->textCursor().selectedText().size(), view->toPlainText().size()); // all of it stays selected
 }
 
 void TestMainWindow::diagnosisFromAnyPartOfItsButton_data()
@@ -537,9 +538,9 @@ void TestMainWindow::legCopyAsksFirst_data()
                                           "заполненные в левой ноге, будут удалены. Вы уверены, что хотите это сделать?");
     const QString toRight = QStringLiteral("Сейчас программа сделает ПРАВУЮ ногу точь-в-точь КАК ЛЕВАЯ. Все данные, "
                                            "заполненные в правой ноге, будут удалены. Вы уверены, что хотите это сделать?");
-    const QString both = memo(QStringLiteral("C2 E A P L"), QStringLiteral("C2 E A P L"));
-    const QString rightOnly = memo(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L"));
-    const QString leftToRight = memo(QStringLiteral("C3 E A P L"), QStringLiteral("C3 E A P L"));
+    const QString both = bothLegs(QStringLiteral("C2 E A P L"), QStringLiteral("C2 E A P L"));
+    const QString rightOnly = bothLegs(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L"));
+    const QString leftToRight = bothLegs(QStringLiteral("C3 E A P L"), QStringLiteral("C3 E A P L"));
     QTest::newRow("=> yes") << true << false << true << toLeft << both;
     QTest::newRow("=> no") << true << false << false << toLeft << rightOnly;
     QTest::newRow("<= yes") << false << false << true << toRight << leftToRight;
@@ -572,7 +573,7 @@ void TestMainWindow::legCopyAsksFirst()
     QCOMPARE(answer->text, question);
     QCOMPARE(answer->title, QStringLiteral("Предупреждение!"));
     QCOMPARE(answer->icon, QMessageBox::Warning);
-    QCOMPARE(window->memoText(), result);
+    QCOMPARE(window->ceapText(), result);
     QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
     // The controls show the current (left) leg.
     const QString left = window->model()->leftSelection();
@@ -585,9 +586,9 @@ void TestMainWindow::clearButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("c3Shown"); // the left leg is current and has C3
-    QTest::newRow("clear right") << QStringLiteral("BitBtn1") << memo(QStringLiteral("C E A P L"), QStringLiteral("C3 E A P L")) << true;
-    QTest::newRow("clear left") << QStringLiteral("BitBtn2") << memo(QStringLiteral("C2 E A P L"), QStringLiteral("C E A P L")) << false;
-    QTest::newRow("clear all") << QStringLiteral("Panel6") << memo(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")) << false;
+    QTest::newRow("clear right") << QStringLiteral("BitBtn1") << bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C3 E A P L")) << true;
+    QTest::newRow("clear left") << QStringLiteral("BitBtn2") << bothLegs(QStringLiteral("C2 E A P L"), QStringLiteral("C E A P L")) << false;
+    QTest::newRow("clear all") << QStringLiteral("Panel6") << bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")) << false;
 }
 
 void TestMainWindow::clearButtons()
@@ -606,7 +607,7 @@ void TestMainWindow::clearButtons()
     QWidget *w = window->findChild<QWidget *>(button);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 
-    QCOMPARE(window->memoText(), result);
+    QCOMPARE(window->ceapText(), result);
     QCOMPARE(child<QCheckBox>(window.get(), "cbC3")->isChecked(), c3Shown);
     if (button == QStringLiteral("Panel6")) {
         QCOMPARE(gateRuns, 1);
@@ -781,7 +782,7 @@ void TestMainWindow::severityButtonStaysDown()
     }
 }
 
-void TestMainWindow::hintsBreakLines_data()
+void TestMainWindow::toolTipsBreakLines_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
@@ -795,7 +796,7 @@ void TestMainWindow::hintsBreakLines_data()
            "Автоматически:\nстанут активными позиции As и LI, разделы \u0410 и \u0420 примут вид: \u0410s,(?) P(?).";
 }
 
-void TestMainWindow::hintsBreakLines()
+void TestMainWindow::toolTipsBreakLines()
 {
     QFETCH(QString, control);
     QFETCH(QString, hint);

@@ -35,7 +35,7 @@ void TestMainWindowScaled::scaledPlaces_data()
     QTest::newRow("window") << "Form2" << QRect(0, 0, 1088, 767);
     QTest::newRow("templates toggle") << "BitBtn3" << QRect(1051, 7, 35, 758);
     QTest::newRow("P frame") << "shP" << QRect(461, 84, 588, 409);
-    QTest::newRow("memo") << "Memo1" << QRect(93, 2, 738, 81);
+    QTest::newRow("code lines") << "Memo1" << QRect(93, 2, 738, 81);
     QTest::newRow("right leg frame") << "shRightLeg" << QRect(49, 12, 214, 38);
 }
 

@@ -67,7 +67,7 @@ void TestStartup::everyWindowIsMadeAndOnlyTheMainOneShown()
         QVERIFY2(!w->isVisible(), qPrintable(w->windowTitle()));
     }
     QCOMPARE(m_w.mainWindow->windowTitle(), QStringLiteral("Ormeta, версия 2.2"));
-    QCOMPARE(m_w.mainWindow->memoText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\nSin: C E A P L-01.02.2026"));
+    QCOMPARE(m_w.mainWindow->ceapText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\nSin: C E A P L-01.02.2026"));
 }
 
 void TestStartup::commandsOpenTheirWindows_data()
@@ -115,17 +115,17 @@ void TestStartup::severityAndComposerReadTheMainWindow()
     const QString right = QStringLiteral("Dxt: C2 E A P L-01.02.2026");
 
     QTest::mouseClick(button("SpeedButton3"), Qt::LeftButton);
-    auto *severityMemo = m_w.severityWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-    QVERIFY(severityMemo);
-    QVERIFY2(severityMemo->toPlainText().startsWith(right), qPrintable(severityMemo->toPlainText()));
+    auto *severityText = m_w.severityWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QVERIFY(severityText);
+    QVERIFY2(severityText->toPlainText().startsWith(right), qPrintable(severityText->toPlainText()));
 
     auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("Panel5"));
     QVERIFY(diagnosis);
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(m_w.diagnosisWindow->isVisible());
-    auto *composerMemo = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-    QVERIFY(composerMemo);
-    QCOMPARE(composerMemo->toPlainText(), right + QStringLiteral("\nSin: C E A P L-01.02.2026"));
+    auto *composerText = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QVERIFY(composerText);
+    QCOMPARE(composerText->toPlainText(), right + QStringLiteral("\nSin: C E A P L-01.02.2026"));
 }
 
 void TestStartup::presetTemplateFillsTheCurrentLeg()
@@ -140,7 +140,7 @@ void TestStartup::presetTemplateFillsTheCurrentLeg()
     const QRect cell = grid->visualItemRect(grid->item(5, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QCOMPARE(m_w.mainWindow->memoText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\n"
+    QCOMPARE(m_w.mainWindow->ceapText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\n"
                                                         "Sin: C2,3,4a,4b,6,S Ep As Pr:GSVa,GSVb LII-01.02.2026"));
 }
 
@@ -169,7 +169,7 @@ void TestStartup::ownTemplateAlwaysReplacesTheCurrentLeg()
         QTest::mouseClick(c2, Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(c2->isChecked());
         apply(step.row);
-        QCOMPARE(m_w.mainWindow->memoText(),
+        QCOMPARE(m_w.mainWindow->ceapText(),
                  QStringLiteral("Dxt: ") + QString::fromLatin1(step.right) + QStringLiteral("-01.02.2026") + left);
         QVERIFY(!c2->isChecked());
     }

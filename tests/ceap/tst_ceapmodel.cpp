@@ -170,8 +170,8 @@ void TestCeapModel::scenarios()
     m.setDateSource([] { return QStringLiteral("D"); });
     run(m, actions);
 
-    const QStringList memo = m.memoText().split(QStringLiteral("\r\n"));
-    QCOMPARE(memo.size(), 2);
+    const QStringList lines = m.ceapText().split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 2);
     for (const QString &check : checks.split(u'|', Qt::SkipEmptyParts)) {
         const qsizetype eq = check.indexOf(u'=');
         const QString key = check.left(eq);
@@ -182,9 +182,9 @@ void TestCeapModel::scenarios()
         else if (key == QLatin1String("L"))
             QCOMPARE(m.leftSelection(), value);
         else if (key == QLatin1String("dxt"))
-            QCOMPARE(memo[0], QStringLiteral("Dxt: ") + value);
+            QCOMPARE(lines[0], QStringLiteral("Dxt: ") + value);
         else if (key == QLatin1String("sin"))
-            QCOMPARE(memo[1], QStringLiteral("Sin: ") + value);
+            QCOMPARE(lines[1], QStringLiteral("Sin: ") + value);
         else if (key == QLatin1String("out"))
             QCOMPARE(m.currentCodeWithoutDate(), value);
         else if (key == QLatin1String("ticked") || key == QLatin1String("unticked")) {
@@ -215,7 +215,7 @@ void TestCeapModel::startState()
 {
     CeapModel m;
     const QString today = Ceap::systemShortDate();
-    QCOMPARE(m.memoText(), QStringLiteral("Dxt: C E A P L-%1\r\nSin: C E A P L-%1").arg(today));
+    QCOMPARE(m.ceapText(), QStringLiteral("Dxt: C E A P L-%1\r\nSin: C E A P L-%1").arg(today));
     QCOMPARE(m.currentCodeWithoutDate(), QStringLiteral("C E A P L"));
     QCOMPARE(m.currentSelection(), QString());
     QVERIFY(m.autoA());
