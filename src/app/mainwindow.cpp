@@ -180,9 +180,12 @@ void MainWindow::buildSections()
         const char *name;
         QRect rect;
     } frames[] = {
-        {CeapModel::COutline, "shC", {3, 74, 401, 221}},     {CeapModel::SymptomsOutline, "shS", {3, 305, 401, 50}},
-        {CeapModel::EOutline, "shE", {3, 365, 402, 114}},    {CeapModel::AOutline, "shA", {3, 492, 401, 99}},
-        {CeapModel::POutline, "shP", {408, 74, 520, 362}},   {CeapModel::LOutline, "shLe", {408, 448, 520, 82}},
+        {CeapModel::COutline, "shC", {3, 74, 401, 221}},
+        {CeapModel::SymptomsOutline, "shS", {3, 305, 401, 50}},
+        {CeapModel::EOutline, "shE", {3, 365, 402, 114}},
+        {CeapModel::AOutline, "shA", {3, 492, 401, 99}},
+        {CeapModel::POutline, "shP", {408, 74, 520, 362}},
+        {CeapModel::LOutline, "shLe", {408, 448, 520, 82}},
     };
     for (const auto &f : frames) {
         auto *shape = new OutlineShape(QString::fromLatin1(f.name), this);
