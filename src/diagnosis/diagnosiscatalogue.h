@@ -22,8 +22,8 @@ struct Item {
     int height = 0;         // 0: the kind's standard height
     QString caption;        // check box caption, or the initial text of a line edit
     QString keyword;        // stored HelpKeyword: phrase, then "~" + parent when there is one
-    int exclusiveGroup = 0; // stored Tag: boxes of the same group above 0 exclude each other
-    int listKey = 0;        // stored HelpContext: boxes of the same list join into one phrase
+    int exclusiveGroup = 0; // boxes of the same group (above 0) exclude each other
+    int listKey = 0;        // boxes of the same list (above 0) are joined by commas
     QString hint;           // stored tooltip ("~" = line break); empty: none shown
     bool enabledAtStart = true;
     bool tickedAtStart = false;

@@ -69,8 +69,8 @@ static QStringList names(const CeapTemplates &t)
     return n;
 }
 
-static CeapTemplate tmpl(const QString &name, const QString &comment = QStringLiteral("C2,S Ep As Pr:GSVa"),
-                         const QString &selection = QStringLiteral("Panel8@cbC2 Panel9@rbCS "))
+static CeapTemplate ownTemplate(const QString &name, const QString &comment = QStringLiteral("C2,S Ep As Pr:GSVa"),
+                                const QString &selection = QStringLiteral("Panel8@cbC2 Panel9@rbCS "))
 {
     return CeapTemplate{QString(), name, comment, selection};
 }
@@ -244,7 +244,7 @@ void TestCeapTemplates::firstTemplateGivesFourLines()
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
     t.load();
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("Мой"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("Мой"))));
     QCOMPARE(t.own().size(), 2); // behind the hidden empty row
     QVERIFY(t.own().at(0).name.isEmpty());
     QCOMPARE(t.own().at(1).name, QStringLiteral("Мой"));
@@ -254,7 +254,7 @@ void TestCeapTemplates::firstTemplateGivesFourLines()
     CeapTemplates next(dir.path());
     next.load();
     QCOMPARE(next.own().size(), 1);
-    QCOMPARE(next.own().at(0), tmpl(QStringLiteral("Мой")));
+    QCOMPARE(next.own().at(0), ownTemplate(QStringLiteral("Мой")));
 }
 
 void TestCeapTemplates::deleting_data()
@@ -324,8 +324,8 @@ void TestCeapTemplates::unwritableTargetKeepsChangeInMemory()
     CeapTemplates t(dir.path());
     QVERIFY(QDir(dir.path()).mkdir(CeapTemplates::fileName()));
     QVERIFY(!t.load().ok);
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("A"))));
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("B"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("A"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("B"))));
     TemplatesFileResult r = t.save();
     QVERIFY(!r.ok);
     QVERIFY(r.path.endsWith(QStringLiteral("/CEAPTmplts.ftm")));
@@ -364,7 +364,7 @@ void TestCeapTemplates::failedWriteLeavesOldContent()
     t.load();
     {
         FileSizeLimit limit(8);
-        QVERIFY(t.appendTemplate(tmpl(QStringLiteral("Новый"))));
+        QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("Новый"))));
         QVERIFY(!t.save().ok);
         t.chooseOwn(0);
         QVERIFY(!t.deleteChosen().ok);
@@ -385,7 +385,7 @@ void TestCeapTemplates::limitOfOwnTemplates()
     QVERIFY(t.load().ok);
     QCOMPARE(t.ownTemplateCount(), 300); // a longer file is read whole
     QVERIFY(!t.canCreate());
-    QVERIFY(!t.appendTemplate(tmpl(QStringLiteral("Лишний"))));
+    QVERIFY(!t.appendTemplate(ownTemplate(QStringLiteral("Лишний"))));
     QCOMPARE(t.own().size(), 300);
     QVERIFY(t.save().ok);
     QCOMPARE(readFile(t.filePath()), manyTemplates(300));
@@ -393,10 +393,10 @@ void TestCeapTemplates::limitOfOwnTemplates()
     writeFile(t.filePath(), manyTemplates(255));
     t.load();
     QVERIFY(t.canCreate());
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("256-й"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("256-й"))));
     QCOMPARE(t.ownTemplateCount(), CeapTemplates::MaxOwnTemplates);
     QVERIFY(!t.canCreate());
-    QVERIFY(!t.appendTemplate(tmpl(QStringLiteral("257-й"))));
+    QVERIFY(!t.appendTemplate(ownTemplate(QStringLiteral("257-й"))));
     t.chooseOwn(3);
     QVERIFY(t.deleteChosen().ok);
     QVERIFY(t.canCreate());
@@ -430,8 +430,8 @@ void TestCeapTemplates::lineBreakInACellKeepsTheFormat()
 {
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("две\nстроки"), QStringLiteral("a\r\nb"))));
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("Следующий"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("две\nстроки"), QStringLiteral("a\r\nb"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("Следующий"))));
     QVERIFY(t.save().ok);
     CeapTemplates reread(dir.path());
     reread.load();
