@@ -21,7 +21,7 @@ struct Item {
     int width = 0;          // 0: as wide as the caption needs
     int height = 0;         // 0: the kind's standard height
     QString caption;        // check box caption, or the initial text of a line edit
-    QString keyword;        // stored HelpKeyword: phrase, then "~" + parent when there is one
+    QString keyword;        // the phrase, then "~" + the parent's name when there is one
     int exclusiveGroup = 0; // boxes of the same group (above 0) exclude each other
     int listKey = 0;        // boxes of the same list (above 0) are joined by commas
     QString hint;           // stored tooltip ("~" = line break); empty: none shown

@@ -28,7 +28,7 @@ using Kind = DiagnosisCatalogue::Kind;
 struct Item {
     QString name;
     Kind kind = Kind::CheckBox;
-    QString keyword;     // stored HelpKeyword
+    QString keyword;     // the phrase, then "~" + the parent's name when there is one
     int exclusiveGroup = 0;
     int listKey = 0;
     bool checked = false;
