@@ -75,7 +75,7 @@ AppWindows createWindows(const QString &folder)
 
     // The version check belongs to the main window and ends with it.
     auto *notice = new UpdateNotice(folder, form7, form2);
-    form2->setNewVersionGate([notice] { notice->ShowNewProgVersion(); });
+    form2->setNewVersionGate([notice] { notice->showIfNewVersion(); });
 
     // The partner strip slides out beside the main window; its timers belong to the main window.
     auto *strip = new PartnerStripDriver(form2, form9, form2);
