@@ -23,7 +23,7 @@ public:
     static constexpr int FullWidth = 180;  // outer width of the strip when fully out
     static constexpr int TopMargin = 25;   // least distance from the main window's top edge
 
-    // The driver's timers, in the order in which a slide-out uses them.
+    // The driver's five timers (for the main window's design and for checks).
     enum Timer {
         PrepareTimer,   // once, half a second after start
         SlideOutTimer,  // every five minutes, never stopped
@@ -40,7 +40,8 @@ public:
     QTimer *timer(Timer which) const;
     // The width reached by the growth so far; 0 outside the growth.
     int grownWidth() const { return m_grownWidth; }
-    // How far the next slide-away step moves the strip's left edge, less one; 0 outside the slide.
+    // The speed of the slide away: a step moves the left edge slideSpeed() - 1 pixels to the left,
+    // then adds 2 to it; 0 outside the slide.
     int slideSpeed() const { return m_slideSpeed; }
     // True from the start of a slide-out until the strip has gone again.
     bool isRunning() const;
