@@ -75,17 +75,17 @@ AppWindows createWindows(const QString &folder)
 
     // The version check belongs to the main window and ends with it.
     auto *notice = new UpdateNotice(folder, form7, form2);
-    form2->setNewVersionGate([notice] { notice->ShowNewProgVersion(); });
+    form2->setNewVersionGate([notice] { notice->showIfNewVersion(); });
 
     // The partner strip slides out beside the main window; its timers belong to the main window.
     auto *strip = new PartnerStripDriver(form2, form9, form2);
-    QObject::connect(form2, &MainWindow::lHeadingClicked, strip, &PartnerStripDriver::Timer2Timer);
+    QObject::connect(form2, &MainWindow::lHeadingClicked, strip, &PartnerStripDriver::startSlideOut);
     form2->setSideWindows(form9, form10);
 
     QObject::connect(form2, &MainWindow::helpRequested, form5, [form5] { form5->exec(); });
     QObject::connect(form2, &MainWindow::aboutRequested, form4, [form4] { form4->exec(); });
     QObject::connect(form2, &MainWindow::choiseRequested, form3, [form3] { form3->exec(); });
-    QObject::connect(form9, &PartnerStrip::choiseRequested, form3, [form3] { form3->exec(); });
+    QObject::connect(form9, &PartnerStrip::partnersRequested, form3, [form3] { form3->exec(); });
     QObject::connect(form2, &MainWindow::tessavalRequested, form1, [form1] { showFront(form1); });
     QObject::connect(form2, &MainWindow::diagnosisRequested, form6, [form6] {
         // without blocking the main window, centred, in its normal state
