@@ -148,11 +148,11 @@ int main(int argc, char *argv[])
                   << kFullString;
         TextFile::writeLines(dir.filePath(CeapTemplates::fileName()), lines);
         CeapTemplates logic(dir.path());
-        timeOp(QStringLiteral("read a templates file of 256 templates, logic only"), 200, [&] { logic.loadMyTampls(); });
+        timeOp(QStringLiteral("read a templates file of 256 templates, logic only"), 200, [&] { logic.load(); });
         TemplatesPanel panel(dir.path(), CeapLink{});
         panel.show();
         QCoreApplication::processEvents();
-        timeOp(QStringLiteral("read a templates file of 256 templates into the panel"), 50, [&] { panel.LoadMyTampls(); });
+        timeOp(QStringLiteral("read a templates file of 256 templates into the panel"), 50, [&] { panel.loadOwnTemplates(); });
     }
     {
         // the composer's "Тромбофлебит" panel with every group in use

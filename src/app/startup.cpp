@@ -71,17 +71,17 @@ AppWindows createWindows(const QString &folder)
 
     // The version check belongs to the main window and ends with it.
     auto *notice = new UpdateNotice(folder, newVersionWindow, mainWindow);
-    mainWindow->setNewVersionGate([notice] { notice->ShowNewProgVersion(); });
+    mainWindow->setNewVersionGate([notice] { notice->showIfNewVersion(); });
 
     // The partner strip slides out beside the main window; its timers belong to the main window.
     auto *strip = new PartnerStripDriver(mainWindow, partnerStrip, mainWindow->docking(), mainWindow);
-    QObject::connect(mainWindow, &MainWindow::partnerStripRequested, strip, &PartnerStripDriver::Timer2Timer);
+    QObject::connect(mainWindow, &MainWindow::partnerStripRequested, strip, &PartnerStripDriver::startSlideOut);
     mainWindow->setSideWindows(partnerStrip, templatesPanel);
 
     QObject::connect(mainWindow, &MainWindow::helpRequested, helpWindow, [helpWindow] { helpWindow->exec(); });
     QObject::connect(mainWindow, &MainWindow::aboutRequested, aboutWindow, [aboutWindow] { aboutWindow->exec(); });
     QObject::connect(mainWindow, &MainWindow::partnersRequested, partnersWindow, [partnersWindow] { partnersWindow->exec(); });
-    QObject::connect(partnerStrip, &PartnerStrip::choiseRequested, partnersWindow, [partnersWindow] { partnersWindow->exec(); });
+    QObject::connect(partnerStrip, &PartnerStrip::partnersRequested, partnersWindow, [partnersWindow] { partnersWindow->exec(); });
     QObject::connect(mainWindow, &MainWindow::severityRequested, severityWindow, [severityWindow] { showFront(severityWindow); });
     QObject::connect(mainWindow, &MainWindow::diagnosisRequested, diagnosisWindow, [diagnosisWindow] {
         // without blocking the main window, centred, in its normal state

@@ -1,7 +1,7 @@
 #pragma once
 // The composer's catalogue: every item that can be ticked or filled, with the properties the
-// rules, the text assembly and the template files read (name, kind, stored keyword, Tag,
-// HelpContext, hint), and where and how the window shows it.
+// rules, the text assembly and the template files read (name, kind, stored keyword, exclusive
+// group, list key, hint), and where and how the window shows it.
 //
 // The stored keyword is the phrase, optionally followed by "~" and the parent's name. A stored
 // hint uses "~" for a line break.
@@ -11,7 +11,7 @@
 
 namespace DiagnosisCatalogue {
 
-enum class Kind { CheckBox, Edit, Memo };
+enum class Kind { CheckBox, LineEdit, TextEdit };
 
 struct Item {
     QString name;
@@ -20,10 +20,10 @@ struct Item {
     int y = 0;
     int width = 0;          // 0: as wide as the caption needs
     int height = 0;         // 0: the kind's standard height
-    QString caption;        // check box caption, or the initial text of an edit
-    QString keyword;        // stored HelpKeyword: phrase, then "~" + parent when there is one
-    int tag = 0;            // exclusive group
-    int helpContext = 0;    // list key
+    QString caption;        // check box caption, or the initial text of a line edit
+    QString keyword;        // the phrase, then "~" + the parent's name when there is one
+    int exclusiveGroup = 0; // boxes of the same group (above 0) exclude each other
+    int listKey = 0;        // boxes of the same list (above 0) are joined by commas
     QString hint;           // stored tooltip ("~" = line break); empty: none shown
     bool enabledAtStart = true;
     bool tickedAtStart = false;
@@ -60,10 +60,10 @@ const QList<Panel> &panels();
 
 // The ICD-10 block: the fifteen boxes in the order of the output lines, their hint being the
 // output line; then its switch, and its three column headings.
-const QList<Item> &mkbBoxes();
-const Item &mkbSwitch();
-const QList<Heading> &mkbHeadings();
-inline const QString mkbPanelName = QStringLiteral("pnMKB");
+const QList<Item> &icdBoxes();
+const Item &icdSwitch();
+const QList<Heading> &icdHeadings();
+inline const QString icdPanelName = QStringLiteral("pnMKB");
 
 // The text shown on the tabs that have no catalogue panel yet.
 QString tabInDevelopmentText();

@@ -32,9 +32,9 @@ bool Item::contributes() const
     switch (kind) {
     case Kind::CheckBox:
         return checked;
-    case Kind::Edit:
+    case Kind::LineEdit:
         return !text.isEmpty() && text != phrase();
-    case Kind::Memo:
+    case Kind::TextEdit:
         return !text.isEmpty();
     }
     return false;
@@ -79,7 +79,7 @@ QString buildSentences(const Panel &panel)
     QString sentence;
     QString group;
     bool firstGroup = true;
-    int listKey = 0;
+    int lastListKey = 0;
     for (qsizetype n = 0; n < sorted.size(); ++n) {
         const Item &item = *sorted.at(n);
         const QString g = item.name.mid(4, 2);
@@ -90,10 +90,10 @@ QString buildSentences(const Panel &panel)
             case Kind::CheckBox:
                 sentence = item.phrase();
                 break;
-            case Kind::Edit:
+            case Kind::LineEdit:
                 sentence = QStringLiteral(" ") + item.text;
                 break;
-            case Kind::Memo: {
+            case Kind::TextEdit: {
                 QString lines = item.text;
                 lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
                 lines.replace(u'\r', u'\n');
@@ -106,7 +106,7 @@ QString buildSentences(const Panel &panel)
         } else {
             if (item.kind == Kind::CheckBox) {
                 QString phrase = item.phrase();
-                if (listKey != 0 && listKey == item.helpContext) {
+                if (lastListKey != 0 && lastListKey == item.listKey) {
                     if (sentence.endsWith(u')'))
                         sentence[sentence.size() - 1] = u',';
                     else
@@ -115,7 +115,7 @@ QString buildSentences(const Panel &panel)
                         phrase.remove(1, 1);
                 }
                 sentence += phrase;
-            } else if (item.kind == Kind::Edit) {
+            } else if (item.kind == Kind::LineEdit) {
                 sentence += QStringLiteral(" ") + item.text;
             }
         }
@@ -123,8 +123,8 @@ QString buildSentences(const Panel &panel)
             out += sentence + QStringLiteral(".") + kCrLf;
         group = g;
         firstGroup = false;
-        if (item.kind != Kind::Memo)
-            listKey = item.helpContext;
+        if (item.kind != Kind::TextEdit)
+            lastListKey = item.listKey;
     }
     return out;
 }
@@ -139,11 +139,11 @@ Composer::Composer(std::function<QString()> ceapText, QObject *parent)
         i.name = def.name;
         i.kind = def.kind;
         i.keyword = def.keyword;
-        i.tag = def.tag;
-        i.helpContext = def.helpContext;
+        i.exclusiveGroup = def.exclusiveGroup;
+        i.listKey = def.listKey;
         i.checked = def.tickedAtStart;
         i.enabled = def.enabledAtStart;
-        if (def.kind == Kind::Edit)
+        if (def.kind == Kind::LineEdit)
             i.text = def.caption;
         return i;
     };
@@ -154,15 +154,15 @@ Composer::Composer(std::function<QString()> ceapText, QObject *parent)
             p.items.append(toItem(is));
         m_panels.append(p);
     }
-    Panel mkb;
-    mkb.name = DiagnosisCatalogue::mkbPanelName;
-    for (const DiagnosisCatalogue::Item &is : DiagnosisCatalogue::mkbBoxes()) {
-        mkb.items.append(toItem(is));
-        m_mkbOrder.append(is.name);
+    Panel icd;
+    icd.name = DiagnosisCatalogue::icdPanelName;
+    for (const DiagnosisCatalogue::Item &is : DiagnosisCatalogue::icdBoxes()) {
+        icd.items.append(toItem(is));
+        m_icdOrder.append(is.name);
     }
-    mkb.items.append(toItem(DiagnosisCatalogue::mkbSwitch()));
-    m_switchName = DiagnosisCatalogue::mkbSwitch().name;
-    m_panels.append(mkb);
+    icd.items.append(toItem(DiagnosisCatalogue::icdSwitch()));
+    m_switchName = DiagnosisCatalogue::icdSwitch().name;
+    m_panels.append(icd);
 
     for (const DiagnosisCatalogue::Tab &t : DiagnosisCatalogue::tabs())
         m_tabOrder.append(t.name);
@@ -202,7 +202,7 @@ QStringList Composer::panelNames() const
 {
     QStringList names;
     for (const Panel &p : m_panels)
-        if (p.name != DiagnosisCatalogue::mkbPanelName)
+        if (p.name != DiagnosisCatalogue::icdPanelName)
             names.append(p.name);
     return names;
 }
@@ -230,7 +230,7 @@ void Composer::setChecked(const QString &name, bool checked)
         return;
     l.item->checked = checked;
     emit itemChanged(name);
-    onClick(*l.panel, *l.item);
+    handleTick(*l.panel, *l.item);
 }
 
 void Composer::setText(const QString &name, const QString &text)
@@ -240,7 +240,7 @@ void Composer::setText(const QString &name, const QString &text)
         return;
     l.item->text = text;
     emit itemChanged(name);
-    onChange(*l.panel, *l.item);
+    handleTextChange(*l.panel, *l.item);
 }
 
 void Composer::setEnabled(Item &item, bool enabled)
@@ -251,7 +251,7 @@ void Composer::setEnabled(Item &item, bool enabled)
     emit itemChanged(item.name);
 }
 
-void Composer::onClick(Panel &panel, Item &item)
+void Composer::handleTick(Panel &panel, Item &item)
 {
     // The "флеботромбоз" box cannot be unticked: it is ticked again at once.
     if (item.name == kAlwaysTicked && !item.checked)
@@ -259,12 +259,12 @@ void Composer::onClick(Panel &panel, Item &item)
     refresh(&panel, &item);
 }
 
-void Composer::onChange(Panel &panel, Item &item)
+void Composer::handleTextChange(Panel &panel, Item &item)
 {
     refresh(&panel, &item);
 }
 
-void Composer::tabControlChanged()
+void Composer::tabChanged()
 {
     refresh(nullptr, nullptr);
 }
@@ -276,10 +276,10 @@ void Composer::setTabOrder(const QStringList &order)
 
 void Composer::refresh(Panel *panel, Item *sender)
 {
-    if (m_chRB)
+    if (m_untickingGroup)
         return;
     if (sender && panel) {
-        if (sender->kind == Kind::CheckBox && sender->tag > 0)
+        if (sender->kind == Kind::CheckBox && sender->exclusiveGroup > 0)
             exclusivityPass(*panel, *sender);
         if (sender->kind == Kind::CheckBox)
             headItemPass(*panel);
@@ -291,15 +291,15 @@ void Composer::refresh(Panel *panel, Item *sender)
 
 void Composer::exclusivityPass(Panel &panel, const Item &sender)
 {
-    m_chRB = true;
+    m_untickingGroup = true;
     const QString senderName = sender.name;
-    const int tag = sender.tag;
+    const int group = sender.exclusiveGroup;
     for (qsizetype n = 0; n < panel.items.size(); ++n) {
         const Item &other = panel.items.at(n);
-        if (other.kind == Kind::CheckBox && other.tag == tag && other.name != senderName)
+        if (other.kind == Kind::CheckBox && other.exclusiveGroup == group && other.name != senderName)
             setChecked(other.name, false);
     }
-    m_chRB = false;
+    m_untickingGroup = false;
 }
 
 void Composer::headItemPass(Panel &panel)
@@ -334,7 +334,7 @@ void Composer::updateMarks()
     QStringList marked;
     for (const QString &tab : std::as_const(m_tabOrder)) {
         const Panel *p = panel(panelNameOfTab(tab));
-        if (!p || p->name == DiagnosisCatalogue::mkbPanelName)
+        if (!p || p->name == DiagnosisCatalogue::icdPanelName)
             continue;
         const bool used = std::any_of(p->items.begin(), p->items.end(), [](const Item &i) {
             return i.name != kAlwaysTicked && i.contributes();
@@ -353,10 +353,10 @@ void Composer::rebuild()
     QString out;
     const Item *sw = item(m_switchName);
     if (sw && sw->checked) {
-        for (const QString &name : std::as_const(m_mkbOrder)) {
+        for (const QString &name : std::as_const(m_icdOrder)) {
             const Location l = locate(name);
             if (l.item && l.item->checked)
-                out += DiagnosisCatalogue::mkbBoxes().at(m_mkbOrder.indexOf(name)).hint + kCrLf;
+                out += DiagnosisCatalogue::icdBoxes().at(m_icdOrder.indexOf(name)).hint + kCrLf;
         }
     }
     for (const QString &tab : std::as_const(m_tabOrder)) {
@@ -385,10 +385,10 @@ void Composer::clearPanel(const QString &panelName)
         case Kind::CheckBox:
             setChecked(i.name, false);
             break;
-        case Kind::Edit:
+        case Kind::LineEdit:
             setText(i.name, i.phrase());
             break;
-        case Kind::Memo:
+        case Kind::TextEdit:
             setText(i.name, QString());
             break;
         }

@@ -4,13 +4,13 @@
 // Holds every item of the window (the three catalogue panels, the ICD-10 boxes and their switch)
 // with its ticked, enabled and text state, the tabs in their display order with their in-use
 // marks, and the output text. The rules read only the item properties of the catalogue (name,
-// kind, stored keyword, Tag, HelpContext); the one item they name is the always-ticked
+// kind, stored keyword, exclusive group, list key); the one item they name is the always-ticked
 // "флеботромбоз" box.
 //
 // A change of a tick or a text, whether the user's or the window's own (a group member unticked,
 // a tab cleared, a template applied), raises the item's event exactly as the widget would, and
 // the event runs the refresh with the item as its sender. While the exclusivity pass unticks the
-// other members of a group, the guard chRB() makes those nested refreshes do nothing.
+// other members of a group, the guard isUntickingGroup() makes those nested refreshes do nothing.
 
 #include "diagnosis/diagnosiscatalogue.h"
 
@@ -28,20 +28,20 @@ using Kind = DiagnosisCatalogue::Kind;
 struct Item {
     QString name;
     Kind kind = Kind::CheckBox;
-    QString keyword;     // stored HelpKeyword
-    int tag = 0;
-    int helpContext = 0;
+    QString keyword;     // the phrase, then "~" + the parent's name when there is one
+    int exclusiveGroup = 0;
+    int listKey = 0;
     bool checked = false;
     bool enabled = true;
-    QString text;        // edits and memos; memo lines are separated by "\n"
+    QString text;        // line and text edits; the lines of a text edit are separated by "\n"
 
     // The phrase: the stored keyword up to its first "~".
     QString phrase() const;
     // The parent's name after the first "~", or empty.
     QString parentName() const;
     bool hasParent() const { return keyword.contains(u'~'); }
-    // Counts for the sentences: a ticked and enabled box, an enabled edit holding neither nothing
-    // nor its phrase, an enabled memo that is not empty.
+    // Counts for the sentences: a ticked and enabled box, an enabled line edit holding neither
+    // nothing nor its phrase, an enabled text edit that is not empty.
     bool contributes() const;
 };
 
@@ -53,7 +53,7 @@ struct Panel {
     const Item *find(const QString &itemName) const;
 };
 
-// The sentences of one panel: each line ended by CR LF; a memo's text is copied as lines.
+// The sentences of one panel: each line ended by CR LF; a text edit's text is copied as lines.
 QString buildSentences(const Panel &panel);
 
 // The panel shown by a tab: a four-letter tab name "tsXX" shows the panel "pnXX".
@@ -73,17 +73,17 @@ public:
     QStringList tabOrder() const { return m_tabOrder; }
     bool isMarked(const QString &tabName) const { return m_marked.contains(tabName); }
     const QString &output() const { return m_output; }
-    bool chRB() const { return m_chRB; }
+    bool isUntickingGroup() const { return m_untickingGroup; }
     static QString alwaysTickedName();       // "cbPT0119"
 
     // ---- user actions
     // A click on an item (catalogue item, ICD-10 box, the switch): toggles a check box. A disabled
     // item takes no clicks.
     void click(const QString &name);
-    // The user typed into an edit or memo (ignored while it is disabled).
+    // The user typed into a line or text edit (ignored while it is disabled).
     void type(const QString &name, const QString &text);
     // The selected tab changed, or a tab is dragged over the tab control.
-    void tabControlChanged();
+    void tabChanged();
     // The tabs now stand in this order (names of the tabs). Rebuilds nothing.
     void setTabOrder(const QStringList &order);
     // Empties and refills the output.
@@ -108,8 +108,8 @@ private:
     Location locate(const QString &name);
     void setEnabled(Item &item, bool enabled);
 
-    void onClick(Panel &panel, Item &item);    // a check box's click event
-    void onChange(Panel &panel, Item &item);   // an edit's or memo's change event
+    void handleTick(Panel &panel, Item &item);       // a check box's click event
+    void handleTextChange(Panel &panel, Item &item); // a line or text edit's change event
     void refresh(Panel *panel, Item *sender);
     void exclusivityPass(Panel &panel, const Item &sender);
     void headItemPass(Panel &panel);
@@ -119,12 +119,12 @@ private:
 
     std::function<QString()> m_ceapText;
     QList<Panel> m_panels;   // the catalogue panels, then the ICD-10 panel
-    QStringList m_mkbOrder;  // the ICD-10 boxes in the order of their lines
+    QStringList m_icdOrder;  // the ICD-10 boxes in the order of their lines
     QString m_switchName;
     QStringList m_tabOrder;
     QStringList m_marked;
     QString m_output;
-    bool m_chRB = false;
+    bool m_untickingGroup = false;
 };
 
 } // namespace Diagnosis

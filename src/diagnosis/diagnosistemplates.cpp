@@ -16,7 +16,7 @@ using Diagnosis::Kind;
 
 namespace {
 
-QStringList memoLines(const QString &text)
+QStringList textLines(const QString &text)
 {
     return TextFile::splitLines(text);
 }
@@ -47,14 +47,14 @@ QStringList fileLines(const Diagnosis::Panel &panel, const QString &name)
             if (i.checked)
                 lines.append(i.name);
             break;
-        case Kind::Edit:
+        case Kind::LineEdit:
             if (i.text != i.keyword)
                 lines.append(QStringLiteral("*") + i.name + QStringLiteral("-") + i.text);
             break;
-        case Kind::Memo: {
-            const QStringList ml = memoLines(i.text);
+        case Kind::TextEdit: {
+            const QStringList ml = textLines(i.text);
             if (!ml.isEmpty() && !i.text.isEmpty())
-                lines.append(QStringLiteral("$") + i.name + QStringLiteral("-") + ml.join(QChar(kMemoLineBreak)));
+                lines.append(QStringLiteral("$") + i.name + QStringLiteral("-") + ml.join(QChar(kStoredLineBreak)));
             break;
         }
         }
@@ -94,7 +94,7 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(list.begin(), list.end(), [&collator](const DiagnosisTemplate &a, const DiagnosisTemplate &b) {
-        return collator.compare(a.TemplName.toCaseFolded(), b.TemplName.toCaseFolded()) < 0;
+        return collator.compare(a.name.toCaseFolded(), b.name.toCaseFolded()) < 0;
     });
     return list;
 }
@@ -115,10 +115,10 @@ QList<Step> parse(const QStringList &lines, const Diagnosis::Panel &panel)
             const Item *item = panel.find(name);
             if (!item)
                 continue;
-            if (first == u'*' && item->kind == Kind::Edit)
+            if (first == u'*' && item->kind == Kind::LineEdit)
                 steps.append({Step::SetText, name, {value}});
-            else if (first == u'$' && item->kind == Kind::Memo)
-                steps.append({Step::AddMemoLines, name, value.split(QChar(kMemoLineBreak))});
+            else if (first == u'$' && item->kind == Kind::TextEdit)
+                steps.append({Step::AddTextLines, name, value.split(QChar(kStoredLineBreak))});
             continue;
         }
         const Item *item = panel.find(line);
@@ -138,13 +138,13 @@ void apply(Diagnosis::Composer &composer, const QList<Step> &steps)
         case Step::SetText:
             composer.setText(s.name, s.values.value(0));
             break;
-        case Step::AddMemoLines: {
-            const Item *memo = composer.item(s.name);
-            if (!memo)
+        case Step::AddTextLines: {
+            const Item *textEdit = composer.item(s.name);
+            if (!textEdit)
                 break;
-            // Each piece becomes a line of its own after the memo's lines; the text ends without a
+            // Each piece becomes a line of its own after the text edit's lines; the text ends without a
             // line break.
-            QStringList lines = memoLines(memo->text);
+            QStringList lines = textLines(textEdit->text);
             for (const QString &piece : s.values) {
                 lines.append(piece);
                 composer.setText(s.name, lines.join(u'\n'));

@@ -3,8 +3,8 @@
 // folder, named after the tab's panel and a three-digit number ("pnVD001.ftm" … "pnVD999.ftm").
 //
 // Line 1 is the template's name; then, in the panel order, one line per stored item: a ticked
-// check box as its name; an edit whose text differs from its stored keyword as "*", name, "-",
-// text; a non-empty memo as "$", name, "-", its lines joined by "Њ".
+// check box as its name; a line edit whose text differs from its stored keyword as "*", name, "-",
+// text; a non-empty text edit as "$", name, "-", its lines joined by "Њ".
 
 #include "diagnosis/diagnosismodel.h"
 
@@ -15,15 +15,15 @@
 
 // The object a template list entry owns.
 struct DiagnosisTemplate {
-    QString TemplName;
-    QString FileName; // full path
+    QString name;
+    QString path; // full path of the file
 };
 Q_DECLARE_METATYPE(DiagnosisTemplate)
 
 namespace DiagnosisTemplates {
 
-// The separator of memo lines within one file line.
-inline constexpr char16_t kMemoLineBreak = u'\u040A'; // "Њ"
+// The separator of a text edit's lines within one file line.
+inline constexpr char16_t kStoredLineBreak = u'\u040A'; // "Њ"
 
 // The file lines of a template named `name` holding the current state of `panel`.
 QStringList fileLines(const Diagnosis::Panel &panel, const QString &name);
@@ -36,10 +36,10 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
 
 // One change a template makes to its tab.
 struct Step {
-    enum Kind { Tick, SetText, AddMemoLines };
+    enum Kind { Tick, SetText, AddTextLines };
     Kind kind = Tick;
     QString name;
-    QStringList values; // SetText: the text; AddMemoLines: the lines to add
+    QStringList values; // SetText: the text; AddTextLines: the lines to add
 };
 
 // The changes of a template's lines (its name line excluded). Empty lines, lines naming no item of

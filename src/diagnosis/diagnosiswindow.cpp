@@ -77,7 +77,7 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
     resize(kClientWidth, kClientHeight);
     setMaximumSize(1100, 730);
 
-    buildMkb();
+    buildIcdBlock();
     buildTabs();
     buildBottom();
 
@@ -112,7 +112,7 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
         w = box;
         break;
     }
-    case Kind::Edit: {
+    case Kind::LineEdit: {
         auto *edit = new QLineEdit(def.caption, panel);
         edit->resize(def.width, def.height > 0 ? def.height : 21);
         connect(edit, &QLineEdit::textEdited, this, [this, name](const QString &text) {
@@ -122,15 +122,15 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
         w = edit;
         break;
     }
-    case Kind::Memo: {
-        auto *memo = new QPlainTextEdit(panel);
-        memo->resize(def.width, def.height);
-        connect(memo, &QPlainTextEdit::textChanged, this, [this, name, memo] {
+    case Kind::TextEdit: {
+        auto *textEdit = new QPlainTextEdit(panel);
+        textEdit->resize(def.width, def.height);
+        connect(textEdit, &QPlainTextEdit::textChanged, this, [this, name, textEdit] {
             if (m_syncing)
                 return;
-            m_composer.type(name, memo->toPlainText());
+            m_composer.type(name, textEdit->toPlainText());
         });
-        w = memo;
+        w = textEdit;
         break;
     }
     }
@@ -143,19 +143,19 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     return w;
 }
 
-void DiagnosisWindow::buildMkb()
+void DiagnosisWindow::buildIcdBlock()
 {
-    m_mkb = new QFrame(this);
-    m_mkb->setObjectName(DiagnosisCatalogue::mkbPanelName);
-    m_mkb->setGeometry(1, 2, 1080, 135);
-    m_mkb->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    fillBackground(m_mkb, kCream);
-    for (const auto &h : DiagnosisCatalogue::mkbHeadings())
-        label(m_mkb, h.text, h.x, h.y, Fonts::tahoma(11, true));
-    for (const auto &def : DiagnosisCatalogue::mkbBoxes())
-        buildItem(def, m_mkb);
+    m_icdBlock = new QFrame(this);
+    m_icdBlock->setObjectName(DiagnosisCatalogue::icdPanelName);
+    m_icdBlock->setGeometry(1, 2, 1080, 135);
+    m_icdBlock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    fillBackground(m_icdBlock, kCream);
+    for (const auto &h : DiagnosisCatalogue::icdHeadings())
+        label(m_icdBlock, h.text, h.x, h.y, Fonts::tahoma(11, true));
+    for (const auto &def : DiagnosisCatalogue::icdBoxes())
+        buildItem(def, m_icdBlock);
     // The switch carries its caption on the left of its box.
-    auto *sw = static_cast<QCheckBox *>(buildItem(DiagnosisCatalogue::mkbSwitch(), m_mkb));
+    auto *sw = static_cast<QCheckBox *>(buildItem(DiagnosisCatalogue::icdSwitch(), m_icdBlock));
     sw->setLayoutDirection(Qt::RightToLeft);
     sw->setGeometry(824, 112, 250, 17); // the box stays inside the panel's right edge
 }
@@ -249,7 +249,7 @@ void DiagnosisWindow::buildTabs()
         m_tabs->addTab(page, QIcon(kMark0), tab.caption);
     }
     m_tabs->setCurrentIndex(0);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_composer.tabControlChanged(); });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_composer.tabChanged(); });
     connect(m_tabs->tabBar(), &QTabBar::tabMoved, this, [this] { readTabOrder(); });
 }
 
@@ -271,15 +271,15 @@ void DiagnosisWindow::buildBottom()
         m_composer.rebuild();
     });
 
-    m_memo = new QPlainTextEdit(m_bottom);
-    m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setGeometry(88, 4, 892, 152);
-    m_memo->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 12, true));
-    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette pal = m_memo->palette();
+    m_output = new QPlainTextEdit(m_bottom);
+    m_output->setObjectName(QStringLiteral("Memo1"));
+    m_output->setGeometry(88, 4, 892, 152);
+    m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 12, true));
+    m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette pal = m_output->palette();
     pal.setColor(QPalette::Base, kCream);
-    m_memo->setPalette(pal);
-    m_memo->setPlainText(QStringLiteral("Dxt: C E A P.\nSin: C E A P."));
+    m_output->setPalette(pal);
+    m_output->setPlainText(QStringLiteral("Dxt: C E A P.\nSin: C E A P."));
 
     m_copy = new PanelButton(QStringLiteral("pnCopy"), QStringLiteral("imCopy"), QStringLiteral("lbCopy"), m_bottom);
     m_copy->setGeometry(984, 4, 89, 151);
@@ -310,9 +310,9 @@ void DiagnosisWindow::syncItem(const QString &name)
     } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         if (edit->text() != item->text)
             edit->setText(item->text);
-    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
-        if (memo->toPlainText() != item->text)
-            memo->setPlainText(item->text);
+    } else if (auto *textEdit = qobject_cast<QPlainTextEdit *>(w)) {
+        if (textEdit->toPlainText() != item->text)
+            textEdit->setPlainText(item->text);
     }
     if (w->isEnabled() != item->enabled)
         w->setEnabled(item->enabled);
@@ -329,7 +329,7 @@ void DiagnosisWindow::showMarks()
 
 void DiagnosisWindow::showOutput(const QString &text)
 {
-    m_memo->setPlainText(toWidgetText(text));
+    m_output->setPlainText(toWidgetText(text));
 }
 
 void DiagnosisWindow::readTabOrder()
@@ -342,9 +342,9 @@ void DiagnosisWindow::readTabOrder()
 
 void DiagnosisWindow::copyOutput()
 {
-    m_memo->selectAll();
-    // the memo's lines, hand edits included, joined by CR LF as in a medical record
-    QString text = m_memo->toPlainText();
+    m_output->selectAll();
+    // the output's lines, hand edits included, joined by CR LF as in a medical record
+    QString text = m_output->toPlainText();
     text.replace(u'\n', QStringLiteral("\r\n"));
     QGuiApplication::clipboard()->setText(text);
 }
@@ -363,10 +363,10 @@ void DiagnosisWindow::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     const int dw = width() - kClientWidth;
     const int dh = height() - kClientHeight;
-    m_mkb->resize(1080 + dw, 135);
+    m_icdBlock->resize(1080 + dw, 135);
     m_tabs->resize(1080 + dw, 383 + dh);
     m_bottom->setGeometry(1, 526 + dh, 1081 + dw, 163);
-    m_memo->resize(892 + dw, 152);
+    m_output->resize(892 + dw, 152);
     m_copy->move(984 + dw, 4);
     for (qsizetype n = 0; n < m_catalogueFrames.size(); ++n) {
         const QRect base = m_catalogueBase.at(n);
@@ -388,7 +388,7 @@ void DiagnosisWindow::readList(TemplateBox &box)
 {
     box.list->clear();
     for (const DiagnosisTemplate &t : DiagnosisTemplates::readList(m_folder, box.panelName)) {
-        auto *entry = new QListWidgetItem(t.TemplName, box.list);
+        auto *entry = new QListWidgetItem(t.name, box.list);
         entry->setData(Qt::UserRole, QVariant::fromValue(t));
         entry->setSizeHint(QSize(entry->sizeHint().width(), 13));
     }
@@ -446,8 +446,8 @@ void DiagnosisWindow::applyTemplate(TemplateBox &box)
         return;
     const DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
     QString error;
-    if (!DiagnosisTemplates::applyFile(m_composer, box.panelName, t.FileName, &error))
-        Dialogs::showFileError(this, t.FileName, error);
+    if (!DiagnosisTemplates::applyFile(m_composer, box.panelName, t.path, &error))
+        Dialogs::showFileError(this, t.path, error);
 }
 
 void DiagnosisWindow::deleteTemplate(TemplateBox &box)
@@ -460,9 +460,9 @@ void DiagnosisWindow::deleteTemplate(TemplateBox &box)
         return;
     int k = box.list->row(selected.first());
     const DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
-    QFile file(t.FileName);
+    QFile file(t.path);
     if (!file.remove()) {
-        Dialogs::showFileError(this, t.FileName, file.errorString());
+        Dialogs::showFileError(this, t.path, file.errorString());
         return;
     }
     readList(box);

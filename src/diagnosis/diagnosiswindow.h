@@ -42,7 +42,7 @@ private:
         QPushButton *clear = nullptr;
     };
 
-    void buildMkb();
+    void buildIcdBlock();
     void buildTabs();
     void buildBottom();
     QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);
@@ -68,10 +68,10 @@ private:
     QList<QFrame *> m_catalogueFrames;
     QList<QRect> m_catalogueBase;
     QList<TemplateBox> m_boxes;
-    QFrame *m_mkb = nullptr;
+    QFrame *m_icdBlock = nullptr;
     QTabWidget *m_tabs = nullptr;
     QFrame *m_bottom = nullptr;
-    QPlainTextEdit *m_memo = nullptr;
+    QPlainTextEdit *m_output = nullptr;
     PanelButton *m_clearAll = nullptr;
     PanelButton *m_copy = nullptr;
     bool m_syncing = false;

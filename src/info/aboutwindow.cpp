@@ -109,7 +109,7 @@ AboutWindow::AboutWindow(QWidget *parent)
         QLabel *contacts = addLabel(this, QStringLiteral("Label%1").arg(n.contactCaption),
                                     QStringLiteral("Контакты:"), QRect(left, top + 91, 0, 0), bold);
 
-        m_addresses[i] = card.address;
+        m_contactAddresses[i] = card.address;
         auto *link = new ClickLabel(this);
         link->setCursor(Qt::PointingHandCursor);
         link->setObjectName(QStringLiteral("Label%1").arg(n.link));
@@ -120,8 +120,7 @@ AboutWindow::AboutWindow(QWidget *parent)
         setColour(link, Qt::blue);
         link->adjustSize();
         link->move(contacts->geometry().right() + 6, top + 91);
-        void (AboutWindow::*handler)() = i == 0 ? &AboutWindow::Label4Click : i == 1 ? &AboutWindow::Label12Click : &AboutWindow::Label18Click;
-        connect(link, &ClickLabel::clicked, this, handler);
+        connect(link, &ClickLabel::clicked, this, [this, i] { openContact(i); });
     }
 
     addLabel(this, QStringLiteral("Label22"),
@@ -143,19 +142,10 @@ AboutWindow::AboutWindow(QWidget *parent)
         Scaling::centreOnScreen(this);
 }
 
-void AboutWindow::Label4Click()
+void AboutWindow::openContact(int card)
 {
-    Links::openAddress(m_addresses[0]);
-}
-
-void AboutWindow::Label12Click()
-{
-    Links::openAddress(m_addresses[1]);
-}
-
-void AboutWindow::Label18Click()
-{
-    Links::openAddress(m_addresses[2]);
+    if (card >= 0 && card < 3)
+        Links::openAddress(m_contactAddresses[card]);
 }
 
 void AboutWindow::showEvent(QShowEvent *event)

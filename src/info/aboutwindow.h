@@ -12,14 +12,12 @@ public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
 public slots:
-    // The contact links of the first, second and third card.
-    void Label4Click();
-    void Label12Click();
-    void Label18Click();
+    // Opens the contact address of the card `card` (0 to 2, top to bottom).
+    void openContact(int card);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QString m_addresses[3];
+    QString m_contactAddresses[3];
 };

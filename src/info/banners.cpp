@@ -31,7 +31,6 @@ BannerBlocks::BannerBlocks(QWidget *mainWindow)
         const InfoContent::Banner &banner = banners.at(i);
         const BlockPlace &place = Blocks[i];
         m_addresses[i] = banner.address;
-        void (BannerBlocks::*handler)() = i == 0 ? &BannerBlocks::Label12Click : &BannerBlocks::Label27Click;
 
         auto *picture = new ClickLabel(mainWindow);
         picture->setCursor(Qt::PointingHandCursor);
@@ -65,19 +64,15 @@ BannerBlocks::BannerBlocks(QWidget *mainWindow)
 
         for (ClickLabel *w : {picture, text, call}) {
             w->setToolTip(banner.address);
-            connect(w, &ClickLabel::clicked, this, handler);
+            connect(w, &ClickLabel::clicked, this, [this, i] { openBlock(i); });
         }
     }
 }
 
-void BannerBlocks::Label12Click()
+void BannerBlocks::openBlock(int block)
 {
-    Links::openAddress(m_addresses[0]);
-}
-
-void BannerBlocks::Label27Click()
-{
-    Links::openAddress(m_addresses[1]);
+    if (block >= 0 && block < 2)
+        Links::openAddress(m_addresses[block]);
 }
 
 BannerBlocks *installBanners(QWidget *mainWindow)

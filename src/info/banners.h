@@ -16,9 +16,8 @@ public:
     QString address(int block) const { return m_addresses[block]; }
 
 public slots:
-    // The left and the right block.
-    void Label12Click();
-    void Label27Click();
+    // Opens the address of the block `block`: 0 the left one, 1 the right one.
+    void openBlock(int block);
 
 private:
     QString m_addresses[2];

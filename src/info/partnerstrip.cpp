@@ -46,20 +46,20 @@ PartnerStrip::PartnerStrip(QWidget *parent)
         image->setObjectName(QStringLiteral("Image%1").arg(p.image));
         image->setPictureFile(InfoContent::picturePath(partner.picture));
         image->setToolTip(partner.address);
-        connect(image, &ClickLabel::clicked, this, &PartnerStrip::Image1Click);
+        connect(image, &ClickLabel::clicked, this, &PartnerStrip::openClickedLogo);
         const QRect design(p.left + Border, p.top + Border, LogoWidth, LogoHeight);
         image->setGeometry(design);
         m_logos.append({image, design});
     }
 
-    m_button = new QPushButton(QStringLiteral("Наш выбор!"), this);
-    m_button->setObjectName(QStringLiteral("BitBtn1"));
-    m_button->setGeometry(87 + Border, 452 + Border, 87, 85);
-    m_button->setFocusPolicy(Qt::NoFocus);
-    connect(m_button, &QPushButton::clicked, this, &PartnerStrip::choiseRequested);
+    m_partnersButton = new QPushButton(QStringLiteral("Наш выбор!"), this);
+    m_partnersButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_partnersButton->setGeometry(87 + Border, 452 + Border, 87, 85);
+    m_partnersButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_partnersButton, &QPushButton::clicked, this, &PartnerStrip::partnersRequested);
 }
 
-void PartnerStrip::Image1Click()
+void PartnerStrip::openClickedLogo()
 {
     if (auto *image = qobject_cast<ClickLabel *>(sender()))
         Links::openAddress(image->toolTip());

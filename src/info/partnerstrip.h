@@ -22,11 +22,11 @@ public:
 
 signals:
     // The "Наш выбор!" button: the partners window is to be shown.
-    void choiseRequested();
+    void partnersRequested();
 
 public slots:
-    // A click on any logo opens the address in the logo's tooltip.
-    void Image1Click();
+    // Opens the address in the tooltip of the logo that sent the click.
+    void openClickedLogo();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -40,5 +40,5 @@ private:
     void relayout();
 
     QList<Logo> m_logos;
-    QPushButton *m_button = nullptr;
+    QPushButton *m_partnersButton = nullptr;
 };

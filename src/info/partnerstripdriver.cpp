@@ -8,11 +8,12 @@
 
 namespace {
 struct TimerSetting {
-    const char *name;
+    const char *objectName;
     int interval;
     bool singleShot;
     bool runningAtStart;
 };
+// In the order of PartnerStripDriver::Timer.
 constexpr TimerSetting Settings[5] = {
     {"Timer1", 500, true, true},       // prepare the strip, once
     {"Timer2", 300000, false, true},   // a slide-out every five minutes, never stopped
@@ -32,14 +33,14 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, Side
 {
     if (!m_random)
         m_random = [](int bound) { return static_cast<int>(QRandomGenerator::global()->bounded(bound)); };
-    void (PartnerStripDriver::*handlers[5])() = {&PartnerStripDriver::Timer1Timer,
-                                                  &PartnerStripDriver::Timer2Timer,
-                                                  &PartnerStripDriver::Timer3Timer,
-                                                  &PartnerStripDriver::Timer4Timer,
-                                                  &PartnerStripDriver::Timer5Timer};
+    void (PartnerStripDriver::*handlers[5])() = {&PartnerStripDriver::prepare,
+                                                  &PartnerStripDriver::startSlideOut,
+                                                  &PartnerStripDriver::growStep,
+                                                  &PartnerStripDriver::endHold,
+                                                  &PartnerStripDriver::slideAwayStep};
     for (int i = 0; i < 5; ++i) {
         auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(Settings[i].name));
+        t->setObjectName(QLatin1String(Settings[i].objectName));
         t->setInterval(Settings[i].interval);
         t->setSingleShot(Settings[i].singleShot);
         connect(t, &QTimer::timeout, this, handlers[i]);
@@ -50,14 +51,15 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, Side
             m_timers[i]->start();
 }
 
-QTimer *PartnerStripDriver::timer(int number) const
+QTimer *PartnerStripDriver::timer(Timer which) const
 {
-    return number >= 1 && number <= 5 ? m_timers[number - 1] : nullptr;
+    return which >= PrepareTimer && which <= SlideAwayTimer ? m_timers[which] : nullptr;
 }
 
 bool PartnerStripDriver::isRunning() const
 {
-    return m_timers[2]->isActive() || m_timers[3]->isActive() || m_timers[4]->isActive();
+    return m_timers[GrowthTimer]->isActive() || m_timers[HoldTimer]->isActive()
+           || m_timers[SlideAwayTimer]->isActive();
 }
 
 void PartnerStripDriver::setStripWidth(int width)
@@ -65,18 +67,18 @@ void PartnerStripDriver::setStripWidth(int width)
     m_strip->resize(std::max(0, width), m_strip->height());
 }
 
-void PartnerStripDriver::Timer1Timer()
+void PartnerStripDriver::prepare()
 {
-    m_timers[0]->stop();
+    m_timers[PrepareTimer]->stop();
     if (!m_strip)
         return;
     setStripWidth(0);
     m_strip->show();
 }
 
-void PartnerStripDriver::Timer2Timer()
+void PartnerStripDriver::startSlideOut()
 {
-    if (!m_main || !m_strip || m_timers[0]->isActive() || isRunning())
+    if (!m_main || !m_strip || m_timers[PrepareTimer]->isActive() || isRunning())
         return;
     const QRect main = m_main->frameGeometry();
     const int bound = main.height() - m_strip->frameGeometry().height() - TopMargin;
@@ -85,44 +87,44 @@ void PartnerStripDriver::Timer2Timer()
     m_docking->setPartnerStripOffset(r + TopMargin);
     m_strip->move(main.x(), main.y() + m_docking->partnerStripOffset());
     m_docking->carrySideWindows();
-    m_timers[2]->start();
+    m_timers[GrowthTimer]->start();
 }
 
-void PartnerStripDriver::Timer3Timer()
+void PartnerStripDriver::growStep()
 {
     if (!m_main || !m_strip) {
-        m_timers[2]->stop();
+        m_timers[GrowthTimer]->stop();
         return;
     }
-    if (m_tag3 < FullWidth) {
-        m_tag3 += 3;
-        setStripWidth(m_tag3);
+    if (m_grownWidth < FullWidth) {
+        m_grownWidth += 3;
+        setStripWidth(m_grownWidth);
     }
     m_strip->move(m_main->frameGeometry().x() - m_strip->width(), m_strip->y());
     if (m_strip->width() >= FullWidth) {
-        m_tag3 = 0;
-        m_timers[2]->stop();
-        m_timers[3]->start();
+        m_grownWidth = 0;
+        m_timers[GrowthTimer]->stop();
+        m_timers[HoldTimer]->start();
     }
 }
 
-void PartnerStripDriver::Timer4Timer()
+void PartnerStripDriver::endHold()
 {
-    m_timers[3]->stop();
-    m_timers[4]->start();
+    m_timers[HoldTimer]->stop();
+    m_timers[SlideAwayTimer]->start();
 }
 
-void PartnerStripDriver::Timer5Timer()
+void PartnerStripDriver::slideAwayStep()
 {
     if (!m_strip) {
-        m_timers[4]->stop();
+        m_timers[SlideAwayTimer]->stop();
         return;
     }
-    m_strip->move(m_strip->x() - m_tag5 + 1, m_strip->y());
+    m_strip->move(m_strip->x() - m_slideSpeed + 1, m_strip->y());
     setStripWidth(m_strip->width() - 2);
-    m_tag5 += 2;
+    m_slideSpeed += 2;
     if (m_strip->width() <= 1) {
-        m_tag5 = 0;
-        m_timers[4]->stop();
+        m_slideSpeed = 0;
+        m_timers[SlideAwayTimer]->stop();
     }
 }

@@ -26,32 +26,42 @@ public:
     static constexpr int FullWidth = 180;  // outer width of the strip when fully out
     static constexpr int TopMargin = 25;   // least distance from the main window's top edge
 
-    // Creates the timers and starts Timer1 (preparation) and Timer2 (the five-minute rhythm).
+    // The driver's five timers (for the main window's design and for checks).
+    enum Timer {
+        PrepareTimer,   // once, half a second after start
+        SlideOutTimer,  // every five minutes, never stopped
+        GrowthTimer,    // one growth step per tick
+        HoldTimer,      // the 15-second hold
+        SlideAwayTimer, // one slide-away step per tick
+    };
+
+    // Creates the timers and starts the preparation and the five-minute rhythm.
     // Without a random source the system's generator is used. `docking` must outlive the driver.
     PartnerStripDriver(QWidget *mainWindow, QWidget *strip, SideWindowDocking *docking,
                        QObject *parent = nullptr, RandomSource random = {});
 
-    // Timer1..Timer5, for the main window's design and for checks.
-    QTimer *timer(int number) const;
-    // The step counters of the growth (Timer3) and of the slide away (Timer5).
-    int growthTag() const { return m_tag3; }
-    int slideTag() const { return m_tag5; }
+    QTimer *timer(Timer which) const;
+    // The width reached by the growth so far; 0 outside the growth.
+    int grownWidth() const { return m_grownWidth; }
+    // The speed of the slide away: a step moves the left edge slideSpeed() - 1 pixels to the left,
+    // then adds 2 to it; 0 outside the slide.
+    int slideSpeed() const { return m_slideSpeed; }
     // True from the start of a slide-out until the strip has gone again.
     bool isRunning() const;
 
 public slots:
     // Prepares the strip half a second after start: width 0, shown for the rest of the run.
-    void Timer1Timer();
+    void prepare();
     // Starts a slide-out: every five minutes, and on a click on the L section's title.
     // A trigger that comes while a slide-out is still under way, or before the strip has been
     // prepared, is ignored: the running slide-out goes on undisturbed.
-    void Timer2Timer();
+    void startSlideOut();
     // One growth step: 3 pixels wider, right edge at the main window's left edge.
-    void Timer3Timer();
-    // End of the 15-second hold.
-    void Timer4Timer();
+    void growStep();
+    // End of the 15-second hold: the slide away begins.
+    void endHold();
     // One step of sliding away: ever faster to the left, 2 pixels narrower.
-    void Timer5Timer();
+    void slideAwayStep();
 
 private:
     void setStripWidth(int width);
@@ -61,6 +71,6 @@ private:
     SideWindowDocking *m_docking;
     RandomSource m_random;
     QTimer *m_timers[5] = {};
-    int m_tag3 = 0;
-    int m_tag5 = 0;
+    int m_grownWidth = 0;
+    int m_slideSpeed = 0;
 };

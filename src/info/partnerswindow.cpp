@@ -45,7 +45,7 @@ PartnersWindow::PartnersWindow(QWidget *parent)
         image->setGeometry(e.imageLeft, e.top, e.imageWidth, 84);
         image->setPictureFile(InfoContent::picturePath(partner.picture));
         image->setToolTip(partner.address);
-        connect(image, &ClickLabel::clicked, this, &PartnersWindow::Image1Click);
+        connect(image, &ClickLabel::clicked, this, &PartnersWindow::openClickedLogo);
 
         auto *label = new QLabel(partner.description, this);
         label->setObjectName(QStringLiteral("Label%1").arg(e.label));
@@ -60,7 +60,7 @@ PartnersWindow::PartnersWindow(QWidget *parent)
         Scaling::centreOnScreen(this);
 }
 
-void PartnersWindow::Image1Click()
+void PartnersWindow::openClickedLogo()
 {
     if (auto *image = qobject_cast<ClickLabel *>(sender()))
         Links::openAddress(image->toolTip());

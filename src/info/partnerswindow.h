@@ -11,8 +11,8 @@ public:
     explicit PartnersWindow(QWidget *parent = nullptr);
 
 public slots:
-    // A click on any logo opens the address in the logo's tooltip.
-    void Image1Click();
+    // Opens the address in the tooltip of the logo that sent the click.
+    void openClickedLogo();
 
 protected:
     void showEvent(QShowEvent *event) override;

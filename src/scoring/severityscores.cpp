@@ -36,20 +36,20 @@ SeverityScores SeverityScores::count(const QList<QList<ScoreMark>> &severityGrou
     for (const QList<ScoreMark> &group : severityGroups)
         for (const ScoreMark &m : group)
             if (m.checked)
-                s.sumClinic = static_cast<quint16>(s.sumClinic + leadingScore(m.caption));
+                s.clinicalScore = static_cast<quint16>(s.clinicalScore + leadingScore(m.caption));
     for (const ScoreMark &m : reflux)
         if (m.checked)
-            s.sumRefl += trailingWeight(m.caption);
+            s.refluxScore += trailingWeight(m.caption);
     for (const ScoreMark &m : obstruction)
         if (m.checked)
-            s.sumObstr = static_cast<quint16>(s.sumObstr + trailingDigit(m.caption));
+            s.obstructionScore = static_cast<quint16>(s.obstructionScore + trailingDigit(m.caption));
     for (const ScoreMark &m : disability)
         if (m.checked)
-            s.sumUnabl = static_cast<quint16>(s.sumUnabl + leadingScore(m.caption));
+            s.disabilityScore = static_cast<quint16>(s.disabilityScore + leadingScore(m.caption));
     return s;
 }
 
-QString SeverityScores::reflText(double value, const QLocale &locale)
+QString SeverityScores::refluxText(double value, const QLocale &locale)
 {
     // Digits stay Latin whatever the locale; only the separator is regional.
     QString text = QString::number(value, 'g', 15);
@@ -59,14 +59,14 @@ QString SeverityScores::reflText(double value, const QLocale &locale)
 
 QString SeverityScores::scoreLine(const QLocale &locale) const
 {
-    return QStringLiteral("Тяжесть: ") + QString::number(sumClinic)
-           + QStringLiteral(", Рефлюкс: ") + reflText(sumRefl, locale)
-           + QStringLiteral(", Обструкция: ") + QString::number(sumObstr)
-           + QStringLiteral(", Нетрудоспособность: ") + QString::number(sumUnabl)
+    return QStringLiteral("Тяжесть: ") + QString::number(clinicalScore)
+           + QStringLiteral(", Рефлюкс: ") + refluxText(refluxScore, locale)
+           + QStringLiteral(", Обструкция: ") + QString::number(obstructionScore)
+           + QStringLiteral(", Нетрудоспособность: ") + QString::number(disabilityScore)
            + QLatin1Char('.');
 }
 
-QString SeverityScores::memoText(const QString &ceapText, const QString &scoreLine)
+QString SeverityScores::outputText(const QString &ceapText, const QString &scoreLine)
 {
     if (ceapText.isEmpty())
         return scoreLine;

@@ -13,10 +13,10 @@ struct ScoreMark {
 };
 
 struct SeverityScores {
-    quint16 sumClinic = 0; // severity: the ten checked item scores, 0 to 30
-    double sumRefl = 0;    // reflux: weights of the ticked segments, 0 to 10 in halves
-    quint16 sumObstr = 0;  // obstruction: weights of the ticked segments, 0 to 9
-    quint16 sumUnabl = 0;  // disability: the checked grade, 0 to 3
+    quint16 clinicalScore = 0;    // severity: the ten checked item scores, 0 to 30
+    double refluxScore = 0;       // reflux: weights of the ticked segments, 0 to 10 in halves
+    quint16 obstructionScore = 0; // obstruction: weights of the ticked segments, 0 to 9
+    quint16 disabilityScore = 0;  // disability: the checked grade, 0 to 3
 
     // The score of a radio caption: its first character as a digit (0 if it is none).
     static int leadingScore(const QString &caption);
@@ -34,14 +34,14 @@ struct SeverityScores {
                                 const QList<ScoreMark> &reflux, const QList<ScoreMark> &obstruction,
                                 const QList<ScoreMark> &disability);
 
-    // sumRefl in the shortest general form (no trailing zeros, at most 15 significant digits)
+    // refluxScore in the shortest general form (no trailing zeros, at most 15 significant digits)
     // with the decimal separator of `locale`.
-    static QString reflText(double value, const QLocale &locale);
+    static QString refluxText(double value, const QLocale &locale);
 
     // "Тяжесть: 6, Рефлюкс: 2, Обструкция: 4, Нетрудоспособность: 1."
     QString scoreLine(const QLocale &locale = QLocale::system()) const;
 
     // The window's output: the main window's text unchanged, CR LF and the score line, without a
     // line break at the end. An empty main text gives the score line alone.
-    static QString memoText(const QString &ceapText, const QString &scoreLine);
+    static QString outputText(const QString &ceapText, const QString &scoreLine);
 };

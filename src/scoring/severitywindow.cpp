@@ -64,19 +64,21 @@ SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *paren
     setFont(Fonts::tahoma(12));
     setFixedSize(957, 701);
 
-    QLabel *label1 = heading(this, "Label1", QStringLiteral("Клиническая шкала (тяжесть)"), QRect(1, 0, 258, 19));
-    QLabel *label2 = heading(this, "Label2", QStringLiteral("Шкала поражения венозной системы и оценки нетрудоспособности"),
-                             QRect(4, 421, 573, 19));
+    QLabel *severityHeading =
+        heading(this, "Label1", QStringLiteral("Клиническая шкала (тяжесть)"), QRect(1, 0, 258, 19));
+    QLabel *segmentsHeading = heading(this, "Label2",
+                                      QStringLiteral("Шкала поражения венозной системы и оценки нетрудоспособности"),
+                                      QRect(4, 421, 573, 19));
     buildGroups();
     buildBottomBand();
 
-    // FormCreate: colours of the two panel buttons (set by their looks), scaling, centring.
+    // The colours of the two panel buttons are set by their looks; then scaling and centring.
     Scaling::applyRule(this, Scaling::RuleB);
     // The headings size themselves to their text: a rounded-up font must not cut off their end.
-    for (QLabel *label : {label1, label2})
+    for (QLabel *label : {severityHeading, segmentsHeading})
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
     Scaling::centreOnScreen(this);
-    TessavalFormer();
+    rebuildOutput();
 }
 
 void SeverityWindow::buildGroups()
@@ -147,37 +149,37 @@ void SeverityWindow::buildBottomBand()
     band->setGeometry(1, 621, 952, 79);
 
     const QFont captionFont = Fonts::tahoma(12);
-    m_panel6 = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), band);
-    m_panel6->setGeometry(3, 3, 127, 70);
-    m_panel6->setLook({ClearStart, ClearPress, ClearRest});
-    m_panel6->setPicture(QStringLiteral(":/scoring/clear.png"), QRect(48, 6, 30, 31));
-    m_panel6->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont);
+    m_clearButton = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), band);
+    m_clearButton->setGeometry(3, 3, 127, 70);
+    m_clearButton->setLook({ClearStart, ClearPress, ClearRest});
+    m_clearButton->setPicture(QStringLiteral(":/scoring/clear.png"), QRect(48, 6, 30, 31));
+    m_clearButton->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont);
 
-    m_memo = new QPlainTextEdit(band);
-    m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setReadOnly(true);
-    m_memo->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true));
-    m_memo->setGeometry(132, 3, 695, 70);
-    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = m_memo->palette();
-    memoPalette.setColor(QPalette::Base, tooltipColour());
-    m_memo->setPalette(memoPalette);
+    m_output = new QPlainTextEdit(band);
+    m_output->setObjectName(QStringLiteral("Memo1"));
+    m_output->setReadOnly(true);
+    m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true));
+    m_output->setGeometry(132, 3, 695, 70);
+    m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette outputPalette = m_output->palette();
+    outputPalette.setColor(QPalette::Base, tooltipColour());
+    m_output->setPalette(outputPalette);
 
-    m_panel7 = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), band);
-    m_panel7->setGeometry(829, 3, 116, 70);
-    m_panel7->setLook({CopyRest, CopyPress, CopyRest});
-    m_panel7->setPicture(QStringLiteral(":/scoring/copy.png"), QRect(43, 6, 30, 31));
-    m_panel7->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont);
+    m_copyButton = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), band);
+    m_copyButton->setGeometry(829, 3, 116, 70);
+    m_copyButton->setLook({CopyRest, CopyPress, CopyRest});
+    m_copyButton->setPicture(QStringLiteral(":/scoring/copy.png"), QRect(43, 6, 30, 31));
+    m_copyButton->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont);
 
     // A little room above the one-line captions, so that the dots of "Ё" are not cut off.
-    m_panel6->caption()->setContentsMargins(0, 2, 0, 0);
-    m_panel7->caption()->setContentsMargins(0, 2, 0, 0);
+    m_clearButton->caption()->setContentsMargins(0, 2, 0, 0);
+    m_copyButton->caption()->setContentsMargins(0, 2, 0, 0);
 
-    connect(m_panel6, &PanelButton::clicked, this, &SeverityWindow::Panel6Click);
-    connect(m_panel7, &PanelButton::clicked, this, &SeverityWindow::Panel7Click);
+    connect(m_clearButton, &PanelButton::clicked, this, &SeverityWindow::clearAll);
+    connect(m_copyButton, &PanelButton::clicked, this, &SeverityWindow::copyOutput);
 
     // The pictures take clicks like their panels, but pressing them leaves the panels' look alone.
-    for (PanelButton *panel : {m_panel6, m_panel7}) {
+    for (PanelButton *panel : {m_clearButton, m_copyButton}) {
         panel->picture()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         panel->picture()->installEventFilter(this);
     }
@@ -186,14 +188,14 @@ void SeverityWindow::buildBottomBand()
 void SeverityWindow::setScoreLocale(const QLocale &locale)
 {
     m_scoreLocale = locale;
-    TessavalFormer();
+    rebuildOutput();
 }
 
 void SeverityWindow::optionClicked(const QString &name, bool checked)
 {
     m_sheet.set(name, checked);
     showSheet();
-    TessavalFormer();
+    rebuildOutput();
 }
 
 void SeverityWindow::showSheet()
@@ -211,27 +213,27 @@ void SeverityWindow::showSheet()
     }
 }
 
-void SeverityWindow::TessavalFormer()
+void SeverityWindow::rebuildOutput()
 {
-    if (!m_memo)
+    if (!m_output)
         return;
     const QString line = m_sheet.scores().scoreLine(m_scoreLocale);
-    m_memo->setPlainText(SeverityScores::memoText(m_ceapText ? m_ceapText() : QString(), line));
+    m_output->setPlainText(SeverityScores::outputText(m_ceapText ? m_ceapText() : QString(), line));
 }
 
-void SeverityWindow::Panel6Click()
+void SeverityWindow::clearAll()
 {
-    m_panel6->setColour(ClearRest);
+    m_clearButton->setColour(ClearRest);
     m_sheet.clearAll();
     showSheet();
-    TessavalFormer();
+    rebuildOutput();
 }
 
-void SeverityWindow::Panel7Click()
+void SeverityWindow::copyOutput()
 {
-    m_panel7->setColour(CopyRest);
-    m_memo->selectAll();
-    QString text = m_memo->toPlainText();
+    m_copyButton->setColour(CopyRest);
+    m_output->selectAll();
+    QString text = m_output->toPlainText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(text);
@@ -240,7 +242,7 @@ void SeverityWindow::Panel7Click()
 bool SeverityWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
-        TessavalFormer();
+        rebuildOutput();
     return QWidget::event(event);
 }
 
@@ -248,16 +250,16 @@ void SeverityWindow::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
         Scaling::centreOnScreen(this);
-        TessavalFormer();
+        rebuildOutput();
     }
     QWidget::showEvent(event);
 }
 
 bool SeverityWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool picture6 = m_panel6 && watched == m_panel6->picture();
-    const bool picture7 = m_panel7 && watched == m_panel7->picture();
-    if (!picture6 && !picture7)
+    const bool onClearPicture = m_clearButton && watched == m_clearButton->picture();
+    const bool onCopyPicture = m_copyButton && watched == m_copyButton->picture();
+    if (!onClearPicture && !onCopyPicture)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {
         auto *me = static_cast<QMouseEvent *>(event);
@@ -271,10 +273,10 @@ bool SeverityWindow::eventFilter(QObject *watched, QEvent *event)
         auto *label = static_cast<QWidget *>(watched);
         if (wasPressed && me->button() == Qt::LeftButton
             && label->rect().contains(me->position().toPoint())) {
-            if (picture6)
-                Panel6Click();
+            if (onClearPicture)
+                clearAll();
             else
-                Panel7Click();
+                copyOutput();
         }
         return true;
     }

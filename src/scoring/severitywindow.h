@@ -1,6 +1,6 @@
 #pragma once
 // The severity scoring window "Tessaval": severity items, reflux and obstruction by vein segment
-// and disability, with the main window's two code lines and one score line in the output memo.
+// and disability, with the main window's two code lines and one score line in the output field.
 // Created hidden, shown without blocking by the main window; closing hides it and every tick
 // stays until the program ends.
 
@@ -20,7 +20,7 @@ class SeverityWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // `ceapText` returns the full text of the main window's output memo (two lines joined by
+    // `ceapText` returns the full text of the main window's output field (two lines joined by
     // CR LF); it is read at every rebuild and copied unchanged.
     explicit SeverityWindow(std::function<QString()> ceapText, QWidget *parent = nullptr);
 
@@ -30,12 +30,12 @@ public:
     const TessavalSheet &sheet() const { return m_sheet; }
 
 public slots:
-    // Recomputes the four sums and rewrites the memo: the main window's text and the score line.
-    void TessavalFormer();
+    // Recomputes the four sums and rewrites the output: the main window's text and the score line.
+    void rebuildOutput();
     // Clear all: every item and the disability back to 0, no segment ticked; then rebuild.
-    void Panel6Click();
-    // Copies the memo's three lines to the clipboard as plain text.
-    void Panel7Click();
+    void clearAll();
+    // Copies the output's three lines to the clipboard as plain text.
+    void copyOutput();
 
 protected:
     bool event(QEvent *event) override;
@@ -52,8 +52,8 @@ private:
     TessavalSheet m_sheet;
     QLocale m_scoreLocale = QLocale::system();
     QHash<QString, QAbstractButton *> m_options;
-    QPlainTextEdit *m_memo = nullptr;
-    PanelButton *m_panel6 = nullptr;
-    PanelButton *m_panel7 = nullptr;
+    QPlainTextEdit *m_output = nullptr;
+    PanelButton *m_clearButton = nullptr;
+    PanelButton *m_copyButton = nullptr;
     QObject *m_pressedPicture = nullptr;
 };

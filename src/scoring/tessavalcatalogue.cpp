@@ -139,7 +139,7 @@ const Group *groupOf(const QString &optionName)
     return nullptr;
 }
 
-const QStringList &arrGrBx()
+const QStringList &severityGroupNames()
 {
     static const QStringList names = [] {
         QStringList l;

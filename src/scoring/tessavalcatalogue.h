@@ -43,6 +43,6 @@ const Group *group(const QString &name);
 // The group that holds the option of that name, or nullptr.
 const Group *groupOf(const QString &optionName);
 // The ten severity groups in the order they are summed: "GroupBox1" to "GroupBox10".
-const QStringList &arrGrBx();
+const QStringList &severityGroupNames();
 
 } // namespace Tessaval

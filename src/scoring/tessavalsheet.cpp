@@ -60,7 +60,7 @@ SeverityScores TessavalSheet::scores() const
         return list;
     };
     QList<QList<ScoreMark>> severity;
-    for (const QString &name : arrGrBx())
+    for (const QString &name : severityGroupNames())
         severity.append(marks(name));
     return SeverityScores::count(severity, marks(RefluxGroup), marks(ObstructionGroup),
                                  marks(DisabilityGroup));

@@ -141,7 +141,7 @@ int CeapTemplates::ownTemplateCount() const
     return n;
 }
 
-TemplatesFileResult CeapTemplates::loadMyTampls()
+TemplatesFileResult CeapTemplates::load()
 {
     TemplatesFileResult result;
     result.path = filePath();
@@ -160,7 +160,7 @@ TemplatesFileResult CeapTemplates::loadMyTampls()
     return result;
 }
 
-TemplatesFileResult CeapTemplates::saveMyTampls() const
+TemplatesFileResult CeapTemplates::save() const
 {
     TemplatesFileResult result;
     result.path = filePath();
@@ -177,7 +177,7 @@ TemplatesFileResult CeapTemplates::saveMyTampls() const
 
 bool CeapTemplates::canDelete() const
 {
-    return m_ownTag >= 0 && m_ownTag < m_own.size() && !m_own.at(m_ownTag).name.isEmpty();
+    return m_chosenOwn >= 0 && m_chosenOwn < m_own.size() && !m_own.at(m_chosenOwn).name.isEmpty();
 }
 
 bool CeapTemplates::canCreate() const
@@ -208,10 +208,10 @@ TemplatesFileResult CeapTemplates::deleteChosen()
 {
     if (!canDelete())
         return TemplatesFileResult{true, filePath(), QString()};
-    m_own[m_ownTag].name.clear();
-    TemplatesFileResult result = saveMyTampls();
+    m_own[m_chosenOwn].name.clear();
+    TemplatesFileResult result = save();
     if (result.ok)
-        result = loadMyTampls();
+        result = load();
     if (!result.ok)
         dropNamelessRows(); // what a successful save and read would have left
     return result;

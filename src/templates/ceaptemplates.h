@@ -55,20 +55,20 @@ public:
     const QList<CeapTemplate> &own() const { return m_own; }
     int ownTemplateCount() const; // rows with a name
 
-    // The highlighted row of each list (the grids' Tag); -1 means none.
-    int presetTag() const { return m_presetTag; }
-    int ownTag() const { return m_ownTag; }
-    void setPresetTag(int row) { m_presetTag = row; }
-    void setOwnTag(int row) { m_ownTag = row; }
+    // The highlighted row of each list; -1 means none.
+    int chosenPreset() const { return m_chosenPreset; }
+    int chosenOwn() const { return m_chosenOwn; }
+    void choosePreset(int row) { m_chosenPreset = row; }
+    void chooseOwn(int row) { m_chosenOwn = row; }
 
     // Set while the own list is being refilled from the file; nothing is painted then.
     bool isLoading() const { return m_loading; }
 
     // Refills the own list from the file. No file: nothing changes. A file that cannot be read:
     // the list keeps what it held.
-    TemplatesFileResult loadMyTampls();
+    TemplatesFileResult load();
     // Rewrites the file from the own list; on failure the old file stays as it was.
-    TemplatesFileResult saveMyTampls() const;
+    TemplatesFileResult save() const;
 
     // Whether "Удалить" can act: the highlighted own row exists and holds a template.
     bool canDelete() const;
@@ -88,7 +88,7 @@ private:
 
     QString m_folder;
     QList<CeapTemplate> m_own{CeapTemplate{}};
-    int m_presetTag = 0;
-    int m_ownTag = -1;
+    int m_chosenPreset = 0;
+    int m_chosenOwn = -1;
     bool m_loading = false;
 };

@@ -21,51 +21,51 @@ NewTemplateDialog::NewTemplateDialog(TemplatesPanel *panel, QWidget *parent)
     setFont(Fonts::tahoma(11));
     resize(531, 157);
 
-    Label1 = new QLabel(QStringLiteral("Введите название шаблона:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(8, 10);
-    Label1->adjustSize();
+    m_nameLabel = new QLabel(QStringLiteral("Введите название шаблона:"), this);
+    m_nameLabel->setObjectName(QStringLiteral("Label1"));
+    m_nameLabel->move(8, 10);
+    m_nameLabel->adjustSize();
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(8, 32, 515, 21);
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(QStringLiteral("Edit1"));
+    m_nameEdit->setGeometry(8, 32, 515, 21);
 
-    Label2 = new QLabel(QStringLiteral("Введите комментарий к шаблону (по умолчанию указан СЕАР):"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(8, 66);
-    Label2->adjustSize();
+    m_commentLabel = new QLabel(QStringLiteral("Введите комментарий к шаблону (по умолчанию указан СЕАР):"), this);
+    m_commentLabel->setObjectName(QStringLiteral("Label2"));
+    m_commentLabel->move(8, 66);
+    m_commentLabel->adjustSize();
 
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(8, 90, 515, 21);
+    m_commentEdit = new QLineEdit(this);
+    m_commentEdit->setObjectName(QStringLiteral("Edit2"));
+    m_commentEdit->setGeometry(8, 90, 515, 21);
 
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setGeometry(8, 126, 345, 21);
-    Edit3->hide();
+    m_selectionEdit = new QLineEdit(this);
+    m_selectionEdit->setObjectName(QStringLiteral("Edit3"));
+    m_selectionEdit->setGeometry(8, 126, 345, 21);
+    m_selectionEdit->hide();
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(364, 124, 75, 25);
-    BitBtn1->setDefault(true);
-    BitBtn1->setEnabled(false);
+    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setGeometry(364, 124, 75, 25);
+    m_okButton->setDefault(true);
+    m_okButton->setEnabled(false);
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(448, 124, 75, 25);
-    BitBtn2->setAutoDefault(false);
+    m_cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), this);
+    m_cancelButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_cancelButton->setGeometry(448, 124, 75, 25);
+    m_cancelButton->setAutoDefault(false);
 
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    setTabOrder(m_nameEdit, m_commentEdit);
+    setTabOrder(m_commentEdit, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
 
-    connect(Edit1, &QLineEdit::textChanged, this, &NewTemplateDialog::Edit1Change);
-    connect(Edit2, &QLineEdit::textChanged, this, &NewTemplateDialog::Edit1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &NewTemplateDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_nameEdit, &QLineEdit::textChanged, this, &NewTemplateDialog::updateOkButton);
+    connect(m_commentEdit, &QLineEdit::textChanged, this, &NewTemplateDialog::updateOkButton);
+    connect(m_okButton, &QPushButton::clicked, this, &NewTemplateDialog::addTemplate);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     const int percent = Scaling::applyRule(this, Scaling::RuleA);
-    for (QPushButton *button : {BitBtn1, BitBtn2})
+    for (QPushButton *button : {m_okButton, m_cancelButton})
         button->setIconSize(button->iconSize() * percent / 100);
     setFixedSize(size());
     Scaling::centreOnScreen(this);
@@ -73,37 +73,37 @@ NewTemplateDialog::NewTemplateDialog(TemplatesPanel *panel, QWidget *parent)
 
 void NewTemplateDialog::fill(const QString &comment, const QString &selection)
 {
-    Edit1->clear();
-    Edit2->setText(comment);
-    Edit3->setText(selection);
-    Edit1Change();
-    Edit1->setFocus();
+    m_nameEdit->clear();
+    m_commentEdit->setText(comment);
+    m_selectionEdit->setText(selection);
+    updateOkButton();
+    m_nameEdit->setFocus();
 }
 
-void NewTemplateDialog::Edit1Change()
+void NewTemplateDialog::updateOkButton()
 {
-    BitBtn1->setEnabled(!Edit1->text().isEmpty() && !Edit2->text().isEmpty());
+    m_okButton->setEnabled(!m_nameEdit->text().isEmpty() && !m_commentEdit->text().isEmpty());
 }
 
-void NewTemplateDialog::BitBtn1Click()
+void NewTemplateDialog::addTemplate()
 {
-    if (!BitBtn1->isEnabled() || !m_panel)
+    if (!m_okButton->isEnabled() || !m_panel)
         return;
-    const QString problem = CeapTemplates::unsavableText(Edit1->text(), Edit2->text());
+    const QString problem = CeapTemplates::unsavableText(m_nameEdit->text(), m_commentEdit->text());
     if (!problem.isEmpty()) {
         Dialogs::showWarning(this, problem);
         return;
     }
     CeapTemplate row;
-    row.name = Edit1->text();
-    row.comment = Edit2->text();
-    row.selection = Edit3->text();
+    row.name = m_nameEdit->text();
+    row.comment = m_commentEdit->text();
+    row.selection = m_selectionEdit->text();
     if (!m_panel->templates().appendTemplate(row)) {
         Dialogs::showWarning(this, CeapTemplates::fullListText());
         return;
     }
-    m_panel->showMyTampls();
-    m_panel->SaveMyTampls(this);
+    m_panel->showOwnTemplates();
+    m_panel->saveOwnTemplates(this);
     accept();
 }
 

@@ -20,21 +20,21 @@ public:
     void fill(const QString &comment, const QString &selection);
 
     // OK is enabled only while both the name and the comment hold text (blanks count).
-    void Edit1Change();
+    void updateOkButton();
     // Adds the template behind every row of the own list, saves the file and closes. Text the
     // templates file cannot hold is refused with a message and the dialog stays open.
-    void BitBtn1Click();
+    void addTemplate();
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     TemplatesPanel *m_panel;
-    QLabel *Label1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    QLineEdit *Edit3 = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    QLineEdit *m_nameEdit = nullptr;
+    QLabel *m_commentLabel = nullptr;
+    QLineEdit *m_commentEdit = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QLineEdit *m_selectionEdit = nullptr;
 };

@@ -120,9 +120,9 @@ public:
     {
         if (m_templates->isLoading())
             return;
-        const int tag = m_own ? m_templates->ownTag() : m_templates->presetTag();
+        const int chosen = m_own ? m_templates->chosenOwn() : m_templates->chosenPreset();
         painter->save();
-        painter->fillRect(option.rect, index.row() == tag ? kHighlight : kBackground);
+        painter->fillRect(option.rect, index.row() == chosen ? kHighlight : kBackground);
         const QString name = index.siblingAtColumn(1).data().toString();
         if (index.column() == 0 && !name.isEmpty()) {
             painter->setClipRect(option.rect, Qt::IntersectClip);
@@ -157,57 +157,57 @@ TemplatesPanel::TemplatesPanel(const QString &folder, CeapLink link, QWidget *pa
     resize(221, 643);
     setMaximumHeight(708);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(3, 12, 214, 313);
+    m_presetFrame = new QFrame(this);
+    m_presetFrame->setObjectName(QStringLiteral("Bevel1"));
+    m_presetFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_presetFrame->setGeometry(3, 12, 214, 313);
 
-    sgTampl = makeGrid(QStringLiteral("sgTampl"), false);
-    sgTampl->setGeometry(8, 22, 203, 295);
-    sgTampl->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_presetGrid = makeGrid(QStringLiteral("sgTampl"), false);
+    m_presetGrid->setGeometry(8, 22, 203, 295);
+    m_presetGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    Label12 = new QLabel(QStringLiteral(" Предустановленные шаблоны: "), this);
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label12->setAutoFillBackground(true);
-    Label12->move(8, 5);
-    Label12->adjustSize();
+    m_presetTitle = new QLabel(QStringLiteral(" Предустановленные шаблоны: "), this);
+    m_presetTitle->setObjectName(QStringLiteral("Label12"));
+    m_presetTitle->setAutoFillBackground(true);
+    m_presetTitle->move(8, 5);
+    m_presetTitle->adjustSize();
 
-    Bevel2 = new QFrame(this);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel2->setGeometry(3, 338, 214, 302);
+    m_ownFrame = new QFrame(this);
+    m_ownFrame->setObjectName(QStringLiteral("Bevel2"));
+    m_ownFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_ownFrame->setGeometry(3, 338, 214, 302);
 
-    sgMyTampl = makeGrid(QStringLiteral("sgMyTampl"), true);
-    sgMyTampl->setGeometry(10, 350, 201, 254);
-    sgMyTampl->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ownGrid = makeGrid(QStringLiteral("sgMyTampl"), true);
+    m_ownGrid->setGeometry(10, 350, 201, 254);
+    m_ownGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    Label1 = new QLabel(QStringLiteral(" Мои шаблоны: "), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAutoFillBackground(true);
-    Label1->move(8, 331);
-    Label1->adjustSize();
+    m_ownTitle = new QLabel(QStringLiteral(" Мои шаблоны: "), this);
+    m_ownTitle->setObjectName(QStringLiteral("Label1"));
+    m_ownTitle->setAutoFillBackground(true);
+    m_ownTitle->move(8, 331);
+    m_ownTitle->adjustSize();
 
-    btCreateVD = new QPushButton(QStringLiteral("Создать"), this);
-    btCreateVD->setObjectName(QStringLiteral("btCreateVD"));
-    btCreateVD->setGeometry(8, 610, 99, 25);
-    connect(btCreateVD, &QPushButton::clicked, this, &TemplatesPanel::btCreateVDClick);
+    m_createButton = new QPushButton(QStringLiteral("Создать"), this);
+    m_createButton->setObjectName(QStringLiteral("btCreateVD"));
+    m_createButton->setGeometry(8, 610, 99, 25);
+    connect(m_createButton, &QPushButton::clicked, this, &TemplatesPanel::createTemplate);
 
-    btDelVD = new QPushButton(QStringLiteral("Удалить"), this);
-    btDelVD->setObjectName(QStringLiteral("btDelVD"));
-    btDelVD->setGeometry(110, 610, 101, 25);
-    connect(btDelVD, &QPushButton::clicked, this, &TemplatesPanel::btDelVDClick);
+    m_deleteButton = new QPushButton(QStringLiteral("Удалить"), this);
+    m_deleteButton->setObjectName(QStringLiteral("btDelVD"));
+    m_deleteButton->setGeometry(110, 610, 101, 25);
+    connect(m_deleteButton, &QPushButton::clicked, this, &TemplatesPanel::deleteTemplate);
 
     m_percent = Scaling::applyRule(this, Scaling::TemplatesPanelRule);
 
-    for (QTableWidget *grid : {sgTampl, sgMyTampl}) {
-        grid->setColumnWidth(0, sgTampl->width() - 4);
+    for (QTableWidget *grid : {m_presetGrid, m_ownGrid}) {
+        grid->setColumnWidth(0, m_presetGrid->width() - 4);
         for (int c = 1; c < 4; ++c)
             grid->setColumnHidden(c, true);
     }
-    fillGrid(sgTampl, CeapTemplates::presets());
-    fillGrid(sgMyTampl, m_templates.own());
-    LoadMyTampls();
-    CheckButtDelCond();
+    fillGrid(m_presetGrid, CeapTemplates::presets());
+    fillGrid(m_ownGrid, m_templates.own());
+    loadOwnTemplates();
+    updateDeleteButton();
     rememberAnchors();
 }
 
@@ -226,8 +226,8 @@ QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
     pal.setColor(QPalette::Base, kBackground);
     grid->setPalette(pal);
     grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, &m_percent, grid));
-    connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { sgTamplClick(grid, row); });
-    connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { sgTamplDblClick(grid, row); });
+    connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { selectRow(grid, row); });
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { applyRow(grid, row); });
     return grid;
 }
 
@@ -252,7 +252,7 @@ void TemplatesPanel::fillGrid(QTableWidget *grid, const QList<CeapTemplate> &row
 
 void TemplatesPanel::updateRowHeights(QTableWidget *grid)
 {
-    const QList<CeapTemplate> &rows = grid == sgTampl ? CeapTemplates::presets() : m_templates.own();
+    const QList<CeapTemplate> &rows = grid == m_presetGrid ? CeapTemplates::presets() : m_templates.own();
     const int width = grid->columnWidth(0) - (grid->showGrid() ? 1 : 0);
     for (int r = 0; r < rows.size() && r < grid->rowCount(); ++r)
         grid->setRowHeight(r, rowHeightFor(rows.at(r).name, rows.at(r).comment, width, m_percent));
@@ -263,53 +263,53 @@ void TemplatesPanel::setCreateDialog(NewTemplateDialog *dialog)
     m_createDialog = dialog;
 }
 
-void TemplatesPanel::LoadMyTampls()
+void TemplatesPanel::loadOwnTemplates()
 {
-    const TemplatesFileResult result = m_templates.loadMyTampls();
-    fillGrid(sgMyTampl, m_templates.own());
+    const TemplatesFileResult result = m_templates.load();
+    fillGrid(m_ownGrid, m_templates.own());
     // At start the panel is still hidden: the box then stands on its own in the screen's centre.
     if (!result.ok)
         Dialogs::showFileError(isVisible() ? this : nullptr, result.path, result.reason);
 }
 
-bool TemplatesPanel::SaveMyTampls(QWidget *owner)
+bool TemplatesPanel::saveOwnTemplates(QWidget *owner)
 {
-    const TemplatesFileResult result = m_templates.saveMyTampls();
+    const TemplatesFileResult result = m_templates.save();
     if (!result.ok)
         Dialogs::showFileError(owner ? owner : (isVisible() ? this : nullptr), result.path, result.reason);
     return result.ok;
 }
 
-void TemplatesPanel::CheckButtDelCond()
+void TemplatesPanel::updateDeleteButton()
 {
-    btDelVD->setEnabled(m_templates.canDelete());
+    m_deleteButton->setEnabled(m_templates.canDelete());
 }
 
-void TemplatesPanel::showMyTampls()
+void TemplatesPanel::showOwnTemplates()
 {
-    fillGrid(sgMyTampl, m_templates.own());
-    CheckButtDelCond();
+    fillGrid(m_ownGrid, m_templates.own());
+    updateDeleteButton();
 }
 
-void TemplatesPanel::sgTamplClick(QTableWidget *grid, int row)
+void TemplatesPanel::selectRow(QTableWidget *grid, int row)
 {
-    if (grid == sgTampl)
-        m_templates.setPresetTag(row);
+    if (grid == m_presetGrid)
+        m_templates.choosePreset(row);
     else
-        m_templates.setOwnTag(row);
+        m_templates.chooseOwn(row);
     grid->viewport()->update();
-    CheckButtDelCond();
+    updateDeleteButton();
 }
 
-void TemplatesPanel::sgTamplDblClick(QTableWidget *grid, int row)
+void TemplatesPanel::applyRow(QTableWidget *grid, int row)
 {
-    const QList<CeapTemplate> &rows = grid == sgTampl ? CeapTemplates::presets() : m_templates.own();
+    const QList<CeapTemplate> &rows = grid == m_presetGrid ? CeapTemplates::presets() : m_templates.own();
     if (row < 0 || row >= rows.size() || rows.at(row).name.isEmpty() || !m_link.applySelection)
         return;
     m_link.applySelection(rows.at(row).selection);
 }
 
-void TemplatesPanel::btCreateVDClick()
+void TemplatesPanel::createTemplate()
 {
     if (!m_createDialog)
         return;
@@ -322,32 +322,32 @@ void TemplatesPanel::btCreateVDClick()
     m_createDialog->exec();
 }
 
-void TemplatesPanel::btDelVDClick()
+void TemplatesPanel::deleteTemplate()
 {
     if (m_templates.canDelete()) {
-        const QString name = m_templates.own().at(m_templates.ownTag()).name;
+        const QString name = m_templates.own().at(m_templates.chosenOwn()).name;
         const QString text = QStringLiteral("Сейчас программа УДАЛИТ, выбранный Вами Ваш шаблон.\n\"") + name
                              + QStringLiteral("\"\nВы уверены, что хотите это сделать?");
         if (Dialogs::askConfirmation(this, text)) {
             const TemplatesFileResult result = m_templates.deleteChosen();
-            fillGrid(sgMyTampl, m_templates.own());
+            fillGrid(m_ownGrid, m_templates.own());
             if (!result.ok)
                 Dialogs::showFileError(this, result.path, result.reason);
         }
     }
-    CheckButtDelCond();
+    updateDeleteButton();
 }
 
 void TemplatesPanel::rememberAnchors()
 {
     m_anchorBase = size();
     m_anchored = {
-        {Bevel1, Bevel1->geometry(), true, false, false},
-        {sgTampl, sgTampl->geometry(), true, false, false},
-        {Bevel2, Bevel2->geometry(), true, true, false},
-        {sgMyTampl, sgMyTampl->geometry(), true, true, false},
-        {btCreateVD, btCreateVD->geometry(), false, false, true},
-        {btDelVD, btDelVD->geometry(), false, false, true},
+        {m_presetFrame, m_presetFrame->geometry(), true, false, false},
+        {m_presetGrid, m_presetGrid->geometry(), true, false, false},
+        {m_ownFrame, m_ownFrame->geometry(), true, true, false},
+        {m_ownGrid, m_ownGrid->geometry(), true, true, false},
+        {m_createButton, m_createButton->geometry(), false, false, true},
+        {m_deleteButton, m_deleteButton->geometry(), false, false, true},
     };
 }
 

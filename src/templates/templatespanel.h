@@ -42,22 +42,26 @@ public:
     const CeapLink &link() const { return m_link; }
 
     // Refills the own list from the file; an unreadable file is reported and changes nothing.
-    void LoadMyTampls();
+    void loadOwnTemplates();
     // Rewrites the file from the own list; a failure is reported in a box owned by `owner`
     // (the panel when null). Returns whether the file was written.
-    bool SaveMyTampls(QWidget *owner = nullptr);
+    bool saveOwnTemplates(QWidget *owner = nullptr);
     // Enables "Удалить" when an own template is chosen.
-    void CheckButtDelCond();
+    void updateDeleteButton();
     // Shows the own list again after it was changed from outside (the create dialog).
-    void showMyTampls();
+    void showOwnTemplates();
 
     // The percentage the panel was scaled by at creation.
     int scalePercent() const { return m_percent; }
 
-    void sgTamplClick(QTableWidget *grid, int row);
-    void sgTamplDblClick(QTableWidget *grid, int row);
-    void btCreateVDClick();
-    void btDelVDClick();
+    // A click on a row of either list highlights it.
+    void selectRow(QTableWidget *grid, int row);
+    // A double click applies the row's template to the main window's current leg.
+    void applyRow(QTableWidget *grid, int row);
+    // "Создать": opens the create dialog with the current leg, unless the own list is full.
+    void createTemplate();
+    // "Удалить": deletes the highlighted own template after a confirmation.
+    void deleteTemplate();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -81,14 +85,14 @@ private:
     NewTemplateDialog *m_createDialog = nullptr;
     int m_percent = 100;
 
-    QFrame *Bevel1 = nullptr;
-    QLabel *Label12 = nullptr;
-    QTableWidget *sgTampl = nullptr;
-    QFrame *Bevel2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QTableWidget *sgMyTampl = nullptr;
-    QPushButton *btCreateVD = nullptr;
-    QPushButton *btDelVD = nullptr;
+    QFrame *m_presetFrame = nullptr;
+    QLabel *m_presetTitle = nullptr;
+    QTableWidget *m_presetGrid = nullptr;
+    QFrame *m_ownFrame = nullptr;
+    QLabel *m_ownTitle = nullptr;
+    QTableWidget *m_ownGrid = nullptr;
+    QPushButton *m_createButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
 
     QList<Anchored> m_anchored;
     QSize m_anchorBase;

@@ -39,20 +39,20 @@ NewVersionWindow::NewVersionWindow(QWidget *parent)
               QStringLiteral("Разработчиками выпущена новая версия данного программного продукта"));
     makeLabel(this, "Label2", {8, 30, 137, 16}, Fonts::tahoma(13, true),
               QStringLiteral("Версия программы: "));
-    m_label6 = makeLabel(this, "Label6", {146, 30, 320, 16}, Fonts::tahoma(13), QStringLiteral("Label6"));
-    m_label4 = makeLabel(this, "Label4", {8, 52, 173, 16}, Fonts::tahoma(13, true),
+    m_versionLine = makeLabel(this, "Label6", {146, 30, 320, 16}, Fonts::tahoma(13), QStringLiteral("Label6"));
+    m_linksTitle = makeLabel(this, "Label4", {8, 52, 173, 16}, Fonts::tahoma(13, true),
                          QStringLiteral("Ссылки для скачивания"));
-    m_label8 = makeLabel(this, "Label8", {8, 95, 97, 16}, Fonts::tahoma(13, true),
+    m_newsTitle = makeLabel(this, "Label8", {8, 95, 97, 16}, Fonts::tahoma(13, true),
                          QStringLiteral("Что нового"));
 
-    m_memo1 = new QPlainTextEdit(this);
-    m_memo1->setObjectName(QStringLiteral("Memo1"));
-    m_memo1->setFont(Fonts::tahoma(11));
-    m_memo1->setGeometry(8, 114, 458, 201);
-    m_memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_memo1->setReadOnly(true);
-    m_memo1->setEnabled(false);
+    m_news = new QPlainTextEdit(this);
+    m_news->setObjectName(QStringLiteral("Memo1"));
+    m_news->setFont(Fonts::tahoma(11));
+    m_news->setGeometry(8, 114, 458, 201);
+    m_news->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_news->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_news->setReadOnly(true);
+    m_news->setEnabled(false);
 
     auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
@@ -63,12 +63,12 @@ NewVersionWindow::NewVersionWindow(QWidget *parent)
 
 void NewVersionWindow::fill(const VersionCheck::Notice &notice)
 {
-    m_label6->setText(notice.versionLine);
+    m_versionLine->setText(notice.versionLine);
 
     qDeleteAll(m_linkLabels);
     m_linkLabels.clear();
     const VersionCheck::Layout layout = VersionCheck::layoutFor(
-        int(notice.links.size()), m_label4->x(), m_label4->y(), DesignOuterHeight);
+        int(notice.links.size()), m_linksTitle->x(), m_linksTitle->y(), DesignOuterHeight);
     for (qsizetype k = 0; k < notice.links.size(); ++k) {
         auto *link = new QLabel(notice.links.at(k), this);
         link->setTextFormat(Qt::PlainText);
@@ -84,10 +84,10 @@ void NewVersionWindow::fill(const VersionCheck::Notice &notice)
         m_linkLabels.append(link);
     }
 
-    m_label4->setVisible(layout.linksTitleVisible);
-    m_label8->move(m_label8->x(), layout.newsTitleTop);
-    m_memo1->setGeometry(m_memo1->x(), layout.memoTop, m_memo1->width(), layout.memoHeight);
-    m_memo1->setPlainText(notice.news.join(u'\n'));
+    m_linksTitle->setVisible(layout.linksTitleVisible);
+    m_newsTitle->move(m_newsTitle->x(), layout.newsTitleTop);
+    m_news->setGeometry(m_news->x(), layout.newsTop, m_news->width(), layout.newsHeight);
+    m_news->setPlainText(notice.news.join(u'\n'));
 }
 
 void NewVersionWindow::showModally()
@@ -96,11 +96,11 @@ void NewVersionWindow::showModally()
     exec();
 }
 
-void NewVersionWindow::ClickLabelLink(QLabel *sender)
+void NewVersionWindow::openLink(QLabel *link)
 {
-    if (!sender)
+    if (!link)
         return;
-    const QUrl address = VersionCheck::openableAddress(sender->text());
+    const QUrl address = VersionCheck::openableAddress(link->text());
     if (address.isValid())
         Links::openAddress(address.toString());
 }
@@ -112,7 +112,7 @@ bool NewVersionWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (label && m_linkLabels.contains(label) && mouse->button() == Qt::LeftButton
             && label->rect().contains(mouse->position().toPoint()))
-            ClickLabelLink(label);
+            openLink(label);
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -18,7 +18,7 @@ class NewVersionWindow : public QDialog {
 public:
     explicit NewVersionWindow(QWidget *parent = nullptr);
 
-    // The window's height with its frame as designed; the news memo ends a fixed distance above it.
+    // The window's height with its frame as designed; the news box ends a fixed distance above it.
     static constexpr int DesignOuterHeight = 390;
 
     // Puts the notice into the window: the version line, new link labels (replacing earlier ones),
@@ -32,15 +32,15 @@ public:
     const QList<QLabel *> &linkLabels() const { return m_linkLabels; }
 
     // Opens the address that a link label shows, when it is a web address.
-    void ClickLabelLink(QLabel *sender);
+    void openLink(QLabel *link);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *m_label4;
-    QLabel *m_label6;
-    QLabel *m_label8;
-    QPlainTextEdit *m_memo1;
+    QLabel *m_linksTitle;
+    QLabel *m_versionLine;
+    QLabel *m_newsTitle;
+    QPlainTextEdit *m_news;
     QList<QLabel *> m_linkLabels;
 };

@@ -11,15 +11,15 @@ namespace {
 constexpr int kCheckDelayMs = 5000;
 }
 
-UpdateNotice::UpdateNotice(const QString &folder, NewVersionWindow *form, QObject *parent,
+UpdateNotice::UpdateNotice(const QString &folder, NewVersionWindow *window, QObject *parent,
                            const VersionDownload::Source &source)
-    : QObject(parent), m_folder(folder), m_form(form), m_source(source), m_newVers(new QTimer(this))
+    : QObject(parent), m_folder(folder), m_window(window), m_source(source), m_checkTimer(new QTimer(this))
 {
-    m_newVers->setObjectName(QStringLiteral("NewVers"));
-    m_newVers->setSingleShot(true);
-    m_newVers->setInterval(kCheckDelayMs);
-    connect(m_newVers, &QTimer::timeout, this, &UpdateNotice::NewVersTimer);
-    m_newVers->start();
+    m_checkTimer->setObjectName(QStringLiteral("NewVers"));
+    m_checkTimer->setSingleShot(true);
+    m_checkTimer->setInterval(kCheckDelayMs);
+    connect(m_checkTimer, &QTimer::timeout, this, &UpdateNotice::startCheck);
+    m_checkTimer->start();
 }
 
 UpdateNotice::~UpdateNotice()
@@ -32,46 +32,46 @@ UpdateNotice::~UpdateNotice()
     delete m_thread;
 }
 
-bool UpdateNotice::NewVersion() const
+bool UpdateNotice::hasNewVersion() const
 {
-    return m_newVersion.load();
+    return m_hasNewVersion.load();
 }
 
-QTimer *UpdateNotice::NewVers() const
+QTimer *UpdateNotice::checkTimer() const
 {
-    return m_newVers;
+    return m_checkTimer;
 }
 
-void UpdateNotice::NewVersTimer()
+void UpdateNotice::startCheck()
 {
-    m_newVers->stop();
+    m_checkTimer->stop();
     if (m_started)
         return; // one check per run
     m_started = true;
     auto *thread = new VersionCheckThread(m_source, QDir(m_folder).filePath(VersionCheck::LocalFileName),
-                                        &m_newVersion);
+                                        &m_hasNewVersion);
     m_thread = thread;
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, &UpdateNotice::ThreadTerminate, Qt::QueuedConnection);
+    connect(thread, &QThread::finished, this, &UpdateNotice::finishCheck, Qt::QueuedConnection);
     thread->start(QThread::LowestPriority);
 }
 
-void UpdateNotice::ThreadTerminate()
+void UpdateNotice::finishCheck()
 {
     const VersionCheck::Result result = VersionCheck::checkLocalFile(m_folder);
     if (result.outcome == VersionCheck::Result::Checked) {
         if (result.differs)
-            m_newVersion = true;
-        if (m_form)
-            m_form->fill(result.notice);
-        ShowNewProgVersion();
+            m_hasNewVersion = true;
+        if (m_window)
+            m_window->fill(result.notice);
+        showIfNewVersion();
     }
     emit checkEnded();
 }
 
-void UpdateNotice::ShowNewProgVersion()
+void UpdateNotice::showIfNewVersion()
 {
-    if (!m_newVersion || !m_form || m_form->isVisible())
+    if (!m_hasNewVersion || !m_window || m_window->isVisible())
         return;
-    m_form->showModally();
+    m_window->showModally();
 }

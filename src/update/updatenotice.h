@@ -3,8 +3,8 @@
 //
 // Five seconds after it is made, the notice downloads the version file once in a worker thread;
 // when the thread has ended it reads the file on the user-interface thread and, when the maker has
-// published a version other than ProgVersion, shows the new-version window. From then on
-// ShowNewProgVersion() shows the window again each time it is called.
+// published a version other than the built-in one, shows the new-version window. From then on
+// showIfNewVersion() shows the window again each time it is called.
 
 #include "versiondownload.h"
 
@@ -21,37 +21,37 @@ class NewVersionWindow;
 class UpdateNotice : public QObject {
     Q_OBJECT
 public:
-    // `folder` is the program's folder, where "vers.txt" is kept; `form` the new-version window.
+    // `folder` is the program's folder, where "vers.txt" is kept; `window` the new-version window.
     // `source` is where the version file comes from: the update server the program was built for.
-    UpdateNotice(const QString &folder, NewVersionWindow *form, QObject *parent = nullptr,
+    UpdateNotice(const QString &folder, NewVersionWindow *window, QObject *parent = nullptr,
                  const VersionDownload::Source &source = VersionDownload::Source::standard());
     // Stops a check still under way and waits for its thread.
     ~UpdateNotice() override;
 
     // A version other than this program's has been published.
-    bool NewVersion() const;
+    bool hasNewVersion() const;
     // The one-shot 5000 ms timer that starts the check; running from construction.
-    QTimer *NewVers() const;
+    QTimer *checkTimer() const;
 
 public slots:
-    // Starts the check; runs once, when NewVers fires.
-    void NewVersTimer();
+    // Starts the check; runs once, when the check timer fires.
+    void startCheck();
     // Runs on the user-interface thread once the download has ended: reads the version file,
     // fills the window and shows it for a new version.
-    void ThreadTerminate();
-    // Shows the new-version window modally while NewVersion() is true; returns at once otherwise.
-    void ShowNewProgVersion();
+    void finishCheck();
+    // Shows the new-version window modally while hasNewVersion() is true; returns at once otherwise.
+    void showIfNewVersion();
 
 signals:
-    // ThreadTerminate() has done its work (the window, when shown, has been closed).
+    // finishCheck() has done its work (the window, when shown, has been closed).
     void checkEnded();
 
 private:
     const QString m_folder;
-    const QPointer<NewVersionWindow> m_form;
+    const QPointer<NewVersionWindow> m_window;
     const VersionDownload::Source m_source;
-    QTimer *m_newVers;
+    QTimer *m_checkTimer;
     QPointer<VersionCheckThread> m_thread;
     bool m_started = false;
-    std::atomic<bool> m_newVersion{false};
+    std::atomic<bool> m_hasNewVersion{false};
 };

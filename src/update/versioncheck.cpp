@@ -15,7 +15,7 @@ constexpr qsizetype kMaxVersionLength = 5;
 const QString kLinksEnd = QStringLiteral("*");
 constexpr int kLineStep = 20;      // one link label below the other
 constexpr int kLinkIndent = 10;    // links stand a little right of their title
-constexpr int kMemoBottomGap = 75; // room for the OK button below the news
+constexpr int kNewsBottomGap = 75; // room for the OK button below the news
 } // namespace
 
 QUrl addressForHost(const QString &host)
@@ -59,7 +59,7 @@ Result checkLocalFile(const QString &folder)
         return result; // an error page or a damaged download: the next run's download replaces it
 
     result.outcome = Result::Checked;
-    result.differs = lines.first() != ProgVersion;
+    result.differs = lines.first() != BuiltInVersion;
     QFile::remove(path);
     result.notice = parse(lines);
     return result;
@@ -73,10 +73,10 @@ Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight)
         layout.linkTops.append(titleTop + kLineStep * k);
     // Without links the news take the place of the links title.
     layout.linksTitleVisible = linkCount > 0;
-    const int topLastLabel = linkCount > 0 ? layout.linkTops.last() : titleTop - kLineStep;
-    layout.newsTitleTop = topLastLabel + kLineStep;
-    layout.memoTop = topLastLabel + 2 * kLineStep;
-    layout.memoHeight = std::max(0, outerHeight - layout.memoTop - kMemoBottomGap);
+    const int lastLinkTop = linkCount > 0 ? layout.linkTops.last() : titleTop - kLineStep;
+    layout.newsTitleTop = lastLinkTop + kLineStep;
+    layout.newsTop = lastLinkTop + 2 * kLineStep;
+    layout.newsHeight = std::max(0, outerHeight - layout.newsTop - kNewsBottomGap);
     return layout;
 }
 

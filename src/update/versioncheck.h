@@ -13,7 +13,7 @@
 namespace VersionCheck {
 
 // The version built into this program; the published one is compared with it as text.
-inline const QString ProgVersion = QStringLiteral("2.2");
+inline const QString BuiltInVersion = QStringLiteral("2.2");
 
 // The local copy of the version file, in the program's folder.
 inline const QString LocalFileName = QStringLiteral("vers.txt");
@@ -45,11 +45,11 @@ struct Result {
         Checked,  // a version was read and the file deleted
     };
     Outcome outcome = NoFile;
-    bool differs = false; // the published version is not ProgVersion
+    bool differs = false; // the published version is not BuiltInVersion
     Notice notice;        // filled when Checked
 };
 
-// Checks "vers.txt" in `folder`: reads it, compares its version with ProgVersion and deletes it
+// Checks "vers.txt" in `folder`: reads it, compares its version with BuiltInVersion and deletes it
 // once its first line has been accepted.
 Result checkLocalFile(const QString &folder);
 
@@ -59,8 +59,8 @@ struct Layout {
     int linkLeft = 0;
     bool linksTitleVisible = true; // "Ссылки для скачивания" only above actual links
     int newsTitleTop = 0;          // "Что нового"
-    int memoTop = 0;
-    int memoHeight = 0;
+    int newsTop = 0; // the news box
+    int newsHeight = 0;
 };
 
 // The layout for `linkCount` links below the links title at (`titleLeft`, `titleTop`), in a

@@ -1,19 +1,14 @@
 #include "versioncheckthread.h"
 
 VersionCheckThread::VersionCheckThread(const VersionDownload::Source &source, const QString &target,
-                                   std::atomic<bool> *newVersion, QObject *parent)
-    : QThread(parent), m_source(source), m_target(target), m_newVersion(newVersion)
+                                       std::atomic<bool> *hasNewVersion, QObject *parent)
+    : QThread(parent), m_source(source), m_target(target), m_hasNewVersion(hasNewVersion)
 {
 }
 
 void VersionCheckThread::run()
 {
-    Execute();
-}
-
-void VersionCheckThread::Execute()
-{
-    if (m_newVersion)
-        m_newVersion->store(false);
-    VersionDownload::GetInetFile(m_source, m_target);
+    if (m_hasNewVersion)
+        m_hasNewVersion->store(false);
+    VersionDownload::download(m_source, m_target);
 }

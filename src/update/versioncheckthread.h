@@ -12,17 +12,16 @@
 class VersionCheckThread : public QThread {
     Q_OBJECT
 public:
-    // Downloads `source` into `target`; clears `newVersion` when it starts.
+    // Downloads `source` into `target`; clears `hasNewVersion` when it starts.
     VersionCheckThread(const VersionDownload::Source &source, const QString &target,
-                     std::atomic<bool> *newVersion, QObject *parent = nullptr);
+                       std::atomic<bool> *hasNewVersion, QObject *parent = nullptr);
 
 protected:
-    void run() override;
     // The thread's work. Every failure ends it quietly.
-    void Execute();
+    void run() override;
 
 private:
     const VersionDownload::Source m_source;
     const QString m_target;
-    std::atomic<bool> *const m_newVersion;
+    std::atomic<bool> *const m_hasNewVersion;
 };

@@ -49,7 +49,7 @@ Source Source::standard()
     return {VersionCheck::standardAddress(), {}};
 }
 
-bool GetInetFile(const Source &source, const QString &target)
+bool download(const Source &source, const QString &target)
 {
     const QUrl &url = source.address;
     if (!url.isValid() || url.scheme() != QLatin1String("https"))

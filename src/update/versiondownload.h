@@ -29,6 +29,6 @@ struct Source {
 // be reached, answers with an error, sends more than MaxSize bytes or the transfer breaks off, the
 // file is left empty; when the file cannot be created there is none. Runs an event loop of its
 // own on the calling thread; an interruption request to that thread ends it early.
-bool GetInetFile(const Source &source, const QString &target);
+bool download(const Source &source, const QString &target);
 
 } // namespace VersionDownload

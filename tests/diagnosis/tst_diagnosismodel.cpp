@@ -83,7 +83,7 @@ void TestDiagnosisModel::output_data()
         "Острый тромбофлебит варикозных притоков БПВ, ствола БПВ на бедре правой нижней конечности от 12.05.2021.",
         "Тромб из БПВ переходит на бедренную вену на протяжени на 4 см.",
         "Реканализация отсутствует."};
-    const QStringList mkbLines = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
+    const QStringList icdLines = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
                                   "I87.0 — Постфлебитический синдром"};
 
     QTest::newRow("varicose veins: four sentences") << example1 << lines1;
@@ -104,11 +104,11 @@ void TestDiagnosisModel::output_data()
         << QStringList{"Хроническая посттромботическая окклюзия притоков и ствола БПВ на голени и бедре правой "
                        "нижней конечности (острый тромбофлебит 2019)."};
     QTest::newRow("whole output: ICD-10 lines, tabs in initial order")
-        << (QStringList{"cbEnMKB", "cbC2r", "CheckBox5"} + example1 + example2) << (mkbLines + lines1 + lines2);
+        << (QStringList{"cbEnMKB", "cbC2r", "CheckBox5"} + example1 + example2) << (icdLines + lines1 + lines2);
     QTest::newRow("whole output: thrombophlebitis dragged before varicose veins")
         << (QStringList{"cbEnMKB", "cbC2r", "CheckBox5"} + example1 + example2
             + QStringList{"order:tsTP,tsVD", "cbEnMKB", "cbEnMKB"})
-        << (mkbLines + lines2 + lines1);
+        << (icdLines + lines2 + lines1);
     QTest::newRow("free text before the stage sentence")
         << QStringList{"cbVD0101=текст", "cbVD0201", "cbVD0212"}
         << QStringList{"текст", "Варикозное расширение вен нижних конечностей II стадии."};
@@ -278,7 +278,7 @@ void TestDiagnosisModel::groupUntickRunsNoNestedRefresh()
     QSignalSpy changes(&c, &Composer::itemChanged);
     c.click(QStringLiteral("cbVD1004"));
     QCOMPARE(rebuilds.size(), 1); // the untick of cbVD1002 found the guard set
-    QVERIFY(!c.chRB());
+    QVERIFY(!c.isUntickingGroup());
     QVERIFY(!c.item(QStringLiteral("cbVD1002"))->checked);
     QVERIFY(c.item(QStringLiteral("cbVD1004"))->checked);
     QCOMPARE(changes.size(), 2);

@@ -38,7 +38,7 @@ QStringList names(const QList<DiagnosisTemplate> &list)
 {
     QStringList n;
     for (const DiagnosisTemplate &t : list)
-        n.append(t.TemplName);
+        n.append(t.name);
     return n;
 }
 
@@ -188,7 +188,7 @@ void TestDiagnosisTemplates::listing()
 
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), (QStringList{"pnVD007", "Альфа", "альфа", "бета", "Бета 2", "Вена (UTF-8)"}));
-    QCOMPARE(list.at(1).FileName, QDir(dir.path()).absoluteFilePath("pnVD002.ftm"));
+    QCOMPARE(list.at(1).path, QDir(dir.path()).absoluteFilePath("pnVD002.ftm"));
     QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnTP")), QStringList{"чужой"});
     QVERIFY(DiagnosisTemplates::readList(dir.filePath("missing"), "pnVD").isEmpty());
 }
@@ -210,7 +210,7 @@ void TestDiagnosisTemplates::namesAreNeverInterpreted()
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), name), DiagnosisTemplates::SaveResult::Saved);
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), QStringList{name});
-    QVERIFY(DiagnosisTemplates::applyFile(c, "pnVD", list.first().FileName));
+    QVERIFY(DiagnosisTemplates::applyFile(c, "pnVD", list.first().path));
     QCOMPARE(c.output(), QStringLiteral("Dxt: C E A P.\r\nSin: C E A P.")); // nothing was applied
 }
 

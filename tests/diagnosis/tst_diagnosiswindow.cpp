@@ -31,14 +31,14 @@ QString ceap()
 }
 
 struct Window {
-    explicit Window(const QString &folder) : form(ceap, folder)
+    explicit Window(const QString &folder) : window(ceap, folder)
     {
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     template<typename T> T *get(const QString &name)
     {
-        T *w = form.findChild<T *>(name);
+        T *w = window.findChild<T *>(name);
         if (!w)
             qFatal("no control %s", qPrintable(name));
         return w;
@@ -63,7 +63,7 @@ struct Window {
         for (const QChar ch : text) // typed key by key, Cyrillic included
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
-    QStringList memoLines() { return get<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split(u'\n'); }
+    QStringList outputLines() { return get<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split(u'\n'); }
     QListWidget *list(const QString &code) { return get<QListWidget>(QStringLiteral("lbx") + code); }
     void doubleClickList(const QString &code)
     {
@@ -94,7 +94,7 @@ struct Window {
             n.append(list(code)->item(i)->text());
         return n;
     }
-    DiagnosisWindow form;
+    DiagnosisWindow window;
 };
 
 const QStringList kExample1 = {"Варикозная болезнь, ухудшение течения.",
@@ -123,7 +123,7 @@ void fillExamples(Window &w)
 
 } // namespace
 
-class TestTForm6 : public QObject
+class TestDiagnosisWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -146,12 +146,12 @@ private slots:
     void unreadableTemplateChangesNothing();
 };
 
-void TestTForm6::layoutAndStartState()
+void TestDiagnosisWindow::layoutAndStartState()
 {
     QTemporaryDir dir;
     Window w(dir.path());
-    QCOMPARE(w.form.windowTitle(), QStringLiteral("Клинический диагноз"));
-    QCOMPARE(w.form.size(), QSize(1084, 691));
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("Клинический диагноз"));
+    QCOMPARE(w.window.size(), QSize(1084, 691));
     QCOMPARE(w.tabs()->count(), 7);
     QCOMPARE(w.tabs()->currentIndex(), 0);
     QCOMPARE(w.tabs()->tabText(6), QStringLiteral("ПТБ/ ПТС"));
@@ -172,14 +172,14 @@ void TestTForm6::layoutAndStartState()
              QStringLiteral("I80.9 — Флебит и тромбофлебит неуточненной локализации"));
     for (const char *b : {"btDelVD", "btDelTP", "btDelPT"})
         QVERIFY(!w.get<QPushButton>(b)->isEnabled());
-    auto *memo = w.get<QPlainTextEdit>("Memo1");
-    QCOMPARE(memo->font().pixelSize(), 12);
-    QVERIFY(memo->font().bold());
+    auto *output = w.get<QPlainTextEdit>("Memo1");
+    QCOMPARE(output->font().pixelSize(), 12);
+    QVERIFY(output->font().bold());
     // The window was activated when shown: the code lines are in.
-    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
 }
 
-void TestTForm6::clicksBuildTheTextAndTabsReorderIt()
+void TestDiagnosisWindow::clicksBuildTheTextAndTabsReorderIt()
 {
     QTemporaryDir dir;
     Window w(dir.path());
@@ -187,9 +187,9 @@ void TestTForm6::clicksBuildTheTextAndTabsReorderIt()
     w.click("cbC2r");
     w.click("CheckBox5");
     fillExamples(w);
-    const QStringList mkb = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
+    const QStringList icdLines = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
                              "I87.0 — Постфлебитический синдром"};
-    QCOMPARE(w.memoLines(), (mkb + kExample1 + kExample2 + QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(w.outputLines(), (icdLines + kExample1 + kExample2 + QStringList{kCeapRight, kCeapLeft}));
     const QImage ticked(QStringLiteral(":/diagnosis/mark1.png"));
     const QImage empty(QStringLiteral(":/diagnosis/mark0.png"));
     auto markOf = [&w](int tab) {
@@ -212,27 +212,27 @@ void TestTForm6::clicksBuildTheTextAndTabsReorderIt()
     QCOMPARE(w.tabs()->widget(1)->objectName(), QStringLiteral("tsVD"));
 
     w.click("cbC2r"); // the next rebuild follows the new order
-    QCOMPARE(w.memoLines(), (QStringList{mkb.at(1)} + kExample2 + kExample1 + QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(w.outputLines(), (QStringList{icdLines.at(1)} + kExample2 + kExample1 + QStringList{kCeapRight, kCeapLeft}));
 }
 
-void TestTForm6::handEditsLastUntilTheNextRebuild()
+void TestDiagnosisWindow::handEditsLastUntilTheNextRebuild()
 {
     QTemporaryDir dir;
     Window w(dir.path());
-    auto *memo = w.get<QPlainTextEdit>("Memo1");
-    memo->setPlainText("правка");
+    auto *output = w.get<QPlainTextEdit>("Memo1");
+    output->setPlainText("правка");
     auto *clearAll = w.get<PanelButton>("pnClearAll");
     QTest::mouseClick(clearAll, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
     QCOMPARE(clearAll->colour(), QColor(255, 128, 128));
 
-    memo->setPlainText("правка");
+    output->setPlainText("правка");
     QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&w.form, &activate);
-    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    QApplication::sendEvent(&w.window, &activate);
+    QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
 }
 
-void TestTForm6::copyTakesTheWholeText()
+void TestDiagnosisWindow::copyTakesTheWholeText()
 {
     QTemporaryDir dir;
     Window w(dir.path());
@@ -244,7 +244,7 @@ void TestTForm6::copyTakesTheWholeText()
              QStringLiteral(" окклюзивный флеботромбоз.\r\n") + kCeapRight + "\r\n" + kCeapLeft + "\r\nи ещё");
 }
 
-void TestTForm6::buttonPanelColours_data()
+void TestDiagnosisWindow::buttonPanelColours_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QColor>("start");
@@ -258,7 +258,7 @@ void TestTForm6::buttonPanelColours_data()
                                 << QColor(152, 251, 152);
 }
 
-void TestTForm6::buttonPanelColours()
+void TestDiagnosisWindow::buttonPanelColours()
 {
     QFETCH(QString, panel);
     QFETCH(QColor, start);
@@ -278,20 +278,20 @@ void TestTForm6::buttonPanelColours()
     QCOMPARE(button->caption()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
 
-void TestTForm6::alwaysTickedBoxAndClearing()
+void TestDiagnosisWindow::alwaysTickedBoxAndClearing()
 {
     QTemporaryDir dir;
     Window w(dir.path());
     w.showTab("tsPT");
     w.click("cbPT0119");
     QVERIFY(w.get<QCheckBox>("cbPT0119")->isChecked());
-    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
     w.click("cbPT0100");
     w.click("cbPT0105");
     w.type("cbPT0106", "(перелом)");
-    QCOMPARE(w.memoLines().first(), QStringLiteral("Острый спровоцированный (перелом) флеботромбоз."));
+    QCOMPARE(w.outputLines().first(), QStringLiteral("Острый спровоцированный (перелом) флеботромбоз."));
     w.get<QPushButton>("Button2")->click();
-    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
     QVERIFY(w.get<QCheckBox>("cbPT0119")->isChecked());
     QVERIFY(!w.get<QCheckBox>("cbPT0100")->isChecked());
     QCOMPARE(w.get<QLineEdit>("cbPT0106")->text(), QStringLiteral("()"));
@@ -299,24 +299,24 @@ void TestTForm6::alwaysTickedBoxAndClearing()
     QCOMPARE(w.get<QLineEdit>("cbPT0133")->text(), QStringLiteral("от //2021"));
 }
 
-void TestTForm6::templateRoundTrip()
+void TestDiagnosisWindow::templateRoundTrip()
 {
     QTemporaryDir dir;
     Window w(dir.path());
     fillExamples(w);
-    const QStringList before = w.memoLines();
+    const QStringList before = w.outputLines();
     w.create("TP", "Острый ТФ");
     QCOMPARE(w.entries("TP"), QStringList{"Острый ТФ"});
     QVERIFY(QFile::exists(QDir(dir.path()).filePath("pnTP001.ftm")));
     QVERIFY(!w.get<QPushButton>("btDelTP")->isEnabled());
 
     w.get<QPushButton>("Button1")->click();
-    QCOMPARE(w.memoLines(), (kExample1 + QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(w.outputLines(), (kExample1 + QStringList{kCeapRight, kCeapLeft}));
 
     w.list("TP")->setCurrentRow(0);
     QVERIFY(w.get<QPushButton>("btDelTP")->isEnabled());
     w.doubleClickList("TP");
-    QCOMPARE(w.memoLines(), before);
+    QCOMPARE(w.outputLines(), before);
     QVERIFY(w.get<QCheckBox>("cbTP0300")->isChecked());
     QCOMPARE(w.get<QLineEdit>("cbTP0302")->text(), QStringLiteral("на 4 см"));
 
@@ -327,7 +327,7 @@ void TestTForm6::templateRoundTrip()
     QCOMPARE(QDir(dir.path()).entryList({"*.ftm"}).size(), 1);
 }
 
-void TestTForm6::deleting_data()
+void TestDiagnosisWindow::deleting_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("row");
@@ -340,7 +340,7 @@ void TestTForm6::deleting_data()
     QTest::newRow("the only one") << QStringList{"а"} << 0 << QStringList{} << -1;
 }
 
-void TestTForm6::deleting()
+void TestDiagnosisWindow::deleting()
 {
     QFETCH(QStringList, names);
     QFETCH(int, row);
@@ -366,7 +366,7 @@ void TestTForm6::deleting()
     QCOMPARE(w.get<QPushButton>("btDelVD")->isEnabled(), selected >= 0);
 }
 
-void TestTForm6::deleteNeedsConfirmation()
+void TestDiagnosisWindow::deleteNeedsConfirmation()
 {
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnPT001.ftm"), {"один"}));
@@ -379,17 +379,17 @@ void TestTForm6::deleteNeedsConfirmation()
     QVERIFY(QFile::exists(QDir(dir.path()).filePath("pnPT001.ftm")));
 }
 
-void TestTForm6::doubleClickWithoutSelection()
+void TestDiagnosisWindow::doubleClickWithoutSelection()
 {
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnVD001.ftm"), {"шаблон", "cbVD0001"}));
     Window w(dir.path());
     w.doubleClickList("VD");
     QVERIFY(!w.get<QCheckBox>("cbVD0001")->isChecked());
-    QCOMPARE(w.memoLines(), (QStringList{kCeapRight, kCeapLeft}));
+    QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
 }
 
-void TestTForm6::failedDeleteKeepsTheList()
+void TestDiagnosisWindow::failedDeleteKeepsTheList()
 {
     QTemporaryDir dir;
     const QDir folder(dir.path());
@@ -421,7 +421,7 @@ void TestTForm6::failedDeleteKeepsTheList()
     QVERIFY(w.get<QPushButton>("btDelTP")->isEnabled());
 }
 
-void TestTForm6::failedSaveKeepsTheList()
+void TestDiagnosisWindow::failedSaveKeepsTheList()
 {
     QTemporaryDir dir;
     const QString folder = QDir(dir.path()).filePath("gone");
@@ -438,7 +438,7 @@ void TestTForm6::failedSaveKeepsTheList()
     QCOMPARE(w.entries("VD"), QStringList{"старый"});
 }
 
-void TestTForm6::textOutsideCodePageIsReported()
+void TestDiagnosisWindow::textOutsideCodePageIsReported()
 {
     QTemporaryDir dir;
     Window w(dir.path());
@@ -450,7 +450,7 @@ void TestTForm6::textOutsideCodePageIsReported()
     QVERIFY(w.entries("VD").isEmpty());
 }
 
-void TestTForm6::unreadableTemplateChangesNothing()
+void TestDiagnosisWindow::unreadableTemplateChangesNothing()
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("pnTP001.ftm");
@@ -465,5 +465,5 @@ void TestTForm6::unreadableTemplateChangesNothing()
     QCOMPARE(w.entries("TP"), QStringList{"шаблон"});
 }
 
-QTEST_MAIN(TestTForm6)
+QTEST_MAIN(TestDiagnosisWindow)
 #include "tst_diagnosiswindow.moc"

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <memory>
 
+using enum PartnerStripDriver::Timer;
+
 // A main window and a strip, with a driver whose random draws are scripted.
 struct StripFixture {
     QWidget main;
@@ -30,18 +32,18 @@ struct StripFixture {
             bounds.append(bound);
             return draw;
         });
-        driver->Timer1Timer();
+        driver->prepare();
     }
     void grow()
     {
         for (int i = 0; i < 60; ++i)
-            driver->Timer3Timer();
+            driver->growStep();
     }
-    void slideOut()
+    void runToSlideAway()
     {
-        driver->Timer2Timer();
+        driver->startSlideOut();
         grow();
-        driver->Timer4Timer();
+        driver->endHold();
     }
 };
 
@@ -70,34 +72,36 @@ private slots:
 
 void TestPartnerStrip::timersAtStart_data()
 {
-    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("timer");
+    QTest::addColumn<QString>("objectName");
     QTest::addColumn<int>("interval");
     QTest::addColumn<bool>("singleShot");
     QTest::addColumn<bool>("running");
-    QTest::newRow("Timer1 prepares once") << 1 << 500 << true << true;
-    QTest::newRow("Timer2 every five minutes") << 2 << 300000 << false << true;
-    QTest::newRow("Timer3 growth") << 3 << 10 << false << false;
-    QTest::newRow("Timer4 hold") << 4 << 15000 << true << false;
-    QTest::newRow("Timer5 slide away") << 5 << 10 << false << false;
+    QTest::newRow("preparation once") << int(PrepareTimer) << "Timer1" << 500 << true << true;
+    QTest::newRow("slide-out every five minutes") << int(SlideOutTimer) << "Timer2" << 300000 << false << true;
+    QTest::newRow("growth") << int(GrowthTimer) << "Timer3" << 10 << false << false;
+    QTest::newRow("hold") << int(HoldTimer) << "Timer4" << 15000 << true << false;
+    QTest::newRow("slide away") << int(SlideAwayTimer) << "Timer5" << 10 << false << false;
 }
 
 void TestPartnerStrip::timersAtStart()
 {
-    QFETCH(int, number);
+    QFETCH(int, timer);
+    QFETCH(QString, objectName);
     QFETCH(int, interval);
     QFETCH(bool, singleShot);
     QFETCH(bool, running);
     QWidget main, strip;
     SideWindowDocking docking;
     PartnerStripDriver driver(&main, &strip, &docking);
-    QTimer *t = driver.timer(number);
+    QTimer *t = driver.timer(PartnerStripDriver::Timer(timer));
     QVERIFY(t);
-    QCOMPARE(t->objectName(), QStringLiteral("Timer%1").arg(number));
+    QCOMPARE(t->objectName(), objectName);
     QCOMPARE(t->interval(), interval);
     QCOMPARE(t->isSingleShot(), singleShot);
     QCOMPARE(t->isActive(), running);
-    QCOMPARE(driver.growthTag(), 0);
-    QCOMPARE(driver.slideTag(), 0);
+    QCOMPARE(driver.grownWidth(), 0);
+    QCOMPARE(driver.slideSpeed(), 0);
 }
 
 void TestPartnerStrip::preparingHidesAndShowsTheStrip()
@@ -107,8 +111,8 @@ void TestPartnerStrip::preparingHidesAndShowsTheStrip()
     strip.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
     strip.setGeometry(30, 40, 180, 543);
     PartnerStripDriver driver(&main, &strip, &docking);
-    driver.Timer1Timer();
-    QVERIFY(!driver.timer(1)->isActive());
+    driver.prepare();
+    QVERIFY(!driver.timer(PrepareTimer)->isActive());
     QVERIFY(strip.isVisible());
     QCOMPARE(strip.width(), 0);
     QCOMPARE(strip.height(), 543);
@@ -138,13 +142,13 @@ void TestPartnerStrip::slideOutStartsBesideTheMainWindow()
     QFETCH(int, expectedOffset);
     StripFixture f(QRect(400, 100, 963, mainHeight));
     f.draw = draw;
-    f.driver->Timer2Timer();
+    f.driver->startSlideOut();
     QCOMPARE(f.bounds, expectedBound < 0 ? QList<int>{} : QList<int>{expectedBound});
     QCOMPARE(f.docking.partnerStripOffset(), expectedOffset);
     QCOMPARE(f.strip.pos(), QPoint(400, 100 + expectedOffset));
     QVERIFY(f.docking.carriesSideWindows());
-    QVERIFY(f.driver->timer(3)->isActive());
-    QVERIFY(f.driver->timer(2)->isActive()); // the five-minute rhythm goes on
+    QVERIFY(f.driver->timer(GrowthTimer)->isActive());
+    QVERIFY(f.driver->timer(SlideOutTimer)->isActive()); // the five-minute rhythm goes on
     if (expectedBound > 0) // the strip's bottom edge stays above the main window's bottom edge
         QVERIFY(f.strip.y() + 543 < 100 + mainHeight);
 }
@@ -153,54 +157,54 @@ void TestPartnerStrip::growthTakesSixtyStepsToFullWidth()
 {
     StripFixture f;
     f.draw = 10;
-    f.driver->Timer2Timer();
+    f.driver->startSlideOut();
     for (int k = 1; k <= 60; ++k) {
-        QVERIFY2(f.driver->timer(3)->isActive(), qPrintable(QString::number(k)));
-        f.driver->Timer3Timer();
+        QVERIFY2(f.driver->timer(GrowthTimer)->isActive(), qPrintable(QString::number(k)));
+        f.driver->growStep();
         QCOMPARE(f.strip.width(), 3 * k);
         QCOMPARE(f.strip.x(), 400 - 3 * k);
         QCOMPARE(f.strip.y(), 100 + 35);
     }
-    QVERIFY(!f.driver->timer(3)->isActive());
-    QVERIFY(f.driver->timer(4)->isActive());
-    QCOMPARE(f.driver->growthTag(), 0);
+    QVERIFY(!f.driver->timer(GrowthTimer)->isActive());
+    QVERIFY(f.driver->timer(HoldTimer)->isActive());
+    QCOMPARE(f.driver->grownWidth(), 0);
 }
 
 void TestPartnerStrip::holdEndsInSlidingAway()
 {
     StripFixture f;
-    f.driver->Timer2Timer();
+    f.driver->startSlideOut();
     f.grow();
-    f.driver->Timer4Timer();
-    QVERIFY(!f.driver->timer(4)->isActive());
-    QVERIFY(f.driver->timer(5)->isActive());
+    f.driver->endHold();
+    QVERIFY(!f.driver->timer(HoldTimer)->isActive());
+    QVERIFY(f.driver->timer(SlideAwayTimer)->isActive());
     QCOMPARE(f.strip.geometry(), QRect(400 - 180, 125, 180, 543));
 }
 
 void TestPartnerStrip::slidingAwayAcceleratesAndEndsAtWidthZero()
 {
     StripFixture f;
-    f.slideOut();
+    f.runToSlideAway();
     const int L = f.strip.x();
     const int y = f.strip.y();
     for (int k = 1; k <= 90; ++k) {
-        QVERIFY2(f.driver->timer(5)->isActive(), qPrintable(QString::number(k)));
-        f.driver->Timer5Timer();
+        QVERIFY2(f.driver->timer(SlideAwayTimer)->isActive(), qPrintable(QString::number(k)));
+        f.driver->slideAwayStep();
         QCOMPARE(f.strip.width(), 180 - 2 * k);
         QCOMPARE(f.strip.x(), L - k * k + 2 * k);
         QCOMPARE(f.strip.y(), y);
     }
     QCOMPARE(f.strip.x(), L - 7920);
-    QVERIFY(!f.driver->timer(5)->isActive());
-    QCOMPARE(f.driver->slideTag(), 0);
+    QVERIFY(!f.driver->timer(SlideAwayTimer)->isActive());
+    QCOMPARE(f.driver->slideSpeed(), 0);
     QVERIFY(!f.driver->isRunning());
     QVERIFY(f.strip.isVisible());
 
     // The next slide-out starts afresh.
     f.draw = 50;
-    f.driver->Timer2Timer();
+    f.driver->startSlideOut();
     QCOMPARE(f.docking.partnerStripOffset(), 75);
-    f.driver->Timer3Timer();
+    f.driver->growStep();
     QCOMPARE(f.strip.geometry(), QRect(397, 175, 3, 543));
 }
 
@@ -223,25 +227,25 @@ void TestPartnerStrip::triggerDuringSlideOutIsIgnored()
     QFETCH(int, slideSteps);
     StripFixture f;
     f.draw = 10;
-    f.driver->Timer2Timer();
+    f.driver->startSlideOut();
     for (int i = 0; i < growthSteps; ++i)
-        f.driver->Timer3Timer();
+        f.driver->growStep();
     if (hold)
-        f.driver->Timer4Timer();
+        f.driver->endHold();
     for (int i = 0; i < slideSteps; ++i)
-        f.driver->Timer5Timer();
+        f.driver->slideAwayStep();
     const QRect before = f.strip.geometry();
-    const bool timers[3] = {f.driver->timer(3)->isActive(), f.driver->timer(4)->isActive(),
-                            f.driver->timer(5)->isActive()};
+    const bool timers[3] = {f.driver->timer(GrowthTimer)->isActive(), f.driver->timer(HoldTimer)->isActive(),
+                            f.driver->timer(SlideAwayTimer)->isActive()};
 
     f.draw = 100;
-    f.driver->Timer2Timer();
+    f.driver->startSlideOut();
     QCOMPARE(f.bounds.size(), 1);
     QCOMPARE(f.docking.partnerStripOffset(), 35);
     QCOMPARE(f.strip.geometry(), before);
-    QCOMPARE(f.driver->timer(3)->isActive(), timers[0]);
-    QCOMPARE(f.driver->timer(4)->isActive(), timers[1]);
-    QCOMPARE(f.driver->timer(5)->isActive(), timers[2]);
+    QCOMPARE(f.driver->timer(GrowthTimer)->isActive(), timers[0]);
+    QCOMPARE(f.driver->timer(HoldTimer)->isActive(), timers[1]);
+    QCOMPARE(f.driver->timer(SlideAwayTimer)->isActive(), timers[2]);
 }
 
 void TestPartnerStrip::logosWidenWithTheStrip_data()
@@ -300,7 +304,7 @@ void TestPartnerStrip::logoClickOpensItsAddress()
 void TestPartnerStrip::choiceButtonAsksForThePartnersWindow()
 {
     PartnerStrip strip;
-    QSignalSpy spy(&strip, &PartnerStrip::choiseRequested);
+    QSignalSpy spy(&strip, &PartnerStrip::partnersRequested);
     auto *button = strip.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Наш выбор!"));

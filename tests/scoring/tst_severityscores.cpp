@@ -17,8 +17,8 @@ private slots:
     void segmentCaptionsCarryTheirWeights_data();
     void segmentCaptionsCarryTheirWeights();
     void radioCaptionsBeginWithTheirScore();
-    void memoText_data();
-    void memoText();
+    void outputText_data();
+    void outputText();
 };
 
 void TestSeverityScores::scoreLine()
@@ -89,13 +89,13 @@ void TestSeverityScores::segmentCaptionsCarryTheirWeights()
     }
     const SeverityScores s = g->name == RefluxGroup ? SeverityScores::count({}, ticked, {}, {})
                                                     : SeverityScores::count({}, {}, ticked, {});
-    QCOMPARE(g->name == RefluxGroup ? s.sumRefl : double(s.sumObstr), weight);
+    QCOMPARE(g->name == RefluxGroup ? s.refluxScore : double(s.obstructionScore), weight);
 }
 
 void TestSeverityScores::radioCaptionsBeginWithTheirScore()
 {
     // Every severity and disability option scores its place in its group: 0 to 3, top to bottom.
-    QStringList radioGroups = arrGrBx();
+    QStringList radioGroups = severityGroupNames();
     radioGroups << DisabilityGroup;
     for (const QString &name : radioGroups) {
         const Group *g = group(name);
@@ -106,10 +106,10 @@ void TestSeverityScores::radioCaptionsBeginWithTheirScore()
     }
 }
 
-void TestSeverityScores::memoText_data()
+void TestSeverityScores::outputText_data()
 {
     QTest::addColumn<QString>("ceap");
-    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("output");
     const QString line = QStringLiteral("Тяжесть: 0, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("two code lines kept unchanged")
         << QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026")
@@ -117,11 +117,11 @@ void TestSeverityScores::memoText_data()
     QTest::newRow("no main text: the score line alone") << QString() << line;
 }
 
-void TestSeverityScores::memoText()
+void TestSeverityScores::outputText()
 {
     QFETCH(QString, ceap);
-    QFETCH(QString, memo);
-    QCOMPARE(SeverityScores::memoText(ceap, SeverityScores().scoreLine(QLocale::c())), memo);
+    QFETCH(QString, output);
+    QCOMPARE(SeverityScores::outputText(ceap, SeverityScores().scoreLine(QLocale::c())), output);
 }
 
 QTEST_APPLESS_MAIN(TestSeverityScores)

@@ -24,17 +24,17 @@ const QString ZeroLine = QStringLiteral("Тяжесть: 0, Рефлюкс: 0, �
 // The severity window fed by a text the test changes as the main window would.
 struct Fixture {
     QString ceap = EmptyLegs;
-    SeverityWindow form{[this] { return ceap; }};
+    SeverityWindow window{[this] { return ceap; }};
 
     Fixture()
     {
-        form.setScoreLocale(QLocale(QLocale::Russian, QLocale::Russia));
-        form.show();
+        window.setScoreLocale(QLocale(QLocale::Russian, QLocale::Russia));
+        window.show();
     }
-    QPlainTextEdit *memo() const { return form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
-    QString memoText() const { return memo()->toPlainText(); }
-    QAbstractButton *option(const QString &name) const { return form.findChild<QAbstractButton *>(name); }
-    PanelButton *panel(const char *name) const { return form.findChild<PanelButton *>(QString::fromLatin1(name)); }
+    QPlainTextEdit *output() const { return window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
+    QString outputText() const { return output()->toPlainText(); }
+    QAbstractButton *option(const QString &name) const { return window.findChild<QAbstractButton *>(name); }
+    PanelButton *panel(const char *name) const { return window.findChild<PanelButton *>(QString::fromLatin1(name)); }
     void click(const QString &name) const
     {
         QAbstractButton *b = option(name);
@@ -46,7 +46,7 @@ struct Fixture {
 
 } // namespace
 
-class TestTForm1 : public QObject
+class TestSeverityWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -54,22 +54,22 @@ private slots:
     void layoutAsDesigned();
     void clicksOnTheWindowScore_data() { addScoreCases(); }
     void clicksOnTheWindowScore();
-    void memoFollowsTheMainWindow();
+    void outputFollowsTheMainWindow();
     void copyPutsTheThreeLines_data();
     void copyPutsTheThreeLines();
     void clearAllResets();
     void closingHidesAndKeepsTheTicks();
 };
 
-void TestTForm1::layoutAsDesigned()
+void TestSeverityWindow::layoutAsDesigned()
 {
     Fixture f;
-    QCOMPARE(f.form.windowTitle(), QStringLiteral("Tessaval"));
-    QCOMPARE(f.form.size(), QSize(957, 701)); // the offscreen screen is not above 800 pixels
-    QCOMPARE(f.form.minimumSize(), f.form.maximumSize());
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Tessaval"));
+    QCOMPARE(f.window.size(), QSize(957, 701)); // the offscreen screen is not above 800 pixels
+    QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
 
     for (const Group &g : groups()) {
-        auto *box = f.form.findChild<QGroupBox *>(g.name);
+        auto *box = f.window.findChild<QGroupBox *>(g.name);
         QVERIFY2(box, qPrintable(g.name));
         QCOMPARE(box->title(), g.caption);
         QCOMPARE(box->geometry(), g.geometry);
@@ -87,46 +87,46 @@ void TestTForm1::layoutAsDesigned()
     }
     QCOMPARE(f.option(QStringLiteral("CheckBox9"))->x(), 15);
     QCOMPARE(f.option(QStringLiteral("CheckBox8"))->x(), 15);
-    QCOMPARE(f.form.findChild<QGroupBox *>(QStringLiteral("GroupBox9"))->toolTip(),
+    QCOMPARE(f.window.findChild<QGroupBox *>(QStringLiteral("GroupBox9"))->toolTip(),
              QStringLiteral("Размеры язвы (максимальный размер самой большой)"));
-    QCOMPARE(f.form.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Клиническая шкала (тяжесть)"));
-    QCOMPARE(f.form.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Клиническая шкала (тяжесть)"));
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
              QStringLiteral("Шкала поражения венозной системы и оценки нетрудоспособности"));
-    QCOMPARE(f.form.findChild<QLabel *>(QStringLiteral("Label28"))->text(), QStringLiteral("ОЧИСТИТЬ ВСЁ"));
-    QCOMPARE(f.form.findChild<QLabel *>(QStringLiteral("Label29"))->text(), QStringLiteral("КОПИРОВАТЬ"));
-    QVERIFY(f.form.findChild<QLabel *>(QStringLiteral("Image4")));
-    QVERIFY(f.form.findChild<QLabel *>(QStringLiteral("Image5")));
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Label28"))->text(), QStringLiteral("ОЧИСТИТЬ ВСЁ"));
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Label29"))->text(), QStringLiteral("КОПИРОВАТЬ"));
+    QVERIFY(f.window.findChild<QLabel *>(QStringLiteral("Image4")));
+    QVERIFY(f.window.findChild<QLabel *>(QStringLiteral("Image5")));
     QCOMPARE(f.panel("Panel6")->geometry(), QRect(3, 3, 127, 70));
     QCOMPARE(f.panel("Panel6")->colour(), QColor(240, 128, 128));
     QCOMPARE(f.panel("Panel7")->geometry(), QRect(829, 3, 116, 70));
     QCOMPARE(f.panel("Panel7")->colour(), QColor(152, 251, 152));
-    QCOMPARE(f.memo()->geometry(), QRect(132, 3, 695, 70));
-    QVERIFY(f.memo()->isReadOnly());
-    QCOMPARE(f.memo()->font().pixelSize(), 13);
-    QVERIFY(f.memo()->font().bold());
+    QCOMPARE(f.output()->geometry(), QRect(132, 3, 695, 70));
+    QVERIFY(f.output()->isReadOnly());
+    QCOMPARE(f.output()->font().pixelSize(), 13);
+    QVERIFY(f.output()->font().bold());
 }
 
-void TestTForm1::clicksOnTheWindowScore()
+void TestSeverityWindow::clicksOnTheWindowScore()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QLocale, locale);
     QFETCH(QString, line);
     Fixture f;
-    f.form.setScoreLocale(locale);
+    f.window.setScoreLocale(locale);
     for (const QString &name : clicks)
         f.click(name);
-    QCOMPARE(f.memoText(), Fixture::lines(EmptyLegs + QStringLiteral("\r\n") + line));
+    QCOMPARE(f.outputText(), Fixture::lines(EmptyLegs + QStringLiteral("\r\n") + line));
     // What the window shows is what it scored.
     for (const Group &g : groups())
         for (const Option &o : g.options)
-            QVERIFY2(f.option(o.name)->isChecked() == f.form.sheet().isChecked(o.name), qPrintable(o.name));
+            QVERIFY2(f.option(o.name)->isChecked() == f.window.sheet().isChecked(o.name), qPrintable(o.name));
 }
 
-void TestTForm1::memoFollowsTheMainWindow()
+void TestSeverityWindow::outputFollowsTheMainWindow()
 {
     Fixture f;
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-    QCOMPARE(f.memoText(), Fixture::lines(EmptyLegs + QStringLiteral("\r\n") + ZeroLine));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QCOMPARE(f.outputText(), Fixture::lines(EmptyLegs + QStringLiteral("\r\n") + ZeroLine));
 
     // The main window's code changes while this window is open: activation shows it.
     f.ceap = QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
@@ -134,18 +134,18 @@ void TestTForm1::memoFollowsTheMainWindow()
     other.show();
     other.activateWindow();
     QTRY_VERIFY(other.isActiveWindow());
-    QCOMPARE(f.memoText(), Fixture::lines(EmptyLegs + QStringLiteral("\r\n") + ZeroLine)); // not pushed
-    f.form.raise();
-    f.form.activateWindow();
-    QTRY_COMPARE(f.memoText(), Fixture::lines(f.ceap + QStringLiteral("\r\n") + ZeroLine));
+    QCOMPARE(f.outputText(), Fixture::lines(EmptyLegs + QStringLiteral("\r\n") + ZeroLine)); // not pushed
+    f.window.raise();
+    f.window.activateWindow();
+    QTRY_COMPARE(f.outputText(), Fixture::lines(f.ceap + QStringLiteral("\r\n") + ZeroLine));
 
     // ... and so does any click on an option.
     f.ceap = QStringLiteral("Dxt: C3 Ep Ad Pd:FV LII-  15.12.2026\r\nSin: C1 Ep As Pr:GSVb LII-  15.12.2026");
     f.click(QStringLiteral("RadioButton2"));
-    QCOMPARE(f.memoText(), Fixture::lines(f.ceap + QStringLiteral("\r\nТяжесть: 1, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0.")));
+    QCOMPARE(f.outputText(), Fixture::lines(f.ceap + QStringLiteral("\r\nТяжесть: 1, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0.")));
 }
 
-void TestTForm1::copyPutsTheThreeLines_data()
+void TestSeverityWindow::copyPutsTheThreeLines_data()
 {
     QTest::addColumn<QString>("target"); // what is clicked: the panel, its picture or its caption
     QTest::addColumn<bool>("lowered");   // only a press on the panel itself lowers its inner bevel
@@ -154,7 +154,7 @@ void TestTForm1::copyPutsTheThreeLines_data()
     QTest::newRow("caption") << QStringLiteral("Label29") << false;
 }
 
-void TestTForm1::copyPutsTheThreeLines()
+void TestSeverityWindow::copyPutsTheThreeLines()
 {
     QFETCH(QString, target);
     QFETCH(bool, lowered);
@@ -165,32 +165,32 @@ void TestTForm1::copyPutsTheThreeLines()
     f.click(QStringLiteral("RadioButton12"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
-    auto *w = f.form.findChild<QWidget *>(target);
+    auto *w = f.window.findChild<QWidget *>(target);
     QVERIFY(w);
     // Through the window, so that the click lands on whatever control is under the pointer.
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     const QPoint inside = target == QLatin1String("Panel7") ? QPoint(5, 5) // beside the picture
                                                             : QPoint(w->width() / 2, w->height() / 2);
-    const QPoint at = w->mapTo(&f.form, inside);
-    QCOMPARE(f.form.childAt(at), w);
-    QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, at);
+    const QPoint at = w->mapTo(&f.window, inside);
+    QCOMPARE(f.window.childAt(at), w);
+    QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              f.ceap + QStringLiteral("\r\nТяжесть: 3, Рефлюкс: 1,5, Обструкция: 0, Нетрудоспособность: 0."));
     QCOMPARE(f.panel("Panel7")->colour(), QColor(152, 251, 152));
     QCOMPARE(f.panel("Panel7")->innerLowered(), lowered);
 }
 
-void TestTForm1::clearAllResets()
+void TestSeverityWindow::clearAllResets()
 {
     Fixture f;
     for (const QString &name : allTopScores() + QStringList{QStringLiteral("CheckBox2"), QStringLiteral("CheckBox8"),
                                                            QStringLiteral("CheckBox13"), QStringLiteral("RadioButton43")})
         f.click(name);
     f.ceap = QStringLiteral("Dxt: C1 L-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
-    auto *caption = f.form.findChild<QLabel *>(QStringLiteral("Label28"));
+    auto *caption = f.window.findChild<QLabel *>(QStringLiteral("Label28"));
     QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(caption->width() / 2, 4));
 
-    QCOMPARE(f.memoText(), Fixture::lines(f.ceap + QStringLiteral("\r\n") + ZeroLine));
+    QCOMPARE(f.outputText(), Fixture::lines(f.ceap + QStringLiteral("\r\n") + ZeroLine));
     QCOMPARE(f.panel("Panel6")->colour(), QColor(255, 128, 128));
     for (const Group &g : groups())
         for (int i = 0; i < g.options.size(); ++i)
@@ -198,21 +198,21 @@ void TestTForm1::clearAllResets()
                      qPrintable(g.options.at(i).name));
 }
 
-void TestTForm1::closingHidesAndKeepsTheTicks()
+void TestSeverityWindow::closingHidesAndKeepsTheTicks()
 {
     Fixture f;
     f.click(QStringLiteral("RadioButton4"));
     f.click(QStringLiteral("CheckBox7"));
-    f.form.close();
-    QVERIFY(!f.form.isVisible());
+    f.window.close();
+    QVERIFY(!f.window.isVisible());
 
     f.ceap = QStringLiteral("Dxt: C4a L-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
-    f.form.show();
+    f.window.show();
     QVERIFY(f.option(QStringLiteral("RadioButton4"))->isChecked());
     QVERIFY(f.option(QStringLiteral("CheckBox7"))->isChecked());
-    QCOMPARE(f.memoText(),
+    QCOMPARE(f.outputText(),
              Fixture::lines(f.ceap + QStringLiteral("\r\nТяжесть: 3, Рефлюкс: 2, Обструкция: 0, Нетрудоспособность: 0.")));
 }
 
-QTEST_MAIN(TestTForm1)
+QTEST_MAIN(TestSeverityWindow)
 #include "tst_severitywindow.moc"

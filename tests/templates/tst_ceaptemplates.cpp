@@ -69,8 +69,8 @@ static QStringList names(const CeapTemplates &t)
     return n;
 }
 
-static CeapTemplate tmpl(const QString &name, const QString &comment = QStringLiteral("C2,S Ep As Pr:GSVa"),
-                         const QString &selection = QStringLiteral("Panel8@cbC2 Panel9@rbCS "))
+static CeapTemplate ownTemplate(const QString &name, const QString &comment = QStringLiteral("C2,S Ep As Pr:GSVa"),
+                                const QString &selection = QStringLiteral("Panel8@cbC2 Panel9@rbCS "))
 {
     return CeapTemplate{QString(), name, comment, selection};
 }
@@ -128,12 +128,12 @@ void TestCeapTemplates::firstStartWithoutFile()
 {
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
-    const TemplatesFileResult r = t.loadMyTampls();
+    const TemplatesFileResult r = t.load();
     QVERIFY(r.ok);
     QCOMPARE(t.own().size(), 1);
     QVERIFY(t.own().first().name.isEmpty());
-    QCOMPARE(t.presetTag(), 0);
-    QCOMPARE(t.ownTag(), -1);
+    QCOMPARE(t.chosenPreset(), 0);
+    QCOMPARE(t.chosenOwn(), -1);
     QVERIFY(!t.canDelete());
     QVERIFY(t.canCreate());
     QVERIFY(!QFile::exists(t.filePath()));
@@ -188,14 +188,14 @@ void TestCeapTemplates::fileRoundTrip()
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
     writeFile(t.filePath(), file);
-    QVERIFY(t.loadMyTampls().ok);
+    QVERIFY(t.load().ok);
     QCOMPARE(t.own().size(), rows);
     QCOMPARE(names(t), visible);
-    QVERIFY(t.saveMyTampls().ok);
+    QVERIFY(t.save().ok);
     QCOMPARE(readFile(t.filePath()), saved);
 
     CeapTemplates again(dir.path());
-    QVERIFY(again.loadMyTampls().ok);
+    QVERIFY(again.load().ok);
     QCOMPARE(names(again), visible);
 }
 
@@ -220,12 +220,12 @@ void TestCeapTemplates::damagedFileKeepsTemplates()
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
     writeFile(t.filePath(), file);
-    QVERIFY(t.loadMyTampls().ok);
+    QVERIFY(t.load().ok);
     QVERIFY(!t.own().isEmpty());
     const QList<CeapTemplate> before = t.own();
-    QVERIFY(t.saveMyTampls().ok);
+    QVERIFY(t.save().ok);
     CeapTemplates again(dir.path());
-    QVERIFY(again.loadMyTampls().ok);
+    QVERIFY(again.load().ok);
     QList<CeapTemplate> named;
     for (const CeapTemplate &row : before)
         if (!row.name.isEmpty())
@@ -243,24 +243,24 @@ void TestCeapTemplates::firstTemplateGivesFourLines()
 {
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
-    t.loadMyTampls();
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("Мой"))));
+    t.load();
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("Мой"))));
     QCOMPARE(t.own().size(), 2); // behind the hidden empty row
     QVERIFY(t.own().at(0).name.isEmpty());
     QCOMPARE(t.own().at(1).name, QStringLiteral("Мой"));
-    QVERIFY(t.saveMyTampls().ok);
+    QVERIFY(t.save().ok);
     QCOMPARE(readFile(t.filePath()), lines({"", "Мой", "C2,S Ep As Pr:GSVa", "Panel8@cbC2 Panel9@rbCS "}));
 
     CeapTemplates next(dir.path());
-    next.loadMyTampls();
+    next.load();
     QCOMPARE(next.own().size(), 1);
-    QCOMPARE(next.own().at(0), tmpl(QStringLiteral("Мой")));
+    QCOMPARE(next.own().at(0), ownTemplate(QStringLiteral("Мой")));
 }
 
 void TestCeapTemplates::deleting_data()
 {
     QTest::addColumn<QStringList>("start");
-    QTest::addColumn<int>("tag");
+    QTest::addColumn<int>("chosen");
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<bool>("canDeleteAfter");
     QTest::newRow("the only one") << QStringList{"A"} << 0 << QStringList{} << false;
@@ -274,7 +274,7 @@ void TestCeapTemplates::deleting_data()
 void TestCeapTemplates::deleting()
 {
     QFETCH(QStringList, start);
-    QFETCH(int, tag);
+    QFETCH(int, chosen);
     QFETCH(QStringList, left);
     QFETCH(bool, canDeleteAfter);
     QTemporaryDir dir;
@@ -283,12 +283,12 @@ void TestCeapTemplates::deleting()
     for (const QString &n : start)
         file << QString() << n << QStringLiteral("C ") + n << QStringLiteral("Panel8@cb") + n + u' ';
     writeFile(t.filePath(), lines(file));
-    t.loadMyTampls();
-    t.setOwnTag(tag);
+    t.load();
+    t.chooseOwn(chosen);
     QVERIFY(t.canDelete());
     QVERIFY(t.deleteChosen().ok);
     QCOMPARE(names(t), left);
-    QCOMPARE(t.ownTag(), tag);
+    QCOMPARE(t.chosenOwn(), chosen);
     QCOMPARE(t.canDelete(), canDeleteAfter);
     QVERIFY(!t.own().isEmpty());
     if (left.isEmpty()) {
@@ -298,7 +298,7 @@ void TestCeapTemplates::deleting()
     for (int i = 0; i < left.size(); ++i) // the rest keep their comment and selection
         QCOMPARE(t.own().at(i).selection, QStringLiteral("Panel8@cb") + left.at(i) + u' ');
     CeapTemplates reread(dir.path());
-    reread.loadMyTampls();
+    reread.load();
     QCOMPARE(names(reread), left);
 }
 
@@ -307,10 +307,10 @@ void TestCeapTemplates::unreadableFileKeepsList()
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
     writeFile(t.filePath(), lines({"", "A", "C", "S "}));
-    QVERIFY(t.loadMyTampls().ok);
+    QVERIFY(t.load().ok);
     QVERIFY(QFile::remove(t.filePath()));
     QVERIFY(QDir(dir.path()).mkdir(CeapTemplates::fileName())); // exists, but is no file
-    const TemplatesFileResult r = t.loadMyTampls();
+    const TemplatesFileResult r = t.load();
     QVERIFY(!r.ok);
     QCOMPARE(r.path, t.filePath());
     QVERIFY(!r.reason.isEmpty());
@@ -323,20 +323,20 @@ void TestCeapTemplates::unwritableTargetKeepsChangeInMemory()
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
     QVERIFY(QDir(dir.path()).mkdir(CeapTemplates::fileName()));
-    QVERIFY(!t.loadMyTampls().ok);
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("A"))));
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("B"))));
-    TemplatesFileResult r = t.saveMyTampls();
+    QVERIFY(!t.load().ok);
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("A"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("B"))));
+    TemplatesFileResult r = t.save();
     QVERIFY(!r.ok);
     QVERIFY(r.path.endsWith(QStringLiteral("/CEAPTmplts.ftm")));
     QVERIFY(!r.reason.isEmpty());
     QCOMPARE(names(t), (QStringList{"A", "B"})); // a created template stays listed
 
-    t.setOwnTag(1);
+    t.chooseOwn(1);
     r = t.deleteChosen();
     QVERIFY(!r.ok);
     QCOMPARE(names(t), QStringList{"B"}); // a deleted one leaves the list
-    QCOMPARE(t.ownTag(), 1);
+    QCOMPARE(t.chosenOwn(), 1);
     QVERIFY(QFileInfo(t.filePath()).isDir());
 }
 
@@ -361,19 +361,19 @@ void TestCeapTemplates::failedWriteLeavesOldContent()
     CeapTemplates t(dir.path());
     const QByteArray old = lines({"", "A", "C2", "Panel8@cbC2 ", "", "B", "C3", "Panel8@cbC3 "});
     writeFile(t.filePath(), old);
-    t.loadMyTampls();
+    t.load();
     {
         FileSizeLimit limit(8);
-        QVERIFY(t.appendTemplate(tmpl(QStringLiteral("Новый"))));
-        QVERIFY(!t.saveMyTampls().ok);
-        t.setOwnTag(0);
+        QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("Новый"))));
+        QVERIFY(!t.save().ok);
+        t.chooseOwn(0);
         QVERIFY(!t.deleteChosen().ok);
     }
     QCOMPARE(readFile(t.filePath()), old);
     QCOMPARE(names(t), (QStringList{"B", "Новый"}));
-    QVERIFY(t.saveMyTampls().ok); // the next save that works stores what the list holds
+    QVERIFY(t.save().ok); // the next save that works stores what the list holds
     CeapTemplates reread(dir.path());
-    reread.loadMyTampls();
+    reread.load();
     QCOMPARE(names(reread), (QStringList{"B", "Новый"}));
 }
 
@@ -382,22 +382,22 @@ void TestCeapTemplates::limitOfOwnTemplates()
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
     writeFile(t.filePath(), manyTemplates(300));
-    QVERIFY(t.loadMyTampls().ok);
+    QVERIFY(t.load().ok);
     QCOMPARE(t.ownTemplateCount(), 300); // a longer file is read whole
     QVERIFY(!t.canCreate());
-    QVERIFY(!t.appendTemplate(tmpl(QStringLiteral("Лишний"))));
+    QVERIFY(!t.appendTemplate(ownTemplate(QStringLiteral("Лишний"))));
     QCOMPARE(t.own().size(), 300);
-    QVERIFY(t.saveMyTampls().ok);
+    QVERIFY(t.save().ok);
     QCOMPARE(readFile(t.filePath()), manyTemplates(300));
 
     writeFile(t.filePath(), manyTemplates(255));
-    t.loadMyTampls();
+    t.load();
     QVERIFY(t.canCreate());
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("256-й"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("256-й"))));
     QCOMPARE(t.ownTemplateCount(), CeapTemplates::MaxOwnTemplates);
     QVERIFY(!t.canCreate());
-    QVERIFY(!t.appendTemplate(tmpl(QStringLiteral("257-й"))));
-    t.setOwnTag(3);
+    QVERIFY(!t.appendTemplate(ownTemplate(QStringLiteral("257-й"))));
+    t.chooseOwn(3);
     QVERIFY(t.deleteChosen().ok);
     QVERIFY(t.canCreate());
 }
@@ -430,11 +430,11 @@ void TestCeapTemplates::lineBreakInACellKeepsTheFormat()
 {
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("две\nстроки"), QStringLiteral("a\r\nb"))));
-    QVERIFY(t.appendTemplate(tmpl(QStringLiteral("Следующий"))));
-    QVERIFY(t.saveMyTampls().ok);
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("две\nстроки"), QStringLiteral("a\r\nb"))));
+    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("Следующий"))));
+    QVERIFY(t.save().ok);
     CeapTemplates reread(dir.path());
-    reread.loadMyTampls();
+    reread.load();
     QCOMPARE(names(reread), (QStringList{"две строки", "Следующий"}));
     QCOMPARE(reread.own().at(0).comment, QStringLiteral("a b"));
 }

@@ -42,13 +42,13 @@ QByteArray newVersionFile()
 
 // What the new-version window showed when it came up.
 struct Shown {
-    QString label6;
+    QString versionLine;
     QStringList links;
     QList<QPoint> linkPositions;
     bool linksTitleVisible = false;
     int newsTitleTop = 0;
-    QRect memo;
-    QString memoText;
+    QRect news;
+    QString newsText;
 };
 
 // Closes every new-version window that comes up modally, with its OK button, and records it.
@@ -58,22 +58,22 @@ public:
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            auto *form = qobject_cast<NewVersionWindow *>(QApplication::activeModalWidget());
-            if (!form)
+            auto *window = qobject_cast<NewVersionWindow *>(QApplication::activeModalWidget());
+            if (!window)
                 return;
             Shown s;
-            s.label6 = form->findChild<QLabel *>(QStringLiteral("Label6"))->text();
-            for (QLabel *link : form->linkLabels()) {
+            s.versionLine = window->findChild<QLabel *>(QStringLiteral("Label6"))->text();
+            for (QLabel *link : window->linkLabels()) {
                 s.links.append(link->text());
                 s.linkPositions.append(link->pos());
             }
-            s.linksTitleVisible = !form->findChild<QLabel *>(QStringLiteral("Label4"))->isHidden();
-            s.newsTitleTop = form->findChild<QLabel *>(QStringLiteral("Label8"))->y();
-            auto *memo = form->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-            s.memo = memo->geometry();
-            s.memoText = memo->toPlainText();
+            s.linksTitleVisible = !window->findChild<QLabel *>(QStringLiteral("Label4"))->isHidden();
+            s.newsTitleTop = window->findChild<QLabel *>(QStringLiteral("Label8"))->y();
+            auto *news = window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+            s.news = news->geometry();
+            s.newsText = news->toPlainText();
             shown.append(s);
-            form->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+            window->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
         });
         m_timer.start();
     }
@@ -87,21 +87,21 @@ private:
 // A program folder, the new-version window and the notice, its start timer stopped.
 struct Fixture {
     explicit Fixture(const VersionDownload::Source &source = VersionDownload::Source::standard())
-        : notice(folder.path(), &form, nullptr, source)
+        : notice(folder.path(), &window, nullptr, source)
     {
-        notice.NewVers()->stop();
+        notice.checkTimer()->stop();
     }
 
-    QString versFile() const { return QDir(folder.path()).filePath(QStringLiteral("vers.txt")); }
+    QString localFile() const { return QDir(folder.path()).filePath(QStringLiteral("vers.txt")); }
 
-    bool writeVersFile(const QByteArray &content) const
+    bool writeLocalFile(const QByteArray &content) const
     {
-        QFile file(versFile());
+        QFile file(localFile());
         return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
 
     QTemporaryDir folder;
-    NewVersionWindow form;
+    NewVersionWindow window;
     UpdateNotice notice;
 };
 
@@ -167,32 +167,32 @@ void TestUpdateNotice::checkAndGate()
 
     Fixture f;
     if (hasFile)
-        QVERIFY(f.writeVersFile(content));
+        QVERIFY(f.writeLocalFile(content));
     NoticeWatcher watcher;
     QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
 
-    f.notice.ThreadTerminate();
+    f.notice.finishCheck();
     QCOMPARE(ended.size(), 1);
-    QCOMPARE(f.notice.NewVersion(), newVersion);
+    QCOMPARE(f.notice.hasNewVersion(), newVersion);
     QCOMPARE(watcher.shown.size(), newVersion ? 1 : 0);
-    QCOMPARE(QFile::exists(f.versFile()), fileStays);
+    QCOMPARE(QFile::exists(f.localFile()), fileStays);
 
     for (int i = 0; i < 3; ++i)
-        f.notice.ShowNewProgVersion();
+        f.notice.showIfNewVersion();
     QCOMPARE(watcher.shown.size(), newVersion ? 4 : 0);
-    QCOMPARE(f.form.isVisible(), false);
+    QCOMPARE(f.window.isVisible(), false);
 }
 
 void TestUpdateNotice::filledWindow_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("label6");
+    QTest::addColumn<QString>("versionLine");
     QTest::addColumn<QStringList>("links");
     QTest::addColumn<QList<QPoint>>("linkPositions");
     QTest::addColumn<bool>("linksTitleVisible");
     QTest::addColumn<int>("newsTitleTop");
-    QTest::addColumn<QRect>("memo");
-    QTest::addColumn<QString>("memoText");
+    QTest::addColumn<QRect>("news");
+    QTest::addColumn<QString>("newsText");
 
     QTest::newRow("two links and news with empty lines")
         << versionFile({"2.3", "01.03.2027", kLink, "  https://example.org/Ormeta setup.exe ", "*",
@@ -211,32 +211,32 @@ void TestUpdateNotice::filledWindow_data()
 void TestUpdateNotice::filledWindow()
 {
     QFETCH(QByteArray, content);
-    QFETCH(QString, label6);
+    QFETCH(QString, versionLine);
     QFETCH(QStringList, links);
     QFETCH(QList<QPoint>, linkPositions);
     QFETCH(bool, linksTitleVisible);
     QFETCH(int, newsTitleTop);
-    QFETCH(QRect, memo);
-    QFETCH(QString, memoText);
+    QFETCH(QRect, news);
+    QFETCH(QString, newsText);
 
     Fixture f;
-    QVERIFY(f.writeVersFile(content));
+    QVERIFY(f.writeLocalFile(content));
     NoticeWatcher watcher;
-    f.notice.ThreadTerminate();
+    f.notice.finishCheck();
     QCOMPARE(watcher.shown.size(), 1);
     const Shown &s = watcher.shown.first();
-    QCOMPARE(s.label6, label6);
+    QCOMPARE(s.versionLine, versionLine);
     QCOMPARE(s.links, links);
     QCOMPARE(s.linkPositions, linkPositions);
     QCOMPARE(s.linksTitleVisible, linksTitleVisible);
     QCOMPARE(s.newsTitleTop, newsTitleTop);
-    QCOMPARE(s.memo, memo);
-    QCOMPARE(s.memoText, memoText);
+    QCOMPARE(s.news, news);
+    QCOMPARE(s.newsText, newsText);
 
-    QCOMPARE(f.form.windowTitle(), QStringLiteral("Вышла новая версия Ormeta!"));
-    QCOMPARE(f.form.size(), QSize(474, 357));
-    QVERIFY(!f.form.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->isEnabled());
-    for (QLabel *link : f.form.linkLabels()) {
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Вышла новая версия Ormeta!"));
+    QCOMPARE(f.window.size(), QSize(474, 357));
+    QVERIFY(!f.window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->isEnabled());
+    for (QLabel *link : f.window.linkLabels()) {
         QCOMPARE(link->font().pointSize(), 10);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -263,13 +263,13 @@ void TestUpdateNotice::linkClicks()
                             "ftp://example.org/a.zip",
                             "C:\\Windows\\System32\\calc.exe"};
     Fixture f;
-    QVERIFY(f.writeVersFile(versionFile(QStringList{"2.2", "01.03.2027"} + links + QStringList{"*", ""})));
-    f.notice.ThreadTerminate(); // same version: filled, not shown
-    f.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    QVERIFY(f.writeLocalFile(versionFile(QStringList{"2.2", "01.03.2027"} + links + QStringList{"*", ""})));
+    f.notice.finishCheck(); // same version: filled, not shown
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
 
     QStringList captions;
-    for (QLabel *link : f.form.linkLabels()) {
+    for (QLabel *link : f.window.linkLabels()) {
         captions.append(link->text());
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2));
     }
@@ -339,20 +339,20 @@ void TestUpdateNotice::download()
                                    trusted ? TestCerts::authority() : QList<QSslCertificate>{}};
 
     Fixture f(source);
-    QVERIFY(f.writeVersFile("stale")); // a download replaces what an earlier run left
+    QVERIFY(f.writeLocalFile("stale")); // a download replaces what an earlier run left
     NoticeWatcher watcher;
     QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
-    f.notice.NewVersTimer();
-    QVERIFY(!f.notice.NewVers()->isActive());
+    f.notice.startCheck();
+    QVERIFY(!f.notice.checkTimer()->isActive());
     QVERIFY(ended.wait(kCheckWaitMs));
 
-    QCOMPARE(f.notice.NewVersion(), newVersion);
+    QCOMPARE(f.notice.hasNewVersion(), newVersion);
     QCOMPARE(watcher.shown.size(), newVersion ? 1 : 0);
     if (newVersion)
-        QCOMPARE(watcher.shown.first().label6, QStringLiteral("2.3 от 01.03.2027"));
-    QCOMPARE(QFile::exists(f.versFile()), fileStays);
+        QCOMPARE(watcher.shown.first().versionLine, QStringLiteral("2.3 от 01.03.2027"));
+    QCOMPARE(QFile::exists(f.localFile()), fileStays);
     if (fileStays)
-        QCOMPARE(QFileInfo(f.versFile()).size(), 0);
+        QCOMPARE(QFileInfo(f.localFile()).size(), 0);
 
     QVERIFY(plain.requests.isEmpty());
     if (server && status == 200 && trusted && certName == QLatin1String("server")) {
@@ -363,7 +363,7 @@ void TestUpdateNotice::download()
     }
 
     for (int i = 0; i < 2; ++i)
-        f.notice.ShowNewProgVersion();
+        f.notice.showIfNewVersion();
     QCOMPARE(watcher.shown.size(), newVersion ? 3 : 0);
 }
 
@@ -374,14 +374,14 @@ void TestUpdateNotice::unwritableFolder()
     server.answer(200, newVersionFile());
     QTemporaryDir parent;
     const QString missing = QDir(parent.path()).filePath(QStringLiteral("missing"));
-    NewVersionWindow form;
-    UpdateNotice notice(missing, &form, nullptr,
+    NewVersionWindow window;
+    UpdateNotice notice(missing, &window, nullptr,
                         {VersionCheck::addressForHost(server.host()), TestCerts::authority()});
     NoticeWatcher watcher;
     QSignalSpy ended(&notice, &UpdateNotice::checkEnded);
-    notice.NewVersTimer();
+    notice.startCheck();
     QVERIFY(ended.wait(kCheckWaitMs));
-    QVERIFY(!notice.NewVersion());
+    QVERIFY(!notice.hasNewVersion());
     QVERIFY(watcher.shown.isEmpty());
     QVERIFY(server.requests.isEmpty());
     QVERIFY(!QFileInfo::exists(missing));
@@ -398,15 +398,15 @@ void TestUpdateNotice::endWhileDownloading()
         TestCerts::authority()};
 
     QTemporaryDir folder;
-    NewVersionWindow form;
-    auto notice = std::make_unique<UpdateNotice>(folder.path(), &form, nullptr, source);
+    NewVersionWindow window;
+    auto notice = std::make_unique<UpdateNotice>(folder.path(), &window, nullptr, source);
     QSignalSpy ended(notice.get(), &UpdateNotice::checkEnded);
-    notice->NewVersTimer();
+    notice->startCheck();
     QVERIFY(connected.wait(kCheckWaitMs));
     notice.reset();
     QCOMPARE(ended.size(), 0);
-    const QString vers = QDir(folder.path()).filePath(QStringLiteral("vers.txt"));
-    QCOMPARE(QFileInfo(vers).size(), 0);
+    const QString localFile = QDir(folder.path()).filePath(QStringLiteral("vers.txt"));
+    QCOMPARE(QFileInfo(localFile).size(), 0);
 }
 
 QTEST_MAIN(TestUpdateNotice)
