@@ -501,13 +501,13 @@ void TestMainWindow::gateRunsFirst()
     bool diagnosis = false;
     connect(window.get(), &MainWindow::diagnosisRequested, window.get(), [&diagnosis] { diagnosis = true; });
 
-    MainWindow *f = window.get();
-    auto state = [f, &diagnosis, button] {
+    MainWindow *main = window.get();
+    auto state = [main, &diagnosis, button] {
         if (button == QStringLiteral("Panel7"))
             return QGuiApplication::clipboard()->text() == QStringLiteral("old") ? QStringLiteral("clipboard old")
                                                                                  : QStringLiteral("clipboard new");
         if (button == QStringLiteral("Panel6"))
-            return f->model()->rightSelection().isEmpty() ? QStringLiteral("right empty") : QStringLiteral("right ticked");
+            return main->model()->rightSelection().isEmpty() ? QStringLiteral("right empty") : QStringLiteral("right ticked");
         if (button == QStringLiteral("Panel5"))
             return diagnosis ? QStringLiteral("diagnosis") : QStringLiteral("no diagnosis");
         return QStringLiteral("no box");
