@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean snapshot sanitize fuzz bench
+.PHONY: all deps configure build run test clean snapshot sanitize fuzz bench package
 
 all: build
 
@@ -26,6 +26,13 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The Debian package build/ormeta_<version>_<arch>.deb, for /usr, checked for its contents.
+package: configure
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ormeta
+	@cd $(BUILD_DIR) && cpack -G DEB >/dev/null
+	@./scripts/check-package.sh $(BUILD_DIR)
 
 # Renders every window to PNG files in $(BUILD_DIR)/snapshots.
 snapshot: build

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 #include "app/mainwindow.h"
+#include "common/datafolder.h"
 #include "common/fonts.h"
 
 #include <QApplication>
@@ -8,9 +9,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ormeta"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/logo.png")));
     Fonts::registerDesignFonts();
-    AppWindows windows = createWindows(QCoreApplication::applicationDirPath());
+    AppWindows windows = createWindows(DataFolder::forThisProgram());
     windows.mainWindow->show();
     const int rc = app.exec();
     destroyWindows(windows);

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Checks the Debian package in the build folder: the program, a valid desktop entry, a valid
+# metainfo file, the icons and the declared dependencies.
+set -euo pipefail
+build="${1:-build}"
+deb=$(ls -t "$build"/ormeta_*.deb | head -n 1)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work"
+fail() { echo "check-package: $*" >&2; exit 1; }
+[ -x "$work/usr/bin/ormeta" ] || fail "no usr/bin/ormeta in $deb"
+desktop=$(ls "$work"/usr/share/applications/*.desktop 2>/dev/null | head -n 1)
+[ -n "$desktop" ] || fail "no desktop entry"
+desktop-file-validate "$desktop"
+metainfo=$(ls "$work"/usr/share/metainfo/*.metainfo.xml 2>/dev/null | head -n 1)
+[ -n "$metainfo" ] || fail "no metainfo file"
+appstreamcli validate --no-net "$metainfo" >/dev/null || { appstreamcli validate --no-net "$metainfo"; fail "metainfo invalid"; }
+for size in 16 32 48 64 128 256; do
+  [ -f "$work/usr/share/icons/hicolor/${size}x${size}/apps/ormeta.png" ] || fail "no ${size}px icon"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for need in libqt6widgets6 libqt6network6 qt6-qpa-plugins fonts-wine fonts-liberation qt6-translations-l10n; do
+  grep -q "$need" <<<"$depends" || fail "Depends lacks $need: $depends"
+done
+echo "$deb: $(dpkg-deb -f "$deb" Version), $(du -h "$deb" | cut -f1), contents and desktop files valid"
