@@ -285,7 +285,7 @@ void TestUpdateNotice::download_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("toPlainHttp"); // the server sends the client on to plain HTTP
     QTest::addColumn<bool>("newVersion");
-    QTest::addColumn<bool>("fileStays"); // then empty
+    QTest::addColumn<bool>("fileStays"); // as the answer brought it
 
     const QByteArray same = versionFile({"2.2", "01.03.2027", kLink, "*", "Новое"});
     QByteArray oversized = newVersionFile() + "\r\n";
@@ -294,17 +294,23 @@ void TestUpdateNotice::download_data()
     QTest::newRow("new version") << "server" << true << 200 << newVersionFile() << false << true
                                  << false;
     QTest::newRow("same version") << "server" << true << 200 << same << false << false << false;
+    // Nothing is left of a download that failed or brought nothing, not even an earlier file.
     QTest::newRow("untrusted certificate") << "server" << false << 200 << newVersionFile() << false
-                                           << false << true;
+                                           << false << false;
     QTest::newRow("certificate for another host") << "othername" << true << 200 << newVersionFile()
-                                                  << false << false << true;
-    QTest::newRow("connection refused") << "" << true << 200 << QByteArray() << false << false << true;
+                                                  << false << false << false;
+    QTest::newRow("connection refused") << "" << true << 200 << QByteArray() << false << false << false;
     QTest::newRow("error page") << "server" << true << 404 << newVersionFile() << false << false
-                                << true;
+                                << false;
     QTest::newRow("oversized answer") << "server" << true << 200 << oversized << false << false
-                                      << true;
+                                      << false;
     QTest::newRow("redirection to plain HTTP") << "server" << true << 301 << QByteArray() << true
-                                               << false << true;
+                                               << false << false;
+    QTest::newRow("empty answer") << "server" << true << 200 << QByteArray() << false << false << false;
+    // A whole answer that is no version file stays until the next run's download.
+    QTest::newRow("a page instead of a version file")
+        << "server" << true << 200 << QByteArray("<!DOCTYPE html>\r\n<html></html>\r\n") << false
+        << false << true;
 }
 
 void TestUpdateNotice::download()
@@ -351,8 +357,13 @@ void TestUpdateNotice::download()
     if (newVersion)
         QCOMPARE(watcher.shown.first().versionLine, QStringLiteral("2.3 от 01.03.2027"));
     QCOMPARE(QFile::exists(f.localFile()), fileStays);
-    if (fileStays)
-        QCOMPARE(QFileInfo(f.localFile()).size(), 0);
+    if (fileStays) {
+        QFile file(f.localFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), body);
+    }
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden), // no temporary file either
+             fileStays ? QStringList{QStringLiteral("vers.txt")} : QStringList{});
 
     QVERIFY(plain.requests.isEmpty());
     if (server && status == 200 && trusted && certName == QLatin1String("server")) {
@@ -405,8 +416,7 @@ void TestUpdateNotice::endWhileDownloading()
     QVERIFY(connected.wait(kCheckWaitMs));
     notice.reset();
     QCOMPARE(ended.size(), 0);
-    const QString localFile = QDir(folder.path()).filePath(QStringLiteral("vers.txt"));
-    QCOMPARE(QFileInfo(localFile).size(), 0);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 QTEST_MAIN(TestUpdateNotice)
