@@ -125,6 +125,7 @@ private slots:
     void filledWindow_data();
     void filledWindow();
     void linkClicks();
+    void bigVersionFile();
     void download_data();
     void download();
     void unwritableFolder();
@@ -275,6 +276,58 @@ void TestUpdateNotice::linkClicks()
     }
     QCOMPARE(captions, links);
     QCOMPARE(opened.urls, (QList<QUrl>{QUrl(kLink), QUrl("http://example.org/mirror")}));
+}
+
+// A version file of a mebibyte: the window shows what it has room for, every link label above the
+// OK button and the news below them, and a link shown cut still opens its whole address.
+void TestUpdateNotice::bigVersionFile()
+{
+    const QString longLink = QStringLiteral("https://example.org/") + QString(5000, u'a');
+    QStringList lines{"2.3", QString(100000, u'9')};
+    lines << longLink;
+    for (int i = 0; i < 2000; ++i)
+        lines << QStringLiteral("https://example.org/mirror/%1").arg(i);
+    lines << "*" << QString(300000, u'н');
+    for (int i = 0; i < 20000; ++i)
+        lines << QStringLiteral("Исправление номер %1").arg(i);
+
+    OpenedLinks opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    Fixture f;
+    QVERIFY(f.writeLocalFile(versionFile(lines)));
+    QVERIFY(QFileInfo(f.localFile()).size() > 1000000);
+    NoticeWatcher watcher;
+    f.notice.finishCheck();
+    QCOMPARE(watcher.shown.size(), 1);
+
+    const QRect ok = f.window.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->geometry();
+    const QList<QLabel *> &links = f.window.linkLabels();
+    QVERIFY(!links.isEmpty());
+    QVERIFY(links.size() <= VersionCheck::MaxShownLinks);
+    for (QLabel *link : links)
+        QVERIFY2(link->geometry().bottom() < ok.top(), qPrintable(link->text()));
+    QVERIFY(links.first()->text().size() <= VersionCheck::MaxShownLinkLength);
+    QVERIFY(links.first()->text().endsWith(u'…'));
+    QVERIFY(longLink.startsWith(links.first()->text().chopped(1)));
+    QCOMPARE(links.at(1)->text(), QStringLiteral("https://example.org/mirror/0"));
+
+    auto *newsTitle = f.window.findChild<QLabel *>(QStringLiteral("Label8"));
+    auto *news = f.window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QVERIFY(newsTitle->geometry().bottom() < news->y());
+    QVERIFY(news->height() > 0 && news->geometry().bottom() < ok.top());
+    const QString newsText = news->toPlainText();
+    QVERIFY(newsText.size() <= VersionCheck::MaxShownNewsCharacters);
+    QVERIFY(newsText.startsWith(QString(1000, u'н')));
+    QVERIFY(newsText.endsWith(u'…'));
+    const QString versionLine = f.window.findChild<QLabel *>(QStringLiteral("Label6"))->text();
+    QVERIFY(versionLine.startsWith(QStringLiteral("2.3 от 999")));
+    QVERIFY(versionLine.size() <= VersionCheck::MaxShownVersionLength);
+
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::mouseClick(links.first(), Qt::LeftButton, {}, QPoint(2, links.first()->height() / 2));
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl(longLink)});
 }
 
 void TestUpdateNotice::download_data()
