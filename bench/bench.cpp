@@ -122,6 +122,8 @@ void benchVersionFile()
     }
     links << QStringLiteral("*") << QStringLiteral("Новое");
 
+    out << Qt::endl << "## A version file of a mebibyte (median and 99th percentile, microseconds)" << Qt::endl
+        << Qt::endl << "| operation | median µs | p99 µs |" << Qt::endl << "|---|---|---|" << Qt::endl;
     OpenedLinks opened;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
     for (const Shape &shape : {Shape{QStringLiteral("news in one line"), news},
@@ -129,8 +131,7 @@ void benchVersionFile()
         QTemporaryDir dir;
         const QString path = dir.filePath(VersionCheck::LocalFileName);
         TextFile::writeLines(path, shape.lines);
-        const QString label = QStringLiteral("version file of %1 KiB, %2: ")
-                                  .arg(QFileInfo(path).size() / 1024).arg(shape.name);
+        const QString label = QStringLiteral("%1 KiB, %2: ").arg(QFileInfo(path).size() / 1024).arg(shape.name);
         VersionCheck::Notice notice;
         timeOp(label + QStringLiteral("read and parse, logic only"), 20, [&] {
             QStringList lines;

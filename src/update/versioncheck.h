@@ -70,7 +70,7 @@ Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight);
 // What the new-version window shows of a notice: as much as a person can read there. Version
 // files are small; a big one (up to a mebibyte of news or tens of thousands of links) must not
 // freeze the window, so each text is cut, with "…" where it is cut. The notice keeps everything.
-inline constexpr qsizetype MaxShownLinks = 10; // more would stand below the window's OK button
+inline constexpr qsizetype MaxShownLinks = 10; // ten leave the news box a line, more leave it none
 inline constexpr qsizetype MaxShownLinkLength = 200;
 inline constexpr qsizetype MaxShownVersionLength = 100;
 inline constexpr qsizetype MaxShownNewsLines = 100;     // the news box shows about fifteen
