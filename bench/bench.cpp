@@ -11,11 +11,17 @@
 #include "diagnosis/diagnosistemplates.h"
 #include "templates/ceaptemplates.h"
 #include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
+#include "update/versioncheck.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 
 #include <algorithm>
@@ -85,6 +91,69 @@ const QString kFullString = QStringLiteral(
     "pnPrr@cbPrGSVa SectionP Panel12 pnPrr@cbPrGSVb SectionP Panel12 pnPro@CheckBox65 SectionP Panel12 "
     "pnPoo@CheckBox17 SectionP Panel12 Panel8@cbC2 Panel8@cbC3 Panel8@cbC4a Panel8@cbC4b Panel8@cbC6 "
     "Panel9@rbCS Panel10@cbEp Panel11@cbAs Panel11@cbAd Panel15@RadioButton4 ");
+
+// Takes the links the program opens, instead of a browser.
+class OpenedLinks : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { last = url; }
+
+public:
+    QUrl last;
+};
+
+// A version file of a mebibyte, once mostly news in one line and once mostly links: read and
+// parsed, put into the new-version window, the window shown and painted as before each output
+// command, and a click on a link.
+void benchVersionFile()
+{
+    struct Shape {
+        QString name;
+        QStringList lines;
+    };
+    const qsizetype size = 1024 * 1024;
+    QStringList news{QStringLiteral("2.3"), QStringLiteral("01.03.2027"),
+                     QStringLiteral("https://example.org/Ormeta-2.3.zip"), QStringLiteral("*")};
+    news << QString(size - 60, QChar(0x043D)); // "н", one byte in the file
+    QStringList links{QStringLiteral("2.3"), QStringLiteral("01.03.2027")};
+    for (qsizetype bytes = 20; bytes < size - 40;) {
+        links << QStringLiteral("https://example.org/mirror/%1").arg(links.size(), 6, 10, QLatin1Char('0'));
+        bytes += links.last().size() + 2;
+    }
+    links << QStringLiteral("*") << QStringLiteral("Новое");
+
+    out << Qt::endl << "## A version file of a mebibyte (median and 99th percentile, microseconds)" << Qt::endl
+        << Qt::endl << "| operation | median µs | p99 µs |" << Qt::endl << "|---|---|---|" << Qt::endl;
+    OpenedLinks opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    for (const Shape &shape : {Shape{QStringLiteral("news in one line"), news},
+                               Shape{QStringLiteral("%1 links").arg(links.size() - 4), links}}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(VersionCheck::LocalFileName);
+        TextFile::writeLines(path, shape.lines);
+        const QString label = QStringLiteral("%1 KiB, %2: ").arg(QFileInfo(path).size() / 1024).arg(shape.name);
+        VersionCheck::Notice notice;
+        timeOp(label + QStringLiteral("read and parse, logic only"), 20, [&] {
+            QStringList lines;
+            TextFile::readLines(path, lines);
+            notice = VersionCheck::parse(lines);
+        });
+        NewVersionWindow window;
+        timeOp(label + QStringLiteral("fill the new-version window"), 20, [&] { window.fill(notice); });
+        timeOp(label + QStringLiteral("show and paint the filled window"), 20, [&] {
+            window.show();
+            window.repaint();
+            QCoreApplication::processEvents();
+            window.hide();
+        });
+        window.show();
+        QCoreApplication::processEvents();
+        QLabel *link = window.linkLabels().first();
+        timeOp(label + QStringLiteral("click a link"), 20,
+               [&] { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2)); });
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
 
 } // namespace
 
@@ -176,5 +245,8 @@ int main(int argc, char *argv[])
             DiagnosisTemplates::applyFile(target, QStringLiteral("pnTP"), path);
         });
     }
+    benchVersionFile();
     return 0;
 }
+
+#include "bench.moc"

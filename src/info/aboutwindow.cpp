@@ -56,6 +56,11 @@ constexpr int CardTops[3] = {134, 250, 366};
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent)
+    : AboutWindow(InfoContent::builtIn(), InfoContent::feedbackAddress(), parent)
+{
+}
+
+AboutWindow::AboutWindow(const InfoContent::Content &content, const QString &feedbackAddress, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form4"));
@@ -67,7 +72,6 @@ AboutWindow::AboutWindow(QWidget *parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    const InfoContent::Content &content = InfoContent::builtIn();
     const QFont plain = Fonts::tahoma(11);
     const QFont bold = Fonts::tahoma(11, true);
 
@@ -77,15 +81,19 @@ AboutWindow::AboutWindow(QWidget *parent)
                             "по классификации СЕАР, с учетом последних правок, внесенных в нее в 2020 году."),
              QRect(4, 8, 789, 31), plain, true);
     addLabel(this, QStringLiteral("Label20"), content.terms, QRect(4, 42, 789, 44), plain, true);
-    addLabel(this, QStringLiteral("Label21"),
-             QStringLiteral("Ваши пожелания отправляйте по адресу электронной почты: "), QRect(2, 92, 789, 29),
-             Fonts::tahoma(12, true));
-    auto *mail = new QLineEdit(InfoContent::feedbackAddress(), this);
+    QLabel *mailCaption = addLabel(this, QStringLiteral("Label21"),
+                                   QStringLiteral("Ваши пожелания отправляйте по адресу электронной почты: "),
+                                   QRect(2, 92, 789, 29), Fonts::tahoma(12, true));
+    auto *mail = new QLineEdit(feedbackAddress, this);
     mail->setObjectName(QStringLiteral("Edit1"));
     mail->setReadOnly(true);
     mail->setFont(Fonts::tahoma(16));
     mail->setGeometry(400, 85, 179, 27);
     mail->setCursorPosition(0);
+    // Without an address of its own the line would only invite mail that reaches no one.
+    const bool hasMail = InfoContent::contactAddress(feedbackAddress).scheme() == QLatin1String("mailto");
+    mailCaption->setVisible(hasMail);
+    mail->setVisible(hasMail);
 
     for (int i = 0; i < 3; ++i) {
         const InfoContent::Card &card = content.cards.at(i);
@@ -109,7 +117,7 @@ AboutWindow::AboutWindow(QWidget *parent)
         QLabel *contacts = addLabel(this, QStringLiteral("Label%1").arg(n.contactCaption),
                                     QStringLiteral("Контакты:"), QRect(left, top + 91, 0, 0), bold);
 
-        m_contactAddresses[i] = card.address;
+        m_contactAddresses[i] = InfoContent::contactAddress(card.address);
         auto *link = new ClickLabel(this);
         link->setCursor(Qt::PointingHandCursor);
         link->setObjectName(QStringLiteral("Label%1").arg(n.link));
@@ -121,6 +129,10 @@ AboutWindow::AboutWindow(QWidget *parent)
         link->adjustSize();
         link->move(contacts->geometry().right() + 6, top + 91);
         connect(link, &ClickLabel::clicked, this, [this, i] { openContact(i); });
+        // A card without a contact of its own shows none rather than one that opens nothing.
+        const bool hasContact = m_contactAddresses[i].isValid();
+        contacts->setVisible(hasContact);
+        link->setVisible(hasContact);
     }
 
     addLabel(this, QStringLiteral("Label22"),
@@ -144,8 +156,8 @@ AboutWindow::AboutWindow(QWidget *parent)
 
 void AboutWindow::openContact(int card)
 {
-    if (card >= 0 && card < 3)
-        Links::openAddress(m_contactAddresses[card]);
+    if (card >= 0 && card < 3 && m_contactAddresses[card].isValid())
+        Links::openAddress(m_contactAddresses[card].toString());
 }
 
 void AboutWindow::showEvent(QShowEvent *event)

@@ -86,4 +86,58 @@ QString feedbackAddress()
     return QStringLiteral(ORMETA_FEEDBACK_EMAIL);
 }
 
+namespace {
+
+// Names reserved for examples, tests and what does not exist, with every name below them.
+bool isReservedHost(QString host)
+{
+    static const QStringList reserved{QStringLiteral("invalid"),     QStringLiteral("example"),
+                                      QStringLiteral("test"),        QStringLiteral("localhost"),
+                                      QStringLiteral("example.com"), QStringLiteral("example.net"),
+                                      QStringLiteral("example.org")};
+    host = host.toLower();
+    if (host.endsWith(QLatin1Char('.')))
+        host.chop(1);
+    for (const QString &name : reserved)
+        if (host == name || host.endsWith(QLatin1Char('.') + name))
+            return true;
+    return false;
+}
+
+// The host of an e-mail address "name@host", or empty when `mail` is not one.
+QString mailHost(const QString &mail)
+{
+    const qsizetype at = mail.indexOf(QLatin1Char('@'));
+    if (at <= 0 || at != mail.lastIndexOf(QLatin1Char('@')) || mail.contains(QLatin1Char(' ')))
+        return {};
+    const QString host = mail.mid(at + 1);
+    return host.contains(QLatin1Char('.')) ? host : QString();
+}
+
+} // namespace
+
+QUrl contactAddress(const QString &contact)
+{
+    const QString text = contact.trimmed();
+    if (text.isEmpty())
+        return {};
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme(); // QUrl keeps schemes in lower case
+    QString host;
+    QUrl address;
+    if (url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"))) {
+        host = url.host();
+        address = url;
+    } else if (scheme == QLatin1String("mailto") || scheme.isEmpty()) {
+        const QString mail = scheme.isEmpty() ? text : url.path();
+        host = mailHost(mail);
+        address = QUrl(QStringLiteral("mailto:") + mail, QUrl::StrictMode);
+    } else {
+        return {};
+    }
+    if (host.isEmpty() || isReservedHost(host) || !address.isValid())
+        return {};
+    return address;
+}
+
 } // namespace InfoContent

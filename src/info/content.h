@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QString>
+#include <QUrl>
 
 namespace InfoContent {
 
@@ -33,7 +34,7 @@ struct Card {
     QString title;
     QString description;
     QString part;
-    QString address;
+    QString address; // the contact: a web or e-mail address of the program's own; may be empty
 };
 
 struct Acknowledgement {
@@ -61,7 +62,15 @@ QPixmap picture(const QString &name);
 // The file of a picture named in the content; empty for a name that is not a plain file name.
 QString picturePath(const QString &name);
 
-// The e-mail address for the users' wishes, set when the program is built.
+// The e-mail address for the users' wishes, set when the program is built; empty or a placeholder
+// (see contactAddress()) when the build has none.
 QString feedbackAddress();
+
+// What a contact of the content opens: a web address (http or https) as it is, an e-mail address
+// ("name@host" or "mailto:name@host") as a "mailto:" address. Empty when there is no contact to
+// open: an empty text, something else, or a placeholder under a name reserved for examples and
+// for what does not exist (".invalid", ".example", ".test", ".localhost", "example.com",
+// "example.net", "example.org"), which would open nothing.
+QUrl contactAddress(const QString &contact);
 
 } // namespace InfoContent

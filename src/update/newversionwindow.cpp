@@ -63,14 +63,16 @@ NewVersionWindow::NewVersionWindow(QWidget *parent)
 
 void NewVersionWindow::fill(const VersionCheck::Notice &notice)
 {
-    m_versionLine->setText(notice.versionLine);
+    const VersionCheck::ShownNotice shown = VersionCheck::shownPart(notice);
+    m_versionLine->setText(shown.versionLine);
 
     qDeleteAll(m_linkLabels);
     m_linkLabels.clear();
+    m_linkTexts = notice.links.mid(0, shown.linkCaptions.size());
     const VersionCheck::Layout layout = VersionCheck::layoutFor(
-        int(notice.links.size()), m_linksTitle->x(), m_linksTitle->y(), DesignOuterHeight);
-    for (qsizetype k = 0; k < notice.links.size(); ++k) {
-        auto *link = new QLabel(notice.links.at(k), this);
+        int(shown.linkCaptions.size()), m_linksTitle->x(), m_linksTitle->y(), DesignOuterHeight);
+    for (qsizetype k = 0; k < shown.linkCaptions.size(); ++k) {
+        auto *link = new QLabel(shown.linkCaptions.at(k), this);
         link->setTextFormat(Qt::PlainText);
         link->setFont(Fonts::tahomaPt(10));
         QPalette palette = link->palette();
@@ -87,7 +89,7 @@ void NewVersionWindow::fill(const VersionCheck::Notice &notice)
     m_linksTitle->setVisible(layout.linksTitleVisible);
     m_newsTitle->move(m_newsTitle->x(), layout.newsTitleTop);
     m_news->setGeometry(m_news->x(), layout.newsTop, m_news->width(), layout.newsHeight);
-    m_news->setPlainText(notice.news.join(u'\n'));
+    m_news->setPlainText(shown.news);
 }
 
 void NewVersionWindow::showModally()
@@ -98,9 +100,10 @@ void NewVersionWindow::showModally()
 
 void NewVersionWindow::openLink(QLabel *link)
 {
-    if (!link)
+    const qsizetype k = m_linkLabels.indexOf(link);
+    if (k < 0)
         return;
-    const QUrl address = VersionCheck::openableAddress(link->text());
+    const QUrl address = VersionCheck::openableAddress(m_linkTexts.at(k));
     if (address.isValid())
         Links::openAddress(address.toString());
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The new-version window "Вышла новая версия Ormeta!": the published version and its date, one
-// link label per download link and the news of the release.
+// link label per download link and the news of the release, as much of them as the window can
+// show (see VersionCheck::shownPart).
 
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 
 class QLabel;
 class QPlainTextEdit;
@@ -31,7 +33,8 @@ public:
     // The link labels made by fill(), in the file's order.
     const QList<QLabel *> &linkLabels() const { return m_linkLabels; }
 
-    // Opens the address that a link label shows, when it is a web address.
+    // Opens the link that a link label shows, its whole text from the file even where the label
+    // shows it cut, when it is a web address.
     void openLink(QLabel *link);
 
 protected:
@@ -43,4 +46,5 @@ private:
     QLabel *m_newsTitle;
     QPlainTextEdit *m_news;
     QList<QLabel *> m_linkLabels;
+    QStringList m_linkTexts; // the whole link of each label
 };

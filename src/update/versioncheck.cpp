@@ -16,6 +16,7 @@ const QString kLinksEnd = QStringLiteral("*");
 constexpr int kLineStep = 20;      // one link label below the other
 constexpr int kLinkIndent = 10;    // links stand a little right of their title
 constexpr int kNewsBottomGap = 75; // room for the OK button below the news
+const QString kEllipsis = QStringLiteral("…");
 } // namespace
 
 QUrl addressForHost(const QString &host)
@@ -78,6 +79,74 @@ Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight)
     layout.newsTop = lastLinkTop + 2 * kLineStep;
     layout.newsHeight = std::max(0, outerHeight - layout.newsTop - kNewsBottomGap);
     return layout;
+}
+
+namespace {
+
+// The first `n` code units of `text`, less one when that would split a character in halves.
+QString leftWhole(const QString &text, qsizetype n)
+{
+    if (n <= 0)
+        return {};
+    if (n < text.size() && text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
+} // namespace
+
+QString cutToLength(const QString &text, qsizetype max)
+{
+    if (text.size() <= max)
+        return text;
+    return leftWhole(text, max - 1) + kEllipsis;
+}
+
+namespace {
+
+// The news lines joined into one text when they fit the window's bounds, else the start of that
+// text with "…" where it is cut.
+QString shownNews(const QStringList &news)
+{
+    qsizetype total = 0;
+    bool fits = news.size() <= MaxShownNewsLines;
+    for (qsizetype i = 0; fits && i < news.size(); ++i) {
+        total += news.at(i).size() + (i > 0 ? 1 : 0);
+        fits = total <= MaxShownNewsCharacters;
+    }
+    if (fits)
+        return news.join(u'\n');
+
+    const qsizetype room = MaxShownNewsCharacters - 1; // the last one for the ellipsis
+    QString text;
+    text.reserve(MaxShownNewsCharacters);
+    for (qsizetype i = 0; i < news.size(); ++i) {
+        if (i > 0) {
+            if (i == MaxShownNewsLines || text.size() == room)
+                break;
+            text += u'\n';
+        }
+        const QString &line = news.at(i);
+        if (line.size() > room - text.size()) {
+            text += leftWhole(line, room - text.size());
+            break;
+        }
+        text += line;
+    }
+    return text + kEllipsis;
+}
+
+} // namespace
+
+ShownNotice shownPart(const Notice &notice)
+{
+    ShownNotice shown;
+    shown.versionLine = cutToLength(notice.versionLine, MaxShownVersionLength);
+    const qsizetype links = std::min(notice.links.size(), MaxShownLinks);
+    for (qsizetype k = 0; k < links; ++k)
+        shown.linkCaptions.append(cutToLength(notice.links.at(k), MaxShownLinkLength));
+    shown.news = shownNews(notice.news);
+    return shown;
 }
 
 QUrl openableAddress(const QString &linkText)

@@ -67,6 +67,29 @@ struct Layout {
 // window `outerHeight` pixels high with its frame.
 Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight);
 
+// What the new-version window shows of a notice: as much as a person can read there. Version
+// files are small; a big one (up to a mebibyte of news or tens of thousands of links) must not
+// freeze the window, so each text is cut, with "…" where it is cut. The notice keeps everything.
+inline constexpr qsizetype MaxShownLinks = 10; // ten leave the news box a line, more leave it none
+inline constexpr qsizetype MaxShownLinkLength = 200;
+inline constexpr qsizetype MaxShownVersionLength = 100;
+inline constexpr qsizetype MaxShownNewsLines = 100;     // the news box shows about fifteen
+inline constexpr qsizetype MaxShownNewsCharacters = 10000;
+
+struct ShownNotice {
+    QString versionLine;
+    QStringList linkCaptions; // for the first links of the notice, in its order
+    QString news;             // the news lines, one a line
+};
+
+// The part of `notice` the window shows: the version line, the first MaxShownLinks links and the
+// news, each cut to its bound (the news to MaxShownNewsLines lines and MaxShownNewsCharacters
+// characters in all, line breaks counted); what fits is shown exactly, blanks included.
+ShownNotice shownPart(const Notice &notice);
+
+// `text` when it has at most `max` characters, else its start and "…", `max` characters in all.
+QString cutToLength(const QString &text, qsizetype max);
+
 // The address a link label opens, or an empty URL when the text is not an http or https address
 // with a host: a downloaded file must not get a local program run or a local file opened.
 QUrl openableAddress(const QString &linkText);

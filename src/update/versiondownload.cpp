@@ -11,6 +11,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
@@ -51,12 +52,18 @@ Source Source::standard()
 
 bool download(const Source &source, const QString &target)
 {
+    // Whatever ends the download without a whole answer, an earlier run's file must not be read
+    // as this one's: only a complete, non-empty answer is kept.
+    QFile::remove(target);
+
     const QUrl &url = source.address;
     if (!url.isValid() || url.scheme() != QLatin1String("https"))
         return false; // the version file is fetched over HTTPS only
 
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The answer goes to a temporary file beside the target, which becomes the target only once
+    // the whole answer has arrived; otherwise it is removed.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
 
     QNetworkAccessManager manager;
@@ -125,12 +132,11 @@ bool download(const Source &source, const QString &target)
     take(); // what arrived with the end of the answer
     delete reply;
 
-    if (failed || !file.flush()) {
-        file.resize(0); // nothing half-read or foreign is kept as a version file
+    if (failed || total == 0) {
+        file.cancelWriting(); // nothing half-read, foreign or empty is kept as a version file
         return false;
     }
-    file.close();
-    return file.error() == QFileDevice::NoError;
+    return file.commit();
 }
 
 } // namespace VersionDownload

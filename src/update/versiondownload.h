@@ -24,11 +24,12 @@ struct Source {
 };
 
 // Downloads `source` into the file `target`, replacing it, and returns true when the whole answer
-// arrived. The request goes over the network even when a cache could answer it, verifies the
-// server's certificate and name, and follows no redirection to plain HTTP. When the server cannot
-// be reached, answers with an error, sends more than MaxSize bytes or the transfer breaks off, the
-// file is left empty; when the file cannot be created there is none. Runs an event loop of its
-// own on the calling thread; an interruption request to that thread ends it early.
+// arrived and was not empty. The request goes over the network even when a cache could answer it,
+// verifies the server's certificate and name, and follows no redirection to plain HTTP. When the
+// server cannot be reached, answers with an error or with nothing, sends more than MaxSize bytes,
+// the transfer breaks off or the file cannot be written, there is no file `target` afterwards,
+// not even an earlier one. Runs an event loop of its own on the calling thread; an interruption
+// request to that thread ends it early.
 bool download(const Source &source, const QString &target);
 
 } // namespace VersionDownload

@@ -34,6 +34,9 @@ private slots:
     void aboutWindowLayout();
     void aboutLinksOpenTheirAddresses_data();
     void aboutLinksOpenTheirAddresses();
+    void aboutFeedbackAddressOnlyWhenSet_data();
+    void aboutFeedbackAddressOnlyWhenSet();
+    void builtInAboutWindowShowsNoPlaceholder();
 
     void helpWindowGroups_data();
     void helpWindowGroups();
@@ -69,7 +72,13 @@ void TestInfoWindows::builtInContentIsComplete()
     QVERIFY(!c.terms.isEmpty());
     for (const InfoContent::Card &card : c.cards) {
         QVERIFY(!card.title.isEmpty() && !card.description.isEmpty() && !card.part.isEmpty());
-        QVERIFY2(card.address.startsWith(u"https://"_s), qPrintable(card.address));
+        // The cards are the program's own team: no outside organisation's address as their
+        // contact, and no placeholder; a card without a contact of its own has none.
+        QVERIFY2(card.address.isEmpty() || InfoContent::contactAddress(card.address).isValid(),
+                 qPrintable(card.address));
+        const QString host = InfoContent::contactAddress(card.address).host();
+        for (const QString &outside : addresses)
+            QVERIFY2(host.isEmpty() || QUrl(outside).host() != host, qPrintable(card.address));
         QVERIFY2(!InfoContent::picture(card.photo).isNull(), qPrintable(card.photo));
     }
     for (const InfoContent::Acknowledgement &a : c.acknowledgements)
@@ -219,24 +228,98 @@ void TestInfoWindows::aboutWindowLayout()
 
 void TestInfoWindows::aboutLinksOpenTheirAddresses_data()
 {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("card");
-    QTest::newRow("Label4") << u"Label4"_s << 0;
-    QTest::newRow("Label12") << u"Label12"_s << 1;
-    QTest::newRow("Label18") << u"Label18"_s << 2;
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QUrl>("opened"); // empty: the card shows no contact
+    const QString names[3] = {u"Label4"_s, u"Label12"_s, u"Label18"_s};
+    const struct {
+        const char *what;
+        QString address;
+        QUrl opened;
+    } contacts[] = {
+        {"web address", u"https://ormeta-team.ru/"_s, QUrl(u"https://ormeta-team.ru/"_s)},
+        {"e-mail address", u"team@ormeta-team.ru"_s, QUrl(u"mailto:team@ormeta-team.ru"_s)},
+        {"mailto address", u"mailto:team@ormeta-team.ru"_s, QUrl(u"mailto:team@ormeta-team.ru"_s)},
+        {"unset", QString(), QUrl()},
+        {"blanks", u"  "_s, QUrl()},
+        {"placeholder site", u"https://ormeta.invalid/"_s, QUrl()},
+        {"placeholder e-mail", u"info@ormeta.invalid"_s, QUrl()},
+        {"example site", u"https://www.example.org/"_s, QUrl()},
+        {"test e-mail", u"mailto:team@ormeta.test"_s, QUrl()},
+        {"no address", u"Наш сайт"_s, QUrl()},
+        {"other scheme", u"ftp://ormeta-team.ru/"_s, QUrl()},
+        {"script", u"javascript:alert(1)"_s, QUrl()},
+    };
+    for (int card = 0; card < 3; ++card)
+        for (const auto &c : contacts)
+            QTest::newRow(qPrintable(names[card] + u": "_s + QLatin1String(c.what))) << card << c.address << c.opened;
 }
 
+// A card shows "Контакты:" and its link only for a contact that opens something; a click opens it.
 void TestInfoWindows::aboutLinksOpenTheirAddresses()
 {
-    QFETCH(QString, name);
     QFETCH(int, card);
+    QFETCH(QString, address);
+    QFETCH(QUrl, opened);
+    InfoContent::Content content = InfoContent::builtIn();
+    for (InfoContent::Card &c : content.cards)
+        c.address = u"https://others.ormeta-team.ru/"_s;
+    content.cards[card].address = address;
     LinkCatcher links;
-    AboutWindow w;
-    auto *link = w.findChild<ClickLabel *>(name);
-    QVERIFY(link);
+    AboutWindow w(content, u"team@ormeta-team.ru"_s);
+    const int linkNames[3] = {4, 12, 18};
+    const int captionNames[3] = {6, 11, 17};
+    auto *link = w.findChild<ClickLabel *>(u"Label%1"_s.arg(linkNames[card]));
+    auto *caption = w.findChild<QLabel *>(u"Label%1"_s.arg(captionNames[card]));
+    QVERIFY(link && caption);
+    QCOMPARE(link->isHidden(), opened.isEmpty());
+    QCOMPARE(caption->isHidden(), opened.isEmpty());
+    for (int other = 0; other < 3; ++other)
+        QCOMPARE(w.findChild<ClickLabel *>(u"Label%1"_s.arg(linkNames[other]))->isHidden(), other == card && opened.isEmpty());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(links.urls, QList<QUrl>{QUrl(InfoContent::builtIn().cards.at(card).address)});
+    QCOMPARE(links.urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{opened});
+}
+
+void TestInfoWindows::aboutFeedbackAddressOnlyWhenSet_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("e-mail address") << u"team@ormeta-team.ru"_s << true;
+    QTest::newRow("mailto address") << u"mailto:team@ormeta-team.ru"_s << true;
+    QTest::newRow("unset") << QString() << false;
+    QTest::newRow("placeholder") << u"info@ormeta.invalid"_s << false;
+    QTest::newRow("example") << u"info@example.com"_s << false;
+    QTest::newRow("web address") << u"https://ormeta-team.ru/"_s << false;
+    QTest::newRow("no host") << u"team@"_s << false;
+}
+
+// The line for the users' wishes and its caption stand only where there is an address to write to.
+void TestInfoWindows::aboutFeedbackAddressOnlyWhenSet()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, shown);
+    AboutWindow w(InfoContent::builtIn(), address);
+    auto *mail = w.findChild<QLineEdit *>(u"Edit1"_s);
+    auto *caption = w.findChild<QLabel *>(u"Label21"_s);
+    QVERIFY(mail && caption);
+    QCOMPARE(mail->text(), address);
+    QCOMPARE(mail->isHidden(), !shown);
+    QCOMPARE(caption->isHidden(), !shown);
+}
+
+// As built, the about window shows no contact that opens nothing.
+void TestInfoWindows::builtInAboutWindowShowsNoPlaceholder()
+{
+    AboutWindow w;
+    for (const char *name : {"Label4", "Label12", "Label18"}) {
+        auto *link = w.findChild<ClickLabel *>(QLatin1String(name));
+        QVERIFY(link);
+        if (!link->isHidden())
+            QVERIFY2(InfoContent::contactAddress(link->text()).isValid(), qPrintable(link->text()));
+    }
+    auto *mail = w.findChild<QLineEdit *>(u"Edit1"_s);
+    QCOMPARE(mail->isHidden(), InfoContent::contactAddress(InfoContent::feedbackAddress()).scheme() != u"mailto"_s);
 }
 
 void TestInfoWindows::helpWindowGroups_data()

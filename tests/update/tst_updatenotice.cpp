@@ -125,6 +125,7 @@ private slots:
     void filledWindow_data();
     void filledWindow();
     void linkClicks();
+    void bigVersionFile();
     void download_data();
     void download();
     void unwritableFolder();
@@ -277,6 +278,58 @@ void TestUpdateNotice::linkClicks()
     QCOMPARE(opened.urls, (QList<QUrl>{QUrl(kLink), QUrl("http://example.org/mirror")}));
 }
 
+// A version file of a mebibyte: the window shows what it has room for, every link label above the
+// OK button and the news below them, and a link shown cut still opens its whole address.
+void TestUpdateNotice::bigVersionFile()
+{
+    const QString longLink = QStringLiteral("https://example.org/") + QString(5000, u'a');
+    QStringList lines{"2.3", QString(100000, u'9')};
+    lines << longLink;
+    for (int i = 0; i < 2000; ++i)
+        lines << QStringLiteral("https://example.org/mirror/%1").arg(i);
+    lines << "*" << QString(300000, u'н');
+    for (int i = 0; i < 20000; ++i)
+        lines << QStringLiteral("Исправление номер %1").arg(i);
+
+    OpenedLinks opened;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &opened, "open");
+    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    Fixture f;
+    QVERIFY(f.writeLocalFile(versionFile(lines)));
+    QVERIFY(QFileInfo(f.localFile()).size() > 1000000);
+    NoticeWatcher watcher;
+    f.notice.finishCheck();
+    QCOMPARE(watcher.shown.size(), 1);
+
+    const QRect ok = f.window.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->geometry();
+    const QList<QLabel *> &links = f.window.linkLabels();
+    QVERIFY(!links.isEmpty());
+    QVERIFY(links.size() <= VersionCheck::MaxShownLinks);
+    for (QLabel *link : links)
+        QVERIFY2(link->geometry().bottom() < ok.top(), qPrintable(link->text()));
+    QVERIFY(links.first()->text().size() <= VersionCheck::MaxShownLinkLength);
+    QVERIFY(links.first()->text().endsWith(u'…'));
+    QVERIFY(longLink.startsWith(links.first()->text().chopped(1)));
+    QCOMPARE(links.at(1)->text(), QStringLiteral("https://example.org/mirror/0"));
+
+    auto *newsTitle = f.window.findChild<QLabel *>(QStringLiteral("Label8"));
+    auto *news = f.window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QVERIFY(newsTitle->geometry().bottom() < news->y());
+    QVERIFY(news->height() > 0 && news->geometry().bottom() < ok.top());
+    const QString newsText = news->toPlainText();
+    QVERIFY(newsText.size() <= VersionCheck::MaxShownNewsCharacters);
+    QVERIFY(newsText.startsWith(QString(1000, u'н')));
+    QVERIFY(newsText.endsWith(u'…'));
+    const QString versionLine = f.window.findChild<QLabel *>(QStringLiteral("Label6"))->text();
+    QVERIFY(versionLine.startsWith(QStringLiteral("2.3 от 999")));
+    QVERIFY(versionLine.size() <= VersionCheck::MaxShownVersionLength);
+
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::mouseClick(links.first(), Qt::LeftButton, {}, QPoint(2, links.first()->height() / 2));
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl(longLink)});
+}
+
 void TestUpdateNotice::download_data()
 {
     QTest::addColumn<QString>("certName"); // empty: nothing listens
@@ -285,7 +338,7 @@ void TestUpdateNotice::download_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("toPlainHttp"); // the server sends the client on to plain HTTP
     QTest::addColumn<bool>("newVersion");
-    QTest::addColumn<bool>("fileStays"); // then empty
+    QTest::addColumn<bool>("fileStays"); // as the answer brought it
 
     const QByteArray same = versionFile({"2.2", "01.03.2027", kLink, "*", "Новое"});
     QByteArray oversized = newVersionFile() + "\r\n";
@@ -294,17 +347,23 @@ void TestUpdateNotice::download_data()
     QTest::newRow("new version") << "server" << true << 200 << newVersionFile() << false << true
                                  << false;
     QTest::newRow("same version") << "server" << true << 200 << same << false << false << false;
+    // Nothing is left of a download that failed or brought nothing, not even an earlier file.
     QTest::newRow("untrusted certificate") << "server" << false << 200 << newVersionFile() << false
-                                           << false << true;
+                                           << false << false;
     QTest::newRow("certificate for another host") << "othername" << true << 200 << newVersionFile()
-                                                  << false << false << true;
-    QTest::newRow("connection refused") << "" << true << 200 << QByteArray() << false << false << true;
+                                                  << false << false << false;
+    QTest::newRow("connection refused") << "" << true << 200 << QByteArray() << false << false << false;
     QTest::newRow("error page") << "server" << true << 404 << newVersionFile() << false << false
-                                << true;
+                                << false;
     QTest::newRow("oversized answer") << "server" << true << 200 << oversized << false << false
-                                      << true;
+                                      << false;
     QTest::newRow("redirection to plain HTTP") << "server" << true << 301 << QByteArray() << true
-                                               << false << true;
+                                               << false << false;
+    QTest::newRow("empty answer") << "server" << true << 200 << QByteArray() << false << false << false;
+    // A whole answer that is no version file stays until the next run's download.
+    QTest::newRow("a page instead of a version file")
+        << "server" << true << 200 << QByteArray("<!DOCTYPE html>\r\n<html></html>\r\n") << false
+        << false << true;
 }
 
 void TestUpdateNotice::download()
@@ -351,8 +410,13 @@ void TestUpdateNotice::download()
     if (newVersion)
         QCOMPARE(watcher.shown.first().versionLine, QStringLiteral("2.3 от 01.03.2027"));
     QCOMPARE(QFile::exists(f.localFile()), fileStays);
-    if (fileStays)
-        QCOMPARE(QFileInfo(f.localFile()).size(), 0);
+    if (fileStays) {
+        QFile file(f.localFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), body);
+    }
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden), // no temporary file either
+             fileStays ? QStringList{QStringLiteral("vers.txt")} : QStringList{});
 
     QVERIFY(plain.requests.isEmpty());
     if (server && status == 200 && trusted && certName == QLatin1String("server")) {
@@ -405,8 +469,7 @@ void TestUpdateNotice::endWhileDownloading()
     QVERIFY(connected.wait(kCheckWaitMs));
     notice.reset();
     QCOMPARE(ended.size(), 0);
-    const QString localFile = QDir(folder.path()).filePath(QStringLiteral("vers.txt"));
-    QCOMPARE(QFileInfo(localFile).size(), 0);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 QTEST_MAIN(TestUpdateNotice)

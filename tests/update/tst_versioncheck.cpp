@@ -37,6 +37,8 @@ private slots:
     void checkLocalFile();
     void layout_data();
     void layout();
+    void shownPart_data();
+    void shownPart();
     void openableAddress_data();
     void openableAddress();
     void address();
@@ -192,6 +194,81 @@ void TestVersionCheck::layout()
     QCOMPARE(layout.newsTitleTop, newsTitleTop);
     QCOMPARE(layout.newsTop, newsTop);
     QCOMPARE(layout.newsHeight, newsHeight);
+}
+
+void TestVersionCheck::shownPart_data()
+{
+    QTest::addColumn<QString>("versionLine");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("news");
+    QTest::addColumn<QString>("shownVersionLine");
+    QTest::addColumn<QStringList>("shownLinks");
+    QTest::addColumn<QString>("shownNews");
+
+    using VersionCheck::MaxShownNewsCharacters;
+    const QString version = QStringLiteral("2.3 от ") + kDate;
+    const QString ellipsis = QStringLiteral("…");
+    const auto repeated = [](const QString &text, int n) {
+        QStringList list;
+        for (int i = 0; i < n; ++i)
+            list << text.arg(i);
+        return list;
+    };
+    const QStringList tenLinks = repeated(QStringLiteral("https://example.org/%1"), 10);
+    const QString link200 = QStringLiteral("https://example.org/") + QString(180, u'a');
+    const QString link201 = link200 + u'b';
+    const QString emoji = QStringLiteral("\U0001F600");
+
+    QTest::newRow("a small notice exactly, blanks and empty lines included")
+        << version << QStringList{kLink, " https://example.org/b "} << QStringList{"", "Первое", ""}
+        << version << QStringList{kLink, " https://example.org/b "} << "\nПервое\n";
+    QTest::newRow("ten links, not the eleventh")
+        << version << tenLinks + QStringList{"https://example.org/more"} << QStringList{} << version
+        << tenLinks << QString();
+    QTest::newRow("links cut after 200 characters")
+        << version << QStringList{link200, link201} << QStringList{} << version
+        << QStringList{link200, link200.left(199) + ellipsis} << QString();
+    QTest::newRow("a long date cut")
+        << "2.3 от " + QString(200, u'9') << QStringList{} << QStringList{}
+        << "2.3 от " + QString(92, u'9') + ellipsis << QStringList{} << QString();
+    QTest::newRow("100 news lines kept")
+        << version << QStringList{} << repeated(QStringLiteral("строка %1"), 100) << version
+        << QStringList{} << repeated(QStringLiteral("строка %1"), 100).join(u'\n');
+    QTest::newRow("news beyond 100 lines left out")
+        << version << QStringList{} << repeated(QStringLiteral("строка %1"), 101) << version
+        << QStringList{} << repeated(QStringLiteral("строка %1"), 100).join(u'\n') + ellipsis;
+    QTest::newRow("news of the character bound kept")
+        << version << QStringList{} << QStringList{QString(4999, u'a'), QString(5000, u'b')} << version
+        << QStringList{} << QString(4999, u'a') + u'\n' + QString(5000, u'b');
+    QTest::newRow("a news line beyond the character bound cut")
+        << version << QStringList{} << QStringList{QString(1048576, u'a')} << version << QStringList{}
+        << QString(MaxShownNewsCharacters - 1, u'a') + ellipsis;
+    QTest::newRow("the bound on a line break")
+        << version << QStringList{} << QStringList{QString(9999, u'a'), "b"} << version << QStringList{}
+        << QString(9999, u'a') + ellipsis;
+    QTest::newRow("the bound within a later line")
+        << version << QStringList{} << QStringList{QString(4999, u'a'), QString(6000, u'b'), "c"}
+        << version << QStringList{} << QString(4999, u'a') + u'\n' + QString(4999, u'b') + ellipsis;
+    QTest::newRow("a character is not cut in halves")
+        << version << QStringList{} << QStringList{QString(9998, u'a') + emoji + "b"} << version
+        << QStringList{} << QString(9998, u'a') + ellipsis;
+}
+
+void TestVersionCheck::shownPart()
+{
+    QFETCH(QString, versionLine);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, news);
+    QFETCH(QString, shownVersionLine);
+    QFETCH(QStringList, shownLinks);
+    QFETCH(QString, shownNews);
+
+    const VersionCheck::Notice notice{versionLine, links, news};
+    const VersionCheck::ShownNotice shown = VersionCheck::shownPart(notice);
+    QCOMPARE(shown.versionLine, shownVersionLine);
+    QCOMPARE(shown.linkCaptions, shownLinks);
+    QCOMPARE(shown.news.size(), shownNews.size());
+    QCOMPARE(shown.news, shownNews);
 }
 
 void TestVersionCheck::openableAddress_data()
