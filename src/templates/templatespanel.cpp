@@ -263,6 +263,12 @@ void TemplatesPanel::setCreateDialog(NewTemplateDialog *dialog)
     m_createDialog = dialog;
 }
 
+void TemplatesPanel::setCreateDialogSource(std::function<NewTemplateDialog *()> source)
+{
+    m_createDialog = nullptr;
+    m_createDialogSource = std::move(source);
+}
+
 void TemplatesPanel::loadOwnTemplates()
 {
     const TemplatesFileResult result = m_templates.load();
@@ -311,12 +317,14 @@ void TemplatesPanel::applyRow(QTableWidget *grid, int row)
 
 void TemplatesPanel::createTemplate()
 {
-    if (!m_createDialog)
+    if (!m_createDialog && !m_createDialogSource)
         return;
     if (!m_templates.canCreate()) {
         Dialogs::showWarning(this, CeapTemplates::fullListText());
         return;
     }
+    if (!m_createDialog)
+        m_createDialog = m_createDialogSource();
     m_createDialog->fill(m_link.currentCode ? m_link.currentCode() : QString(),
                          m_link.currentSelection ? m_link.currentSelection() : QString());
     m_createDialog->exec();

@@ -37,6 +37,8 @@ public:
 
     // The dialog that "Создать" opens.
     void setCreateDialog(NewTemplateDialog *dialog);
+    // The same, built by `source` the first time "Создать" needs it.
+    void setCreateDialogSource(std::function<NewTemplateDialog *()> source);
 
     CeapTemplates &templates() { return m_templates; }
     const CeapLink &link() const { return m_link; }
@@ -83,6 +85,7 @@ private:
     CeapTemplates m_templates;
     CeapLink m_link;
     NewTemplateDialog *m_createDialog = nullptr;
+    std::function<NewTemplateDialog *()> m_createDialogSource;
     int m_percent = 100;
 
     QFrame *m_presetFrame = nullptr;

@@ -9,6 +9,7 @@
 #include "testutil/modal.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -22,6 +23,9 @@ private slots:
     void init();
     void cleanup();
     void everyWindowIsMadeAndOnlyTheMainOneShown();
+    void windowsAreBuiltWhenFirstNeeded_data();
+    void windowsAreBuiltWhenFirstNeeded();
+    void composerKeepsItsStateAndTheListsReadAtStart();
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
     void severityAndComposerReadTheMainWindow();
@@ -30,6 +34,12 @@ private slots:
     void lHeadingStartsTheStrip();
 
 private:
+    // The windows built when first needed, in the order of the design.
+    QList<const LazyWindow *> lazyWindows() const
+    {
+        return {&m_w.severityWindow, &m_w.partnersWindow, &m_w.aboutWindow,     &m_w.helpWindow,
+                &m_w.diagnosisWindow, &m_w.newVersionWindow, &m_w.statisticsWindow, &m_w.newTemplateDialog};
+    }
     QAbstractButton *button(const char *name) { return m_w.mainWindow->findChild<QAbstractButton *>(QLatin1String(name)); }
     QTemporaryDir m_dir;
     AppWindows m_w;
@@ -38,6 +48,8 @@ private:
 void TestStartup::initTestCase()
 {
     Fonts::registerDesignFonts();
+    // One template of the composer's varicose veins tab.
+    QVERIFY(TextFile::writeLines(m_dir.filePath(QStringLiteral("pnVD001.ftm")), {QStringLiteral("Начальный")}));
     // The program folder holds two own templates: one with an empty selection, one with C3.
     QVERIFY(TextFile::writeLines(m_dir.filePath(QStringLiteral("CEAPTmplts.ftm")),
                                  {QString(), QStringLiteral("Пустой"), QStringLiteral("C E A P L"), QString(),
@@ -68,6 +80,78 @@ void TestStartup::everyWindowIsMadeAndOnlyTheMainOneShown()
     }
     QCOMPARE(m_w.mainWindow->windowTitle(), QStringLiteral("Ormeta, версия 2.2"));
     QCOMPARE(m_w.mainWindow->ceapText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\nSin: C E A P L-01.02.2026"));
+}
+
+// At start no window but the main one and the templates panel is built; a command builds its
+// own window only, and the next time shows the same one.
+void TestStartup::windowsAreBuiltWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("window"); // in lazyWindows()
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("severity") << "SpeedButton3" << 0 << false;
+    QTest::newRow("partners") << "SpeedButton1" << 1 << true;
+    QTest::newRow("about") << "SpeedButton2" << 2 << true;
+    QTest::newRow("help") << "SpeedButton5" << 3 << true;
+    QTest::newRow("composer") << "Panel5" << 4 << false;
+    QTest::newRow("statistics") << "SpeedButton4" << 6 << false;
+}
+
+void TestStartup::windowsAreBuiltWhenFirstNeeded()
+{
+    QFETCH(QString, button);
+    QFETCH(int, window);
+    QFETCH(bool, modal);
+    QVERIFY(m_w.templatesPanel);
+    const QList<const LazyWindow *> lazy = lazyWindows();
+    for (const LazyWindow *w : lazy)
+        QVERIFY(!w->ifBuilt());
+    auto *b = m_w.mainWindow->findChild<QWidget *>(button);
+    QVERIFY(b);
+    QWidget *first = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        bool closed = false;
+        if (modal)
+            onNextModal([&closed](QWidget *w) {
+                w->close();
+                closed = true;
+            });
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+        if (modal)
+            QTRY_VERIFY(closed);
+        QWidget *built = lazy.at(window)->ifBuilt();
+        QVERIFY(built);
+        QVERIFY(modal || built->isVisible());
+        if (round == 0)
+            first = built;
+        QCOMPARE(built, first);
+        built->hide();
+    }
+    for (int i = 0; i < lazy.size(); ++i)
+        QVERIFY2(i == window || !lazy.at(i)->ifBuilt(), qPrintable(QString::number(i)));
+}
+
+// The composer's template lists are read at start, and what is ticked stays between showings.
+void TestStartup::composerKeepsItsStateAndTheListsReadAtStart()
+{
+    const QString late = m_dir.filePath(QStringLiteral("pnVD002.ftm"));
+    QVERIFY(TextFile::writeLines(late, {QStringLiteral("Поздний")}));
+    auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("Panel5"));
+    QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
+    QFile::remove(late);
+    auto *list = m_w.diagnosisWindow->findChild<QListWidget *>(QStringLiteral("lbxVD"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Начальный"));
+
+    auto *item = m_w.diagnosisWindow->findChild<QAbstractButton *>(QStringLiteral("cbVD0001"));
+    QVERIFY(item);
+    item->click();
+    QVERIFY(item->isChecked());
+    m_w.diagnosisWindow->close();
+    QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(m_w.diagnosisWindow->isVisible());
+    QVERIFY(item->isChecked());
 }
 
 void TestStartup::commandsOpenTheirWindows_data()
