@@ -95,20 +95,28 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         return strip;
     });
 
+    // The own CEAP templates are read at start, and a file error is reported at start; the panel
+    // shows them when the templates toggle first needs it.
     CeapModel *ceap = mainWindow->model();
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
-    auto *templatesPanel = new TemplatesPanel(folder, std::move(link));
-    w.templatesPanel = templatesPanel;
-    report(stepDone, "templates panel");
+    const auto createDialog = std::make_shared<LazyWindow>(); // the create-template dialog, made below
+    w.templatesPanel = LazyWindow(
+        [templates = TemplatesPanel::readOwnTemplates(folder), link, createDialog]() mutable {
+            auto *panel = new TemplatesPanel(std::move(templates), std::move(link));
+            panel->setCreateDialogSource(
+                [createDialog] { return static_cast<NewTemplateDialog *>(createDialog->get()); });
+            return panel;
+        });
+    report(stepDone, "templates file");
 
     w.statisticsWindow = LazyWindow([] { return new StatisticsWindow; });
 
-    w.newTemplateDialog = LazyWindow([templatesPanel] { return new NewTemplateDialog(templatesPanel); });
-    const LazyWindow newTemplateDialog = w.newTemplateDialog;
-    templatesPanel->setCreateDialogSource(
-        [newTemplateDialog] { return static_cast<NewTemplateDialog *>(newTemplateDialog.get()); });
+    const LazyWindow templatesPanel = w.templatesPanel;
+    w.newTemplateDialog = LazyWindow(
+        [templatesPanel] { return new NewTemplateDialog(static_cast<TemplatesPanel *>(templatesPanel.get())); });
+    *createDialog = w.newTemplateDialog;
 
     // The version check belongs to the main window and ends with it.
     const LazyWindow newVersionWindow = w.newVersionWindow;
@@ -123,12 +131,16 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         mainWindow,
         [mainWindow, partnerStrip, templatesPanel] {
             QWidget *built = partnerStrip.get();
-            mainWindow->setSideWindows(built, templatesPanel);
+            mainWindow->setSideWindows(built, templatesPanel.ifBuilt());
             return built;
         },
         mainWindow->docking(), mainWindow);
     QObject::connect(mainWindow, &MainWindow::partnerStripRequested, strip, &PartnerStripDriver::startSlideOut);
-    mainWindow->setSideWindows(nullptr, templatesPanel);
+    mainWindow->setTemplatesPanelSource([mainWindow, partnerStrip, templatesPanel] {
+        QWidget *built = templatesPanel.get();
+        mainWindow->setSideWindows(partnerStrip.ifBuilt(), built);
+        return built;
+    });
 
     const LazyWindow helpWindow = w.helpWindow, aboutWindow = w.aboutWindow, severityWindow = w.severityWindow,
                      diagnosisWindow = w.diagnosisWindow, statisticsWindow = w.statisticsWindow;
@@ -158,8 +170,7 @@ void destroyWindows(AppWindows &w)
 {
     // the side windows first: the main window keeps no owning pointers to them
     w.newTemplateDialog.destroy();
-    delete w.templatesPanel;
-    for (LazyWindow *window : {&w.severityWindow, &w.partnersWindow, &w.aboutWindow, &w.helpWindow, &w.diagnosisWindow,
+    for (LazyWindow *window : {&w.templatesPanel, &w.severityWindow, &w.partnersWindow, &w.aboutWindow, &w.helpWindow, &w.diagnosisWindow,
                                &w.newVersionWindow, &w.partnerStrip, &w.statisticsWindow})
         window->destroy();
     delete w.mainWindow; // with it the version check and the partner strip's timers

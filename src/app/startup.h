@@ -2,10 +2,11 @@
 // Creation of the program's windows. The program, the snapshot tool and the benchmarks share it.
 //
 // At start only what the first screen and the start itself need is made: the main window (shown
-// by the caller), the templates panel (it reads its file and reports file errors at start), the
-// partner strip's timers and the version check's timer. Every other window is built the first
-// time it is needed and kept until destroyWindows, so it keeps its state between showings; what
-// it reads from files at creation is read at start and handed to it when it is built.
+// by the caller), the partner strip's timers and the version check's timer; the own CEAP
+// templates and the composer's template lists are read (file errors are reported at start).
+// Every other window is built the first time it is needed and kept until destroyWindows, so it
+// keeps its state between showings; what it reads from files at creation was read at start and
+// is handed to it when it is built.
 
 #include <QPointer>
 #include <QString>
@@ -50,7 +51,7 @@ struct AppWindows {
     LazyWindow diagnosisWindow;   // diagnosis composer
     LazyWindow newVersionWindow;
     LazyWindow partnerStrip;      // built when the strip is first prepared, half a second after start
-    QWidget *templatesPanel = nullptr;
+    LazyWindow templatesPanel;
     LazyWindow statisticsWindow;
     LazyWindow newTemplateDialog; // create-template dialog
 };

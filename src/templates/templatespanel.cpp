@@ -148,8 +148,24 @@ private:
 } // namespace
 
 TemplatesPanel::TemplatesPanel(const QString &folder, CeapLink link, QWidget *parent)
+    : TemplatesPanel(CeapTemplates(folder), std::move(link), parent)
+{
+    loadOwnTemplates();
+    updateDeleteButton();
+}
+
+CeapTemplates TemplatesPanel::readOwnTemplates(const QString &folder)
+{
+    CeapTemplates templates(folder);
+    const TemplatesFileResult result = templates.load();
+    if (!result.ok)
+        Dialogs::showFileError(nullptr, result.path, result.reason);
+    return templates;
+}
+
+TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , m_templates(folder)
+    , m_templates(std::move(templates))
     , m_link(std::move(link))
 {
     setObjectName(QStringLiteral("TForm10"));
@@ -206,7 +222,6 @@ TemplatesPanel::TemplatesPanel(const QString &folder, CeapLink link, QWidget *pa
     }
     fillGrid(m_presetGrid, CeapTemplates::presets());
     fillGrid(m_ownGrid, m_templates.own());
-    loadOwnTemplates();
     updateDeleteButton();
     rememberAnchors();
 }

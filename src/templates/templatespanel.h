@@ -34,6 +34,12 @@ class TemplatesPanel : public QWidget
 public:
     // `folder` is the program's folder, which holds "CEAPTmplts.ftm".
     TemplatesPanel(const QString &folder, CeapLink link, QWidget *parent = nullptr);
+    // A panel over own templates read earlier by readOwnTemplates(); it does not read the file.
+    TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *parent = nullptr);
+
+    // The own templates of `folder` as a new panel reads them; an unreadable file is reported
+    // in a box that stands on its own.
+    static CeapTemplates readOwnTemplates(const QString &folder);
 
     // The dialog that "Создать" opens.
     void setCreateDialog(NewTemplateDialog *dialog);

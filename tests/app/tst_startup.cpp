@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ private slots:
     void windowsAreBuiltWhenFirstNeeded_data();
     void windowsAreBuiltWhenFirstNeeded();
     void composerKeepsItsStateAndTheListsReadAtStart();
+    void templatesFileIsReadAtStart();
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
     void severityAndComposerReadTheMainWindow();
@@ -37,8 +39,9 @@ private:
     // The windows built when first needed, in the order of the design.
     QList<const LazyWindow *> lazyWindows() const
     {
-        return {&m_w.severityWindow, &m_w.partnersWindow, &m_w.aboutWindow,     &m_w.helpWindow,
-                &m_w.diagnosisWindow, &m_w.newVersionWindow, &m_w.statisticsWindow, &m_w.newTemplateDialog};
+        return {&m_w.severityWindow,   &m_w.partnersWindow, &m_w.aboutWindow,      &m_w.helpWindow,
+                &m_w.diagnosisWindow,  &m_w.newVersionWindow, &m_w.statisticsWindow, &m_w.newTemplateDialog,
+                &m_w.templatesPanel};
     }
     QAbstractButton *button(const char *name) { return m_w.mainWindow->findChild<QAbstractButton *>(QLatin1String(name)); }
     QTemporaryDir m_dir;
@@ -82,19 +85,21 @@ void TestStartup::everyWindowIsMadeAndOnlyTheMainOneShown()
     QCOMPARE(m_w.mainWindow->ceapText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\nSin: C E A P L-01.02.2026"));
 }
 
-// At start no window but the main one and the templates panel is built; a command builds its
-// own window only, and the next time shows the same one.
+// At start no window but the main one is built; a command builds its own window only, and the
+// next time shows the same one.
 void TestStartup::windowsAreBuiltWhenFirstNeeded_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("window"); // in lazyWindows()
     QTest::addColumn<bool>("modal");
-    QTest::newRow("severity") << "SpeedButton3" << 0 << false;
-    QTest::newRow("partners") << "SpeedButton1" << 1 << true;
-    QTest::newRow("about") << "SpeedButton2" << 2 << true;
-    QTest::newRow("help") << "SpeedButton5" << 3 << true;
-    QTest::newRow("composer") << "Panel5" << 4 << false;
-    QTest::newRow("statistics") << "SpeedButton4" << 6 << false;
+    QTest::addColumn<bool>("toggle"); // the second click hides the window
+    QTest::newRow("severity") << "SpeedButton3" << 0 << false << false;
+    QTest::newRow("partners") << "SpeedButton1" << 1 << true << false;
+    QTest::newRow("about") << "SpeedButton2" << 2 << true << false;
+    QTest::newRow("help") << "SpeedButton5" << 3 << true << false;
+    QTest::newRow("composer") << "Panel5" << 4 << false << false;
+    QTest::newRow("statistics") << "SpeedButton4" << 6 << false << false;
+    QTest::newRow("templates panel") << "BitBtn3" << 8 << false << true;
 }
 
 void TestStartup::windowsAreBuiltWhenFirstNeeded()
@@ -102,7 +107,7 @@ void TestStartup::windowsAreBuiltWhenFirstNeeded()
     QFETCH(QString, button);
     QFETCH(int, window);
     QFETCH(bool, modal);
-    QVERIFY(m_w.templatesPanel);
+    QFETCH(bool, toggle);
     const QList<const LazyWindow *> lazy = lazyWindows();
     for (const LazyWindow *w : lazy)
         QVERIFY(!w->ifBuilt());
@@ -121,11 +126,12 @@ void TestStartup::windowsAreBuiltWhenFirstNeeded()
             QTRY_VERIFY(closed);
         QWidget *built = lazy.at(window)->ifBuilt();
         QVERIFY(built);
-        QVERIFY(modal || built->isVisible());
+        QCOMPARE(built->isVisible(), !modal && !(toggle && round == 1));
         if (round == 0)
             first = built;
         QCOMPARE(built, first);
-        built->hide();
+        if (!toggle)
+            built->hide();
     }
     for (int i = 0; i < lazy.size(); ++i)
         QVERIFY2(i == window || !lazy.at(i)->ifBuilt(), qPrintable(QString::number(i)));
@@ -152,6 +158,36 @@ void TestStartup::composerKeepsItsStateAndTheListsReadAtStart()
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(m_w.diagnosisWindow->isVisible());
     QVERIFY(item->isChecked());
+}
+
+// The own templates are read at start, and a file that cannot be read is reported then, before
+// the main window is shown; the panel later shows what was read.
+void TestStartup::templatesFileIsReadAtStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("CEAPTmplts.ftm"))); // exists, but is no file
+    QString reported;
+    onNextModal([&reported](QWidget *box) {
+        if (auto *message = qobject_cast<QMessageBox *>(box))
+            reported = message->text();
+        box->close();
+    });
+    AppWindows w = createWindows(dir.path());
+    QVERIFY2(reported.contains(QStringLiteral("CEAPTmplts.ftm")), qPrintable(reported));
+    QVERIFY(!w.templatesPanel.ifBuilt());
+    destroyWindows(w);
+
+    // the file as read at start, though it changed before the panel was first shown
+    const QString path = m_dir.filePath(QStringLiteral("CEAPTmplts.ftm"));
+    QStringList lines;
+    QVERIFY(TextFile::readLines(path, lines));
+    QVERIFY(TextFile::writeLines(path, {}));
+    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
+    QVERIFY(TextFile::writeLines(path, lines));
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Отёк"));
 }
 
 void TestStartup::commandsOpenTheirWindows_data()
