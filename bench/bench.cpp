@@ -85,11 +85,6 @@ void timeOp(const QString &name, int n, const std::function<void()> &op)
         << Qt::endl;
 }
 
-const QString kFullString = QStringLiteral(
-    "pnPrr@cbPrGSVa SectionP Panel12 pnPrr@cbPrGSVb SectionP Panel12 pnPro@CheckBox65 SectionP Panel12 "
-    "pnPoo@CheckBox17 SectionP Panel12 Panel8@cbC2 Panel8@cbC3 Panel8@cbC4a Panel8@cbC4b Panel8@cbC6 "
-    "Panel9@rbCS Panel10@cbEp Panel11@cbAs Panel11@cbAd Panel15@RadioButton4 ");
-
 // The platform the start-up figures were taken on.
 QString platformName()
 {
@@ -153,6 +148,11 @@ void printStartPhases(const QString &dir)
         out << QStringLiteral("| %1 | %2 |").arg(step).arg(median(ms.value(step)), 0, 'f', 1) << Qt::endl;
     out << Qt::endl;
 }
+
+const QString kFullString = QStringLiteral(
+    "pnPrr@cbPrGSVa SectionP Panel12 pnPrr@cbPrGSVb SectionP Panel12 pnPro@CheckBox65 SectionP Panel12 "
+    "pnPoo@CheckBox17 SectionP Panel12 Panel8@cbC2 Panel8@cbC3 Panel8@cbC4a Panel8@cbC4b Panel8@cbC6 "
+    "Panel9@rbCS Panel10@cbEp Panel11@cbAs Panel11@cbAd Panel15@RadioButton4 ");
 
 } // namespace
 
