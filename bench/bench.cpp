@@ -68,23 +68,6 @@ T median(std::vector<T> v)
     return v[v.size() / 2];
 }
 
-// Times `op` `n` times (after a few warm-up runs); prints median and 99th percentile in microseconds.
-void timeOp(const QString &name, int n, const std::function<void()> &op)
-{
-    for (int i = 0; i < 10; ++i)
-        op();
-    std::vector<double> us;
-    us.reserve(n);
-    QElapsedTimer t;
-    for (int i = 0; i < n; ++i) {
-        t.start();
-        op();
-        us.push_back(t.nsecsElapsed() / 1e3);
-    }
-    out << QStringLiteral("| %1 | %2 | %3 |").arg(name).arg(median(us), 0, 'f', 1).arg(percentile(us, 0.99), 0, 'f', 1)
-        << Qt::endl;
-}
-
 // The platform the start-up figures were taken on.
 QString platformName()
 {
@@ -147,6 +130,23 @@ void printStartPhases(const QString &dir)
     for (const QString &step : order)
         out << QStringLiteral("| %1 | %2 |").arg(step).arg(median(ms.value(step)), 0, 'f', 1) << Qt::endl;
     out << Qt::endl;
+}
+
+// Times `op` `n` times (after a few warm-up runs); prints median and 99th percentile in microseconds.
+void timeOp(const QString &name, int n, const std::function<void()> &op)
+{
+    for (int i = 0; i < 10; ++i)
+        op();
+    std::vector<double> us;
+    us.reserve(n);
+    QElapsedTimer t;
+    for (int i = 0; i < n; ++i) {
+        t.start();
+        op();
+        us.push_back(t.nsecsElapsed() / 1e3);
+    }
+    out << QStringLiteral("| %1 | %2 | %3 |").arg(name).arg(median(us), 0, 'f', 1).arg(percentile(us, 0.99), 0, 'f', 1)
+        << Qt::endl;
 }
 
 const QString kFullString = QStringLiteral(
