@@ -60,9 +60,13 @@ fuzz:
 bench:
 	@./scripts/install-deps.sh deps/debian-packages.txt
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DORMETA_BENCH=ON >/dev/null
-	@cmake --build build-release -j $(JOBS) --target ormeta-bench ormeta-bench-start ormeta-bench-bare
+	@cmake --build build-release -j $(JOBS) --target ormeta-bench ormeta-bench-start ormeta-bench-bare ormeta-bench-phases
 	@mkdir -p build-release/runtime && chmod 700 build-release/runtime
 	@QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/build-release/runtime build-release/bench/ormeta-bench build-release/bench
+	@if command -v xvfb-run >/dev/null; then \
+	  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$(CURDIR)/build-release/runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    build-release/bench/ormeta-bench build-release/bench --start-only; \
+	fi
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize build-fuzz build-release

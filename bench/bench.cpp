@@ -1,5 +1,6 @@
 // Prints start-up, memory and click figures of the program.
-// Usage: ormeta-bench FOLDER_OF_THE_START_PROGRAMS   (run with QT_QPA_PLATFORM=offscreen)
+// Usage: ormeta-bench FOLDER_OF_THE_START_PROGRAMS [--start-only]   (run with QT_QPA_PLATFORM=offscreen,
+// or xcb for the start-up figures under X11)
 
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapmodel.h"
@@ -20,11 +21,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -68,6 +72,70 @@ T median(std::vector<T> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The platform the start-up figures were taken on.
+QString platformName()
+{
+    const QString name = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return name == QLatin1String("xcb") ? QStringLiteral("X11 under Xvfb") : name.isEmpty() ? QStringLiteral("default") : name;
+}
+
+// Whole processes from fork to the main window's first paint and an idle event loop, the program
+// and a bare Qt program showing one empty window of the same size run alternately.
+void printStartUp(const QString &dir)
+{
+    const int rounds = 11;
+    std::vector<double> tOrmeta, tBare;
+    std::vector<long> mOrmeta, mBare;
+    for (int i = 0; i < rounds; ++i) {
+        const Run a = runProcess(dir + QStringLiteral("/ormeta-bench-start"));
+        const Run b = runProcess(dir + QStringLiteral("/ormeta-bench-bare"));
+        tOrmeta.push_back(a.ms);
+        mOrmeta.push_back(a.maxRssKiB);
+        tBare.push_back(b.ms);
+        mBare.push_back(b.maxRssKiB);
+    }
+    out << "## Start-up (" << rounds << " alternating runs, " << platformName() << ")" << Qt::endl << Qt::endl;
+    out << "| program | median ms | peak RSS MiB |" << Qt::endl << "|---|---|---|" << Qt::endl;
+    out << QStringLiteral("| Ormeta, as started | %1 | %2 |")
+               .arg(median(tOrmeta), 0, 'f', 1).arg(median(mOrmeta) / 1024.0, 0, 'f', 1) << Qt::endl;
+    out << QStringLiteral("| bare Qt window | %1 | %2 |").arg(median(tBare), 0, 'f', 1).arg(median(mBare) / 1024.0, 0, 'f', 1)
+        << Qt::endl;
+    out << QStringLiteral("| ratio / difference | %1 × | +%2 MiB |")
+               .arg(median(tOrmeta) / median(tBare), 0, 'f', 2)
+               .arg((median(mOrmeta) - median(mBare)) / 1024.0, 0, 'f', 1) << Qt::endl << Qt::endl;
+}
+
+// The start step by step and the first clicks on two deferred windows, medians of fresh processes.
+void printStartPhases(const QString &dir)
+{
+    const int rounds = 11;
+    QStringList order;
+    QHash<QString, std::vector<double>> ms;
+    for (int i = 0; i < rounds; ++i) {
+        QByteArray output;
+        if (FILE *pipe = popen(QFile::encodeName(dir + QStringLiteral("/ormeta-bench-phases")).constData(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                output.append(buffer, static_cast<qsizetype>(n));
+            pclose(pipe);
+        }
+        for (const QString &line : QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList parts = line.split(u'\t');
+            if (parts.size() != 2)
+                continue;
+            if (!order.contains(parts.at(0)))
+                order << parts.at(0);
+            ms[parts.at(0)].push_back(parts.at(1).toDouble());
+        }
+    }
+    out << "## Start-up step by step (median of " << rounds << " processes, " << platformName() << ")" << Qt::endl
+        << Qt::endl;
+    out << "| step | median ms |" << Qt::endl << "|---|---|" << Qt::endl;
+    for (const QString &step : order)
+        out << QStringLiteral("| %1 | %2 |").arg(step).arg(median(ms.value(step)), 0, 'f', 1) << Qt::endl;
+    out << Qt::endl;
 }
 
 // Times `op` `n` times (after a few warm-up runs); prints median and 99th percentile in microseconds.
@@ -160,27 +228,10 @@ void benchVersionFile()
 int main(int argc, char *argv[])
 {
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    // start-up, alternating the program and the bare yardstick
-    const int rounds = 11;
-    std::vector<double> tOrmeta, tBare;
-    std::vector<long> mOrmeta, mBare;
-    for (int i = 0; i < rounds; ++i) {
-        const Run a = runProcess(dir + QStringLiteral("/ormeta-bench-start"));
-        const Run b = runProcess(dir + QStringLiteral("/ormeta-bench-bare"));
-        tOrmeta.push_back(a.ms);
-        mOrmeta.push_back(a.maxRssKiB);
-        tBare.push_back(b.ms);
-        mBare.push_back(b.maxRssKiB);
-    }
-    out << "## Start-up (" << rounds << " alternating runs, offscreen)" << Qt::endl << Qt::endl;
-    out << "| program | median ms | peak RSS MiB |" << Qt::endl << "|---|---|---|" << Qt::endl;
-    out << QStringLiteral("| Ormeta, every window created | %1 | %2 |")
-               .arg(median(tOrmeta), 0, 'f', 1).arg(median(mOrmeta) / 1024.0, 0, 'f', 1) << Qt::endl;
-    out << QStringLiteral("| bare Qt window | %1 | %2 |").arg(median(tBare), 0, 'f', 1).arg(median(mBare) / 1024.0, 0, 'f', 1)
-        << Qt::endl;
-    out << QStringLiteral("| ratio / difference | %1 × | +%2 MiB |")
-               .arg(median(tOrmeta) / median(tBare), 0, 'f', 2)
-               .arg((median(mOrmeta) - median(mBare)) / 1024.0, 0, 'f', 1) << Qt::endl << Qt::endl;
+    printStartUp(dir);
+    printStartPhases(dir);
+    if (argc > 2 && qstrcmp(argv[2], "--start-only") == 0)
+        return 0;
 
     QApplication app(argc, argv);
     Fonts::registerDesignFonts();

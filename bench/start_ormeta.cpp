@@ -1,4 +1,5 @@
-// The program's start as the user gets it: every window of the start order, the main window shown.
+// The program's start as the user gets it: createWindows() as the program calls it, the main window
+// shown.
 #include "quit_when_idle.h"
 
 #include "app/startup.h"

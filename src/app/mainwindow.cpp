@@ -671,6 +671,11 @@ void MainWindow::setSideWindows(QWidget *partnerStrip, QWidget *templatesPanel)
     m_templatesPanel = templatesPanel;
 }
 
+void MainWindow::setTemplatesPanelSource(std::function<QWidget *()> source)
+{
+    m_templatesPanelSource = std::move(source);
+}
+
 void MainWindow::placeTemplatesPanel()
 {
     if (!m_templatesPanel)
@@ -685,6 +690,10 @@ void MainWindow::placeTemplatesPanel()
 
 void MainWindow::toggleTemplatesPanel()
 {
+    if (!m_templatesPanel && m_templatesPanelSource) {
+        m_templatesPanel = m_templatesPanelSource();
+        m_templatesPanelSource = nullptr;
+    }
     m_docking.carrySideWindows();
     placeTemplatesPanel();
     if (m_templatesShown) {

@@ -52,6 +52,8 @@ public:
 
     // The partner strip (left) and the templates panel (right); either may be null.
     void setSideWindows(QWidget *partnerStrip, QWidget *templatesPanel);
+    // The templates panel, built by `source` when the templates toggle first shows it.
+    void setTemplatesPanelSource(std::function<QWidget *()> source);
 
     // Whether moving this window carries the side windows along, and where the partner strip
     // stands; the partner strip's driver shares it.
@@ -108,6 +110,7 @@ private:
     SideWindowDocking m_docking;
     QPointer<QWidget> m_partnerStrip;   // cleared should the window go before this one
     QPointer<QWidget> m_templatesPanel;
+    std::function<QWidget *()> m_templatesPanelSource;
     bool m_templatesShown = false;
 
     std::array<QAbstractButton *, 103> m_items{};

@@ -19,6 +19,35 @@
 
 #include <QObject>
 
+LazyWindow::LazyWindow(std::function<QWidget *()> build) : m_slot(std::make_shared<Slot>())
+{
+    m_slot->build = std::move(build);
+}
+
+QWidget *LazyWindow::get() const
+{
+    if (!m_slot)
+        return nullptr;
+    if (!m_slot->window && m_slot->build) {
+        m_slot->window = m_slot->build();
+        m_slot->build = nullptr; // built once: a window deleted from outside stays gone
+    }
+    return m_slot->window;
+}
+
+QWidget *LazyWindow::ifBuilt() const
+{
+    return m_slot ? m_slot->window.data() : nullptr;
+}
+
+void LazyWindow::destroy()
+{
+    if (!m_slot)
+        return;
+    m_slot->build = nullptr;
+    delete m_slot->window.data();
+}
+
 namespace {
 
 // Shows a window that does not block the others, or brings it to the front.
@@ -29,78 +58,121 @@ void showFront(QWidget *w)
     w->activateWindow();
 }
 
+void report(const std::function<void(const char *)> &stepDone, const char *step)
+{
+    if (stepDone)
+        stepDone(step);
+}
+
 } // namespace
 
-AppWindows createWindows(const QString &folder)
+AppWindows createWindows(const QString &folder, const std::function<void(const char *)> &stepDone)
 {
     AppWindows w;
     auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
     w.mainWindow = mainWindow;
+    report(stepDone, "main window");
     const auto ceapText = [mainWindow] { return mainWindow->ceapText(); };
 
-    auto *severityWindow = new SeverityWindow(ceapText);
-    w.severityWindow = severityWindow;
-    auto *partnersWindow = new PartnersWindow;
-    w.partnersWindow = partnersWindow;
-    auto *aboutWindow = new AboutWindow;
-    w.aboutWindow = aboutWindow;
-    auto *helpWindow = new HelpWindow;
-    w.helpWindow = helpWindow;
+    w.severityWindow = LazyWindow([ceapText] { return new SeverityWindow(ceapText); });
+    w.partnersWindow = LazyWindow([] { return new PartnersWindow; });
+    w.aboutWindow = LazyWindow([] { return new AboutWindow; });
+    w.helpWindow = LazyWindow([] { return new HelpWindow; });
 
-    auto *diagnosisWindow = new DiagnosisWindow(ceapText, folder);
-    w.diagnosisWindow = diagnosisWindow;
+    // The composer's template lists are read at start; the window shows them when it is built.
+    w.diagnosisWindow = LazyWindow([ceapText, folder, lists = DiagnosisWindow::readTemplateLists(folder)] {
+        return new DiagnosisWindow(ceapText, folder, lists);
+    });
+    report(stepDone, "composer's template lists");
 
-    auto *newVersionWindow = new NewVersionWindow;
-    w.newVersionWindow = newVersionWindow;
-    auto *partnerStrip = new PartnerStrip(mainWindow);
-    w.partnerStrip = partnerStrip;
+    w.newVersionWindow = LazyWindow([] { return new NewVersionWindow; });
 
+    const LazyWindow partnersWindow = w.partnersWindow;
+    w.partnerStrip = LazyWindow([mainWindow, partnersWindow] {
+        auto *strip = new PartnerStrip(mainWindow);
+        QObject::connect(strip, &PartnerStrip::partnersRequested, mainWindow,
+                         [partnersWindow] { static_cast<PartnersWindow *>(partnersWindow.get())->exec(); });
+        return strip;
+    });
+
+    // The own CEAP templates are read at start, and a file error is reported at start; the panel
+    // shows them when the templates toggle first needs it.
     CeapModel *ceap = mainWindow->model();
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
-    auto *templatesPanel = new TemplatesPanel(folder, std::move(link));
-    w.templatesPanel = templatesPanel;
+    const auto createDialog = std::make_shared<LazyWindow>(); // the create-template dialog, made below
+    w.templatesPanel = LazyWindow(
+        [templates = TemplatesPanel::readOwnTemplates(folder), link, createDialog]() mutable {
+            auto *panel = new TemplatesPanel(std::move(templates), std::move(link));
+            panel->setCreateDialogSource(
+                [createDialog] { return static_cast<NewTemplateDialog *>(createDialog->get()); });
+            return panel;
+        });
+    report(stepDone, "templates file");
 
-    auto *statisticsWindow = new StatisticsWindow;
-    w.statisticsWindow = statisticsWindow;
+    w.statisticsWindow = LazyWindow([] { return new StatisticsWindow; });
 
-    auto *newTemplateDialog = new NewTemplateDialog(templatesPanel);
-    templatesPanel->setCreateDialog(newTemplateDialog);
-    w.newTemplateDialog = newTemplateDialog;
+    const LazyWindow templatesPanel = w.templatesPanel;
+    w.newTemplateDialog = LazyWindow(
+        [templatesPanel] { return new NewTemplateDialog(static_cast<TemplatesPanel *>(templatesPanel.get())); });
+    *createDialog = w.newTemplateDialog;
 
     // The version check belongs to the main window and ends with it.
-    auto *notice = new UpdateNotice(folder, newVersionWindow, mainWindow);
+    const LazyWindow newVersionWindow = w.newVersionWindow;
+    auto *notice = new UpdateNotice(
+        folder, [newVersionWindow] { return static_cast<NewVersionWindow *>(newVersionWindow.get()); }, mainWindow);
     mainWindow->setNewVersionGate([notice] { notice->showIfNewVersion(); });
 
-    // The partner strip slides out beside the main window; its timers belong to the main window.
-    auto *strip = new PartnerStripDriver(mainWindow, partnerStrip, mainWindow->docking(), mainWindow);
+    // The partner strip slides out beside the main window; its timers belong to the main window
+    // and run from start.
+    const LazyWindow partnerStrip = w.partnerStrip;
+    auto *strip = new PartnerStripDriver(
+        mainWindow,
+        [mainWindow, partnerStrip, templatesPanel] {
+            QWidget *built = partnerStrip.get();
+            mainWindow->setSideWindows(built, templatesPanel.ifBuilt());
+            return built;
+        },
+        mainWindow->docking(), mainWindow);
     QObject::connect(mainWindow, &MainWindow::partnerStripRequested, strip, &PartnerStripDriver::startSlideOut);
-    mainWindow->setSideWindows(partnerStrip, templatesPanel);
-
-    QObject::connect(mainWindow, &MainWindow::helpRequested, helpWindow, [helpWindow] { helpWindow->exec(); });
-    QObject::connect(mainWindow, &MainWindow::aboutRequested, aboutWindow, [aboutWindow] { aboutWindow->exec(); });
-    QObject::connect(mainWindow, &MainWindow::partnersRequested, partnersWindow, [partnersWindow] { partnersWindow->exec(); });
-    QObject::connect(partnerStrip, &PartnerStrip::partnersRequested, partnersWindow, [partnersWindow] { partnersWindow->exec(); });
-    QObject::connect(mainWindow, &MainWindow::severityRequested, severityWindow, [severityWindow] { showFront(severityWindow); });
-    QObject::connect(mainWindow, &MainWindow::diagnosisRequested, diagnosisWindow, [diagnosisWindow] {
-        // without blocking the main window, centred, in its normal state
-        diagnosisWindow->showNormal();
-        Scaling::centreOnScreen(diagnosisWindow);
-        diagnosisWindow->raise();
-        diagnosisWindow->activateWindow();
+    mainWindow->setTemplatesPanelSource([mainWindow, partnerStrip, templatesPanel] {
+        QWidget *built = templatesPanel.get();
+        mainWindow->setSideWindows(partnerStrip.ifBuilt(), built);
+        return built;
     });
-    QObject::connect(mainWindow, &MainWindow::statisticsRequested, statisticsWindow,
-                     [statisticsWindow] { statisticsWindow->showStatistics(); });
+
+    const LazyWindow helpWindow = w.helpWindow, aboutWindow = w.aboutWindow, severityWindow = w.severityWindow,
+                     diagnosisWindow = w.diagnosisWindow, statisticsWindow = w.statisticsWindow;
+    QObject::connect(mainWindow, &MainWindow::helpRequested, mainWindow,
+                     [helpWindow] { static_cast<HelpWindow *>(helpWindow.get())->exec(); });
+    QObject::connect(mainWindow, &MainWindow::aboutRequested, mainWindow,
+                     [aboutWindow] { static_cast<AboutWindow *>(aboutWindow.get())->exec(); });
+    QObject::connect(mainWindow, &MainWindow::partnersRequested, mainWindow,
+                     [partnersWindow] { static_cast<PartnersWindow *>(partnersWindow.get())->exec(); });
+    QObject::connect(mainWindow, &MainWindow::severityRequested, mainWindow,
+                     [severityWindow] { showFront(severityWindow); });
+    QObject::connect(mainWindow, &MainWindow::diagnosisRequested, mainWindow, [diagnosisWindow] {
+        // without blocking the main window, centred, in its normal state
+        QWidget *window = diagnosisWindow;
+        window->showNormal();
+        Scaling::centreOnScreen(window);
+        window->raise();
+        window->activateWindow();
+    });
+    QObject::connect(mainWindow, &MainWindow::statisticsRequested, mainWindow,
+                     [statisticsWindow] { static_cast<StatisticsWindow *>(statisticsWindow.get())->showStatistics(); });
+    report(stepDone, "timers and links");
     return w;
 }
 
 void destroyWindows(AppWindows &w)
 {
     // the side windows first: the main window keeps no owning pointers to them
-    for (QWidget *window : {w.newTemplateDialog, w.templatesPanel, w.severityWindow, w.partnersWindow, w.aboutWindow,
-                            w.helpWindow, w.diagnosisWindow, w.newVersionWindow, w.partnerStrip, w.statisticsWindow})
-        delete window;
+    w.newTemplateDialog.destroy();
+    for (LazyWindow *window : {&w.templatesPanel, &w.severityWindow, &w.partnersWindow, &w.aboutWindow, &w.helpWindow, &w.diagnosisWindow,
+                               &w.newVersionWindow, &w.partnerStrip, &w.statisticsWindow})
+        window->destroy();
     delete w.mainWindow; // with it the version check and the partner strip's timers
     w = AppWindows{};
 }

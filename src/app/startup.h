@@ -1,29 +1,65 @@
 #pragma once
-// Creation of the program's windows, in the start order. The program, the snapshot tool and the
-// benchmarks share it.
+// Creation of the program's windows. The program, the snapshot tool and the benchmarks share it.
+//
+// At start only what the first screen and the start itself need is made: the main window (shown
+// by the caller), the partner strip's timers and the version check's timer; the own CEAP
+// templates and the composer's template lists are read (file errors are reported at start).
+// Every other window is built the first time it is needed and kept until destroyWindows, so it
+// keeps its state between showings; what it reads from files at creation was read at start and
+// is handed to it when it is built.
 
+#include <QPointer>
 #include <QString>
+
+#include <functional>
+#include <memory>
 
 class QWidget;
 class MainWindow;
 
-struct AppWindows {
-    MainWindow *mainWindow = nullptr;
-    QWidget *severityWindow = nullptr;    // severity scoring
-    QWidget *partnersWindow = nullptr;
-    QWidget *aboutWindow = nullptr;
-    QWidget *helpWindow = nullptr;
-    QWidget *diagnosisWindow = nullptr;   // diagnosis composer
-    QWidget *newVersionWindow = nullptr;
-    QWidget *partnerStrip = nullptr;
-    QWidget *templatesPanel = nullptr;
-    QWidget *statisticsWindow = nullptr;
-    QWidget *newTemplateDialog = nullptr; // create-template dialog
+// A window built the first time it is asked for; the same window afterwards. Reading it (through
+// the pointer conversion or ->) builds it.
+class LazyWindow
+{
+public:
+    LazyWindow() = default;
+    explicit LazyWindow(std::function<QWidget *()> build);
+
+    QWidget *get() const;
+    operator QWidget *() const { return get(); }
+    QWidget *operator->() const { return get(); }
+
+    // The window when it has been built, else null; never builds it.
+    QWidget *ifBuilt() const;
+    // Deletes the window if it was built; it is not built again.
+    void destroy();
+
+private:
+    struct Slot {
+        std::function<QWidget *()> build;
+        QPointer<QWidget> window;
+    };
+    std::shared_ptr<Slot> m_slot;
 };
 
-// Creates every window, in the start order, with `folder` as the program's folder (templates,
-// version file). Only the main window is shown by the caller.
-AppWindows createWindows(const QString &folder);
+struct AppWindows {
+    MainWindow *mainWindow = nullptr;
+    LazyWindow severityWindow;    // severity scoring
+    LazyWindow partnersWindow;
+    LazyWindow aboutWindow;
+    LazyWindow helpWindow;
+    LazyWindow diagnosisWindow;   // diagnosis composer
+    LazyWindow newVersionWindow;
+    LazyWindow partnerStrip;      // built when the strip is first prepared, half a second after start
+    LazyWindow templatesPanel;
+    LazyWindow statisticsWindow;
+    LazyWindow newTemplateDialog; // create-template dialog
+};
 
-// Destroys the windows made by createWindows.
+// Makes the main window and what the start needs, with `folder` as the program's folder
+// (templates, version file); the other windows are built when first needed. Only the main window
+// is shown, by the caller. `stepDone`, when given, is called with a short name after each step.
+AppWindows createWindows(const QString &folder, const std::function<void(const char *step)> &stepDone = {});
+
+// Destroys the windows made so far.
 void destroyWindows(AppWindows &windows);

@@ -66,7 +66,26 @@ QString toWidgetText(QString text)
 
 } // namespace
 
+DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const QString &folder)
+{
+    TemplateLists lists;
+    const auto &panels = DiagnosisCatalogue::panels();
+    for (const auto &tab : DiagnosisCatalogue::tabs()) {
+        const QString panelName = Diagnosis::panelNameOfTab(tab.name);
+        for (const auto &panel : panels)
+            if (panel.name == panelName && !lists.contains(panelName))
+                lists.insert(panelName, DiagnosisTemplates::readList(folder, panelName));
+    }
+    return lists;
+}
+
 DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, QWidget *parent)
+    : DiagnosisWindow(std::move(ceapText), folder, readTemplateLists(folder), parent)
+{
+}
+
+DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
+                                 QWidget *parent)
     : QWidget(parent), m_composer(std::move(ceapText)), m_folder(folder)
 {
     setObjectName(QStringLiteral("Form6"));
@@ -85,9 +104,8 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
     connect(&m_composer, &Diagnosis::Composer::marksChanged, this, &DiagnosisWindow::showMarks);
     connect(&m_composer, &Diagnosis::Composer::outputChanged, this, &DiagnosisWindow::showOutput);
 
-    // Every template list is read at creation, in the order of the tabs.
     for (TemplateBox &box : m_boxes)
-        readList(box);
+        showList(box, lists.value(box.panelName));
     Scaling::centreOnScreen(this);
 }
 
@@ -386,8 +404,13 @@ DiagnosisWindow::TemplateBox *DiagnosisWindow::boxOf(const QString &panelName)
 
 void DiagnosisWindow::readList(TemplateBox &box)
 {
+    showList(box, DiagnosisTemplates::readList(m_folder, box.panelName));
+}
+
+void DiagnosisWindow::showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates)
+{
     box.list->clear();
-    for (const DiagnosisTemplate &t : DiagnosisTemplates::readList(m_folder, box.panelName)) {
+    for (const DiagnosisTemplate &t : templates) {
         auto *entry = new QListWidgetItem(t.name, box.list);
         entry->setData(Qt::UserRole, QVariant::fromValue(t));
         entry->setSizeHint(QSize(entry->sizeHint().width(), 13));

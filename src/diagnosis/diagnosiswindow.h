@@ -5,6 +5,7 @@
 // the composer's items, marks and output.
 
 #include "diagnosis/diagnosismodel.h"
+#include "diagnosis/diagnosistemplates.h"
 
 #include <QHash>
 #include <QWidget>
@@ -25,6 +26,14 @@ public:
     // `ceapText` returns the main window's output text (its two code lines); `folder` is the
     // program's folder, where the template files live.
     DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, QWidget *parent = nullptr);
+
+    // Each template box's list of files, by panel name, in the order of the tabs.
+    using TemplateLists = QHash<QString, QList<DiagnosisTemplate>>;
+    // Reads every template box's list from `folder`.
+    static TemplateLists readTemplateLists(const QString &folder);
+    // The same window with the template lists as read earlier (at start).
+    DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
+                    QWidget *parent = nullptr);
 
     Diagnosis::Composer &composer() { return m_composer; }
 
@@ -57,6 +66,7 @@ private:
 
     TemplateBox *boxOf(const QString &panelName);
     void readList(TemplateBox &box);
+    void showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates);
     void updateDeleteButton(TemplateBox &box);
     void saveTemplate(TemplateBox &box);
     void applyTemplate(TemplateBox &box);

@@ -51,6 +51,13 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, Side
             m_timers[i]->start();
 }
 
+PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, std::function<QWidget *()> strip,
+                                       SideWindowDocking *docking, QObject *parent, RandomSource random)
+    : PartnerStripDriver(mainWindow, static_cast<QWidget *>(nullptr), docking, parent, std::move(random))
+{
+    m_stripSource = std::move(strip);
+}
+
 QTimer *PartnerStripDriver::timer(Timer which) const
 {
     return which >= PrepareTimer && which <= SlideAwayTimer ? m_timers[which] : nullptr;
@@ -70,6 +77,10 @@ void PartnerStripDriver::setStripWidth(int width)
 void PartnerStripDriver::prepare()
 {
     m_timers[PrepareTimer]->stop();
+    if (!m_strip && m_stripSource) {
+        m_strip = m_stripSource();
+        m_stripSource = nullptr;
+    }
     if (!m_strip)
         return;
     setStripWidth(0);

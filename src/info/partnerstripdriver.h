@@ -39,6 +39,9 @@ public:
     // Without a random source the system's generator is used. `docking` must outlive the driver.
     PartnerStripDriver(QWidget *mainWindow, QWidget *strip, SideWindowDocking *docking,
                        QObject *parent = nullptr, RandomSource random = {});
+    // The same with a strip that `strip` builds when the strip is prepared.
+    PartnerStripDriver(QWidget *mainWindow, std::function<QWidget *()> strip, SideWindowDocking *docking,
+                       QObject *parent = nullptr, RandomSource random = {});
 
     QTimer *timer(Timer which) const;
     // The width reached by the growth so far; 0 outside the growth.
@@ -68,6 +71,7 @@ private:
 
     QPointer<QWidget> m_main;
     QPointer<QWidget> m_strip;
+    std::function<QWidget *()> m_stripSource;
     SideWindowDocking *m_docking;
     RandomSource m_random;
     QTimer *m_timers[5] = {};

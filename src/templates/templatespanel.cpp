@@ -148,8 +148,24 @@ private:
 } // namespace
 
 TemplatesPanel::TemplatesPanel(const QString &folder, CeapLink link, QWidget *parent)
+    : TemplatesPanel(CeapTemplates(folder), std::move(link), parent)
+{
+    loadOwnTemplates();
+    updateDeleteButton();
+}
+
+CeapTemplates TemplatesPanel::readOwnTemplates(const QString &folder)
+{
+    CeapTemplates templates(folder);
+    const TemplatesFileResult result = templates.load();
+    if (!result.ok)
+        Dialogs::showFileError(nullptr, result.path, result.reason);
+    return templates;
+}
+
+TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-    , m_templates(folder)
+    , m_templates(std::move(templates))
     , m_link(std::move(link))
 {
     setObjectName(QStringLiteral("TForm10"));
@@ -206,7 +222,6 @@ TemplatesPanel::TemplatesPanel(const QString &folder, CeapLink link, QWidget *pa
     }
     fillGrid(m_presetGrid, CeapTemplates::presets());
     fillGrid(m_ownGrid, m_templates.own());
-    loadOwnTemplates();
     updateDeleteButton();
     rememberAnchors();
 }
@@ -263,6 +278,12 @@ void TemplatesPanel::setCreateDialog(NewTemplateDialog *dialog)
     m_createDialog = dialog;
 }
 
+void TemplatesPanel::setCreateDialogSource(std::function<NewTemplateDialog *()> source)
+{
+    m_createDialog = nullptr;
+    m_createDialogSource = std::move(source);
+}
+
 void TemplatesPanel::loadOwnTemplates()
 {
     const TemplatesFileResult result = m_templates.load();
@@ -311,12 +332,14 @@ void TemplatesPanel::applyRow(QTableWidget *grid, int row)
 
 void TemplatesPanel::createTemplate()
 {
-    if (!m_createDialog)
+    if (!m_createDialog && !m_createDialogSource)
         return;
     if (!m_templates.canCreate()) {
         Dialogs::showWarning(this, CeapTemplates::fullListText());
         return;
     }
+    if (!m_createDialog)
+        m_createDialog = m_createDialogSource();
     m_createDialog->fill(m_link.currentCode ? m_link.currentCode() : QString(),
                          m_link.currentSelection ? m_link.currentSelection() : QString());
     m_createDialog->exec();

@@ -34,9 +34,17 @@ class TemplatesPanel : public QWidget
 public:
     // `folder` is the program's folder, which holds "CEAPTmplts.ftm".
     TemplatesPanel(const QString &folder, CeapLink link, QWidget *parent = nullptr);
+    // A panel over own templates read earlier by readOwnTemplates(); it does not read the file.
+    TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *parent = nullptr);
+
+    // The own templates of `folder` as a new panel reads them; an unreadable file is reported
+    // in a box that stands on its own.
+    static CeapTemplates readOwnTemplates(const QString &folder);
 
     // The dialog that "Создать" opens.
     void setCreateDialog(NewTemplateDialog *dialog);
+    // The same, built by `source` the first time "Создать" needs it.
+    void setCreateDialogSource(std::function<NewTemplateDialog *()> source);
 
     CeapTemplates &templates() { return m_templates; }
     const CeapLink &link() const { return m_link; }
@@ -83,6 +91,7 @@ private:
     CeapTemplates m_templates;
     CeapLink m_link;
     NewTemplateDialog *m_createDialog = nullptr;
+    std::function<NewTemplateDialog *()> m_createDialogSource;
     int m_percent = 100;
 
     QFrame *m_presetFrame = nullptr;

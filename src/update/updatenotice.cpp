@@ -22,6 +22,22 @@ UpdateNotice::UpdateNotice(const QString &folder, NewVersionWindow *window, QObj
     m_checkTimer->start();
 }
 
+UpdateNotice::UpdateNotice(const QString &folder, std::function<NewVersionWindow *()> window, QObject *parent,
+                           const VersionDownload::Source &source)
+    : UpdateNotice(folder, static_cast<NewVersionWindow *>(nullptr), parent, source)
+{
+    m_windowSource = std::move(window);
+}
+
+NewVersionWindow *UpdateNotice::window()
+{
+    if (!m_window && m_windowSource) {
+        m_window = m_windowSource();
+        m_windowSource = nullptr;
+    }
+    return m_window;
+}
+
 UpdateNotice::~UpdateNotice()
 {
     if (!m_thread)
@@ -62,8 +78,9 @@ void UpdateNotice::finishCheck()
     if (result.outcome == VersionCheck::Result::Checked) {
         if (result.differs)
             m_hasNewVersion = true;
-        if (m_window)
-            m_window->fill(result.notice);
+        // The window is only ever shown for a new version; without one it need not exist.
+        if (NewVersionWindow *w = m_hasNewVersion ? window() : m_window.data())
+            w->fill(result.notice);
         showIfNewVersion();
     }
     emit checkEnded();
@@ -71,7 +88,10 @@ void UpdateNotice::finishCheck()
 
 void UpdateNotice::showIfNewVersion()
 {
-    if (!m_hasNewVersion || !m_window || m_window->isVisible())
+    if (!m_hasNewVersion)
         return;
-    m_window->showModally();
+    NewVersionWindow *w = window();
+    if (!w || w->isVisible())
+        return;
+    w->showModally();
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 class QTimer;
 class VersionCheckThread;
@@ -24,6 +25,10 @@ public:
     // `folder` is the program's folder, where "vers.txt" is kept; `window` the new-version window.
     // `source` is where the version file comes from: the update server the program was built for.
     UpdateNotice(const QString &folder, NewVersionWindow *window, QObject *parent = nullptr,
+                 const VersionDownload::Source &source = VersionDownload::Source::standard());
+    // The same with a window that `window` builds the first time it is to be filled or shown:
+    // only for a new version.
+    UpdateNotice(const QString &folder, std::function<NewVersionWindow *()> window, QObject *parent = nullptr,
                  const VersionDownload::Source &source = VersionDownload::Source::standard());
     // Stops a check still under way and waits for its thread.
     ~UpdateNotice() override;
@@ -47,8 +52,11 @@ signals:
     void checkEnded();
 
 private:
+    NewVersionWindow *window();
+
     const QString m_folder;
-    const QPointer<NewVersionWindow> m_window;
+    QPointer<NewVersionWindow> m_window;
+    std::function<NewVersionWindow *()> m_windowSource;
     const VersionDownload::Source m_source;
     QTimer *m_checkTimer;
     QPointer<VersionCheckThread> m_thread;

@@ -9,6 +9,8 @@
 #include "testutil/modal.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -22,6 +24,10 @@ private slots:
     void init();
     void cleanup();
     void everyWindowIsMadeAndOnlyTheMainOneShown();
+    void windowsAreBuiltWhenFirstNeeded_data();
+    void windowsAreBuiltWhenFirstNeeded();
+    void composerKeepsItsStateAndTheListsReadAtStart();
+    void templatesFileIsReadAtStart();
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
     void severityAndComposerReadTheMainWindow();
@@ -30,6 +36,13 @@ private slots:
     void lHeadingStartsTheStrip();
 
 private:
+    // The windows built when first needed, in the order of the design.
+    QList<const LazyWindow *> lazyWindows() const
+    {
+        return {&m_w.severityWindow,   &m_w.partnersWindow, &m_w.aboutWindow,      &m_w.helpWindow,
+                &m_w.diagnosisWindow,  &m_w.newVersionWindow, &m_w.statisticsWindow, &m_w.newTemplateDialog,
+                &m_w.templatesPanel};
+    }
     QAbstractButton *button(const char *name) { return m_w.mainWindow->findChild<QAbstractButton *>(QLatin1String(name)); }
     QTemporaryDir m_dir;
     AppWindows m_w;
@@ -38,6 +51,8 @@ private:
 void TestStartup::initTestCase()
 {
     Fonts::registerDesignFonts();
+    // One template of the composer's varicose veins tab.
+    QVERIFY(TextFile::writeLines(m_dir.filePath(QStringLiteral("pnVD001.ftm")), {QStringLiteral("Начальный")}));
     // The program folder holds two own templates: one with an empty selection, one with C3.
     QVERIFY(TextFile::writeLines(m_dir.filePath(QStringLiteral("CEAPTmplts.ftm")),
                                  {QString(), QStringLiteral("Пустой"), QStringLiteral("C E A P L"), QString(),
@@ -68,6 +83,111 @@ void TestStartup::everyWindowIsMadeAndOnlyTheMainOneShown()
     }
     QCOMPARE(m_w.mainWindow->windowTitle(), QStringLiteral("Ormeta, версия 2.2"));
     QCOMPARE(m_w.mainWindow->ceapText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\nSin: C E A P L-01.02.2026"));
+}
+
+// At start no window but the main one is built; a command builds its own window only, and the
+// next time shows the same one.
+void TestStartup::windowsAreBuiltWhenFirstNeeded_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("window"); // in lazyWindows()
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<bool>("toggle"); // the second click hides the window
+    QTest::newRow("severity") << "SpeedButton3" << 0 << false << false;
+    QTest::newRow("partners") << "SpeedButton1" << 1 << true << false;
+    QTest::newRow("about") << "SpeedButton2" << 2 << true << false;
+    QTest::newRow("help") << "SpeedButton5" << 3 << true << false;
+    QTest::newRow("composer") << "Panel5" << 4 << false << false;
+    QTest::newRow("statistics") << "SpeedButton4" << 6 << false << false;
+    QTest::newRow("templates panel") << "BitBtn3" << 8 << false << true;
+}
+
+void TestStartup::windowsAreBuiltWhenFirstNeeded()
+{
+    QFETCH(QString, button);
+    QFETCH(int, window);
+    QFETCH(bool, modal);
+    QFETCH(bool, toggle);
+    const QList<const LazyWindow *> lazy = lazyWindows();
+    for (const LazyWindow *w : lazy)
+        QVERIFY(!w->ifBuilt());
+    auto *b = m_w.mainWindow->findChild<QWidget *>(button);
+    QVERIFY(b);
+    QWidget *first = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        bool closed = false;
+        if (modal)
+            onNextModal([&closed](QWidget *w) {
+                w->close();
+                closed = true;
+            });
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+        if (modal)
+            QTRY_VERIFY(closed);
+        QWidget *built = lazy.at(window)->ifBuilt();
+        QVERIFY(built);
+        QCOMPARE(built->isVisible(), !modal && !(toggle && round == 1));
+        if (round == 0)
+            first = built;
+        QCOMPARE(built, first);
+        if (!toggle)
+            built->hide();
+    }
+    for (int i = 0; i < lazy.size(); ++i)
+        QVERIFY2(i == window || !lazy.at(i)->ifBuilt(), qPrintable(QString::number(i)));
+}
+
+// The composer's template lists are read at start, and what is ticked stays between showings.
+void TestStartup::composerKeepsItsStateAndTheListsReadAtStart()
+{
+    const QString late = m_dir.filePath(QStringLiteral("pnVD002.ftm"));
+    QVERIFY(TextFile::writeLines(late, {QStringLiteral("Поздний")}));
+    auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("Panel5"));
+    QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
+    QFile::remove(late);
+    auto *list = m_w.diagnosisWindow->findChild<QListWidget *>(QStringLiteral("lbxVD"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Начальный"));
+
+    auto *item = m_w.diagnosisWindow->findChild<QAbstractButton *>(QStringLiteral("cbVD0001"));
+    QVERIFY(item);
+    item->click();
+    QVERIFY(item->isChecked());
+    m_w.diagnosisWindow->close();
+    QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(m_w.diagnosisWindow->isVisible());
+    QVERIFY(item->isChecked());
+}
+
+// The own templates are read at start, and a file that cannot be read is reported then, before
+// the main window is shown; the panel later shows what was read.
+void TestStartup::templatesFileIsReadAtStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("CEAPTmplts.ftm"))); // exists, but is no file
+    QString reported;
+    onNextModal([&reported](QWidget *box) {
+        if (auto *message = qobject_cast<QMessageBox *>(box))
+            reported = message->text();
+        box->close();
+    });
+    AppWindows w = createWindows(dir.path());
+    QVERIFY2(reported.contains(QStringLiteral("CEAPTmplts.ftm")), qPrintable(reported));
+    QVERIFY(!w.templatesPanel.ifBuilt());
+    destroyWindows(w);
+
+    // the file as read at start, though it changed before the panel was first shown
+    const QString path = m_dir.filePath(QStringLiteral("CEAPTmplts.ftm"));
+    QStringList lines;
+    QVERIFY(TextFile::readLines(path, lines));
+    QVERIFY(TextFile::writeLines(path, {}));
+    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
+    QVERIFY(TextFile::writeLines(path, lines));
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+    QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Отёк"));
 }
 
 void TestStartup::commandsOpenTheirWindows_data()

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int kCheckWaitMs = 30000; // a bound for a hung check, not an expectation
@@ -122,6 +124,8 @@ private slots:
     void initTestCase();
     void checkAndGate_data();
     void checkAndGate();
+    void windowBuiltForANewVersionOnly_data();
+    void windowBuiltForANewVersionOnly();
     void filledWindow_data();
     void filledWindow();
     void linkClicks();
@@ -182,6 +186,41 @@ void TestUpdateNotice::checkAndGate()
         f.notice.showIfNewVersion();
     QCOMPARE(watcher.shown.size(), newVersion ? 4 : 0);
     QCOMPARE(f.window.isVisible(), false);
+}
+
+void TestUpdateNotice::windowBuiltForANewVersionOnly_data()
+{
+    checkAndGate_data();
+}
+
+// A notice that builds its window when needed builds it once, for another version only, and
+// shows that one window at every call of the gate.
+void TestUpdateNotice::windowBuiltForANewVersionOnly()
+{
+    QFETCH(bool, hasFile);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, newVersion);
+
+    QTemporaryDir folder;
+    if (hasFile) {
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("vers.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    std::unique_ptr<NewVersionWindow> window;
+    int builds = 0;
+    UpdateNotice notice(folder.path(), [&window, &builds] {
+        ++builds;
+        window = std::make_unique<NewVersionWindow>();
+        return window.get();
+    });
+    notice.checkTimer()->stop();
+    NoticeWatcher watcher;
+    notice.finishCheck();
+    notice.showIfNewVersion();
+    QCOMPARE(builds, newVersion ? 1 : 0);
+    QCOMPARE(watcher.shown.size(), newVersion ? 2 : 0);
+    if (newVersion)
+        QCOMPARE(watcher.shown.first().versionLine, watcher.shown.last().versionLine);
 }
 
 void TestUpdateNotice::filledWindow_data()
