@@ -77,7 +77,7 @@ AboutWindow::AboutWindow(QWidget *parent)
                             "по классификации СЕАР, с учетом последних правок, внесенных в нее в 2020 году."),
              QRect(4, 8, 789, 31), plain, true);
     addLabel(this, QStringLiteral("Label20"), content.terms, QRect(4, 42, 789, 44), plain, true);
-    addLabel(this, QStringLiteral("Label21"),
+    QLabel *mailCaption = addLabel(this, QStringLiteral("Label21"),
              QStringLiteral("Ваши пожелания отправляйте по адресу электронной почты: "), QRect(2, 92, 789, 29),
              Fonts::tahoma(12, true));
     auto *mail = new QLineEdit(InfoContent::feedbackAddress(), this);
@@ -86,6 +86,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     mail->setFont(Fonts::tahoma(16));
     mail->setGeometry(400, 85, 179, 27);
     mail->setCursorPosition(0);
+    mailCaption->setBuddy(mail); // a screen reader names the address by its caption
 
     for (int i = 0; i < 3; ++i) {
         const InfoContent::Card &card = content.cards.at(i);

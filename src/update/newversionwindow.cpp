@@ -1,5 +1,8 @@
 #include "newversionwindow.h"
 
+#include "common/accessibility.h"
+#include "common/clicklabel.h"
+
 #include "common/fonts.h"
 #include "common/links.h"
 #include "common/scaling.h"
@@ -70,7 +73,7 @@ void NewVersionWindow::fill(const VersionCheck::Notice &notice)
     const VersionCheck::Layout layout = VersionCheck::layoutFor(
         int(notice.links.size()), m_linksTitle->x(), m_linksTitle->y(), DesignOuterHeight);
     for (qsizetype k = 0; k < notice.links.size(); ++k) {
-        auto *link = new QLabel(notice.links.at(k), this);
+        auto *link = new ClickLabel(notice.links.at(k), this);
         link->setTextFormat(Qt::PlainText);
         link->setFont(Fonts::tahomaPt(10));
         QPalette palette = link->palette();
@@ -80,9 +83,15 @@ void NewVersionWindow::fill(const VersionCheck::Notice &notice)
         link->move(layout.linkLeft, layout.linkTops.at(k));
         link->adjustSize();
         link->installEventFilter(this);
+        // The mouse opens the link through the filter; Space and a screen reader through clicked().
+        connect(link, &ClickLabel::clicked, this, [this, link] { openLink(link); });
         link->show();
         m_linkLabels.append(link);
     }
+    // Tab walks the links, then the news and the OK button.
+    QList<QWidget *> order(m_linkLabels.begin(), m_linkLabels.end());
+    order << m_news << findChild<QWidget *>(QStringLiteral("BitBtn1"));
+    Accessibility::setReadingOrder(order);
 
     m_linksTitle->setVisible(layout.linksTitleVisible);
     m_newsTitle->move(m_newsTitle->x(), layout.newsTitleTop);
@@ -111,8 +120,10 @@ bool NewVersionWindow::eventFilter(QObject *watched, QEvent *event)
         auto *label = qobject_cast<QLabel *>(watched);
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (label && m_linkLabels.contains(label) && mouse->button() == Qt::LeftButton
-            && label->rect().contains(mouse->position().toPoint()))
+            && label->rect().contains(mouse->position().toPoint())) {
             openLink(label);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
