@@ -247,6 +247,7 @@ QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
     connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { selectRow(grid, row); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { applyRow(grid, row); });
     grid->installEventFilter(this);
+    grid->setTabKeyNavigation(false); // Tab goes on to the next control; the arrows move the row
     return grid;
 }
 

@@ -50,6 +50,7 @@ NewVersionWindow::NewVersionWindow(QWidget *parent)
 
     m_news = new QPlainTextEdit(this);
     m_news->setObjectName(QStringLiteral("Memo1"));
+    m_news->setAccessibleName(m_newsTitle->text());
     m_news->setFont(Fonts::tahoma(11));
     m_news->setGeometry(8, 114, 458, 201);
     m_news->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

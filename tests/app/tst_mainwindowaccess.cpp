@@ -25,6 +25,9 @@ private slots:
     void rolesTellWhatControlsDo_data();
     void rolesTellWhatControlsDo();
     void tabReachesEveryActionInReadingOrder();
+    void focusIsVisible_data();
+    void focusIsVisible();
+    void templatesPanelTakesAndGivesBackTheKeyboard();
     void spaceAndEnterAct_data();
     void spaceAndEnterAct();
     void shortcutsWorkAndAreInTheirHints_data();
@@ -47,8 +50,8 @@ void TestMainWindowAccess::cleanup()
 
 void TestMainWindowAccess::everyControlNamedAndDescribed()
 {
-    QCOMPARE(A11y::unnamedControls(m_window.get()), QStringList());
-    QCOMPARE(A11y::undescribedControls(m_window.get()), QStringList());
+    A11Y_VERIFY_NONE(A11y::unnamedControls(m_window.get()));
+    A11Y_VERIFY_NONE(A11y::undescribedControls(m_window.get()));
 
     auto nameOf = [this](const char *control) {
         auto *w = m_window->findChild<QWidget *>(QString::fromLatin1(control));
@@ -93,7 +96,7 @@ void TestMainWindowAccess::rolesTellWhatControlsDo()
 void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
 {
     const QList<QWidget *> forward = A11y::walk(m_window.get());
-    QCOMPARE(A11y::unreached(m_window.get(), forward), QStringList());
+    A11Y_VERIFY_NONE(A11y::unreached(m_window.get(), forward));
     const QStringList order = {
         "SpeedButton5", "SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4", // command labels
         "imBanner1", "lbBanner1", "Label12", "imBanner2",                               // banners
@@ -110,6 +113,51 @@ void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
     QCOMPARE(backward.size(), forward.size());
     std::reverse(backward.begin() + 1, backward.end());
     QCOMPARE(A11y::names(backward), A11y::names(forward));
+}
+
+void TestMainWindowAccess::focusIsVisible_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *name : {"Panel7", "Label15", "BitBtn3", "bbCopyRtoL", "pcPSection", "SpeedButton5", "lbBanner1",
+                             "imBanner1", "rbLegRight", "cbAutoA", "RadioButton5"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMainWindowAccess::focusIsVisible()
+{
+    QFETCH(QString, control);
+    auto *w = m_window->findChild<QWidget *>(control);
+    QVERIFY(w);
+    // The keyboard is in use; the control has not got the focus yet.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == w)
+        QTest::keyClick(w, Qt::Key_Tab);
+    const QImage without = w->grab().toImage();
+    // Reached with the Tab key, as a keyboard user reaches it.
+    for (int i = 0; i < 200 && QApplication::focusWidget() != w; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w);
+    QVERIFY(w->grab().toImage() != without);
+}
+
+void TestMainWindowAccess::templatesPanelTakesAndGivesBackTheKeyboard()
+{
+    QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    auto *list = new QPlainTextEdit(&panel);
+    list->setAccessibleName(QStringLiteral("шаблоны"));
+    m_window->setSideWindows(nullptr, &panel);
+    auto *toggle = m_window->findChild<QWidget *>(QStringLiteral("BitBtn3"));
+    toggle->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(toggle, Qt::Key_Space);
+    QVERIFY(m_window->templatesPanelShown());
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QCOMPARE(QApplication::focusWidget(), list);
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), toggle);
+    QTest::keyClick(toggle, Qt::Key_Return);
+    QVERIFY(!m_window->templatesPanelShown());
 }
 
 void TestMainWindowAccess::spaceAndEnterAct_data()

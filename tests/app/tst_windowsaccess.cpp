@@ -62,6 +62,7 @@ private slots:
     void rolesTellWhatControlsDo_data();
     void rolesTellWhatControlsDo();
     void templateListsWorkFromTheKeyboard();
+    void severityOptionsChosenWithTheArrows();
     void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
     void copyShortcutsCopyAndAreInTheirHints_data();
     void copyShortcutsCopyAndAreInTheirHints();
@@ -111,8 +112,8 @@ void TestWindowsAccess::everyControlNamedAndDescribed()
     std::unique_ptr<QWidget> window = make(m_folder->path());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(A11y::unnamedControls(window.get()), QStringList());
-    QCOMPARE(A11y::undescribedControls(window.get()), QStringList());
+    A11Y_VERIFY_NONE(A11y::unnamedControls(window.get()));
+    A11Y_VERIFY_NONE(A11y::undescribedControls(window.get()));
 }
 
 void TestWindowsAccess::tabReachesEveryAction_data()
@@ -126,7 +127,7 @@ void TestWindowsAccess::tabReachesEveryAction()
     std::unique_ptr<QWidget> window = make(m_folder->path());
     QVERIFY(A11y::activate(window.get()));
     const QList<QWidget *> forward = A11y::walk(window.get());
-    QCOMPARE(A11y::unreached(window.get(), forward), QStringList());
+    A11Y_VERIFY_NONE(A11y::unreached(window.get(), forward));
 
     QList<QWidget *> backward = A11y::walk(window.get(), false);
     QCOMPARE(backward.size(), forward.size());
@@ -189,6 +190,21 @@ void TestWindowsAccess::templateListsWorkFromTheKeyboard()
     QCOMPARE(panel->templates().chosenPreset(), row);
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(applied, QStringList{CeapTemplates::presets().at(row).selection});
+}
+
+void TestWindowsAccess::severityOptionsChosenWithTheArrows()
+{
+    SeverityWindow window([] { return QString(); });
+    QVERIFY(A11y::activate(&window));
+    auto *first = window.findChild<QAbstractButton *>(QStringLiteral("RadioButton1"));
+    auto *second = window.findChild<QAbstractButton *>(QStringLiteral("RadioButton2"));
+    QVERIFY(first && second);
+    const QString before = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QVERIFY(second->isChecked());
+    QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText() != before);
 }
 
 void TestWindowsAccess::versionLinksOpenFromTheKeyboardAndEnterStillAnswers()

@@ -2,6 +2,7 @@
 // What a screen reader and a keyboard-only user get from a window, through QAccessible and real
 // key presses.
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QList>
@@ -9,6 +10,13 @@
 #include <QStringList>
 #include <QWidget>
 #include <QtTest>
+
+// Fails the test with the names of the controls when `list` is not empty.
+#define A11Y_VERIFY_NONE(list)                                                                      \
+    do {                                                                                            \
+        const QStringList found_ = (list);                                                          \
+        QVERIFY2(found_.isEmpty(), qPrintable(found_.join(QStringLiteral(", "))));                  \
+    } while (false)
 
 namespace A11y {
 
@@ -145,8 +153,22 @@ inline QStringList names(const QList<QWidget *> &widgets)
     return out;
 }
 
+// Whether `radio` belongs to an exclusive group one of whose buttons Tab has reached: Tab stops
+// once in such a group and the arrow keys choose within it.
+inline bool groupReached(const QAbstractButton *radio, const QList<QWidget *> &visited)
+{
+    if (!radio || !radio->autoExclusive() || !radio->isCheckable())
+        return false;
+    for (QWidget *w : visited) {
+        auto *other = qobject_cast<QAbstractButton *>(w);
+        if (other && other->autoExclusive() && other->parentWidget() == radio->parentWidget())
+            return true;
+    }
+    return false;
+}
+
 // Controls shown on `window` that Tab never reaches (a control inside a list or a tab strip counts
-// as reached with it).
+// as reached with it, an option of an exclusive group with the group).
 inline QStringList unreached(QWidget *window, const QList<QWidget *> &visited)
 {
     QStringList missing;
@@ -154,7 +176,7 @@ inline QStringList unreached(QWidget *window, const QList<QWidget *> &visited)
         auto *w = qobject_cast<QWidget *>(c->object());
         if (!w || !w->isEnabled())
             continue;
-        if (!visited.contains(w))
+        if (!visited.contains(w) && !groupReached(qobject_cast<QAbstractButton *>(w), visited))
             missing << label(c);
     }
     return missing;
