@@ -17,10 +17,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QApplication>
 #include <QKeyEvent>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace {
 
@@ -141,14 +138,12 @@ public:
             textBlock(commentText(index.siblingAtColumn(2).data().toString()), rowFont(7, *m_percent),
                       option.rect.width(), painter, option.rect.topLeft() + QPoint(0, further));
         }
-        if (option.state & QStyle::State_HasFocus) {
-            // Only the keyboard moves the current row: it is framed while the list has the focus.
-            QStyleOptionFocusRect frame;
-            frame.QStyleOption::operator=(option);
-            frame.state |= QStyle::State_KeyboardFocusChange;
-            frame.rect = option.rect.adjusted(1, 1, -1, -1);
-            const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, option.widget);
+        if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange)) {
+            // Once the keyboard is in use, the current row of the focused list is outlined.
+            painter->setClipping(false);
+            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
         painter->restore();
     }

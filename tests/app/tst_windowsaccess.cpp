@@ -181,11 +181,17 @@ void TestWindowsAccess::templateListsWorkFromTheKeyboard()
     QVERIFY(A11y::activate(window.get()));
     auto *grid = window->findChild<QTableWidget *>(QStringLiteral("sgTampl"));
     QVERIFY(grid && grid->rowCount() > 1);
-    grid->setFocus(Qt::TabFocusReason);
+    const QImage untouched = grid->viewport()->grab().toImage();
+    int presses = 0;
+    do // round the panel's controls with Tab until the list has the focus again
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Tab);
+    while (QApplication::focusWidget() != grid && ++presses < 10);
+    QCOMPARE(QApplication::focusWidget(), grid);
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Down);
     const int row = grid->currentRow();
     QVERIFY(row >= 0);
+    QVERIFY(grid->viewport()->grab().toImage() != untouched); // the current row is outlined
     QTest::keyClick(grid, Qt::Key_Space);
     QCOMPARE(panel->templates().chosenPreset(), row);
     QTest::keyClick(grid, Qt::Key_Return);
