@@ -4,6 +4,7 @@
 #include "ceap/ceapmodel.h"
 #include "app/mainwindowwidgets.h"
 #include "common/wrapradiobutton.h"
+#include "common/accessibility.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
@@ -90,6 +91,7 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
 {
     setObjectName(QStringLiteral("Form2"));
     installToolTipTiming(); // before the controls exist, so that they are polished once
+    Accessibility::install();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Ormeta, версия ") + QStringLiteral("2.2"));
@@ -106,6 +108,9 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
         installBanners(this);
 
     applyToolTips();
+    addShortcuts();
+    setReadingOrder();
+    Accessibility::letEnterClickButtons(this);
     wireModel();
 
     Scaling::applyRule(this, Scaling::RuleA);
@@ -147,7 +152,8 @@ void MainWindow::buildTop()
     pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     m_templatesToggle->setPalette(pal);
     m_templatesToggle->setText(templatesShowCaption());
-    m_templatesToggle->setFocusPolicy(Qt::NoFocus);
+    m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesShowCaption()));
+    m_templatesToggle->setFocusPolicy(Qt::TabFocus);
     connect(m_templatesToggle, &QPushButton::clicked, this, &MainWindow::toggleTemplatesPanel);
 }
 
@@ -264,6 +270,7 @@ void MainWindow::buildSections()
     heading(QStringLiteral("Label21"), QStringLiteral("  Р - Патофизиология  "), this, 416, 74, true);
     ClickLabel *lHeading =
         heading<ClickLabel>(QStringLiteral("Label15"), QStringLiteral("  L - Уровень диагностики  "), this, 416, 448, true);
+    lHeading->setLink(false);
     connect(lHeading, &ClickLabel::clicked, this, &MainWindow::partnerStripRequested);
 
     m_autoModeLabel = new QLabel(QStringLiteral("   (режим автозаполнения)  "), this);
@@ -413,6 +420,7 @@ void MainWindow::buildOutputStrip()
     m_ceapView->setObjectName(QStringLiteral("Memo1"));
     m_ceapView->setGeometry(82, 2, 653, 72);
     m_ceapView->setReadOnly(true);
+    m_ceapView->setAccessibleName(QStringLiteral("Коды CEAP правой и левой ноги"));
     m_ceapView->setFont(Fonts::pixelFont(QStringLiteral("Times New Roman"), 15, true));
     m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -460,7 +468,7 @@ void MainWindow::buildCommands()
         button->setText(action->text());
         button->setAutoRaise(true);
         button->setGeometry(c.rect);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
         const auto signal = c.signal;
         connect(action, &QAction::triggered, this, [this, signal] { emit(this->*signal)(); });
         if (signal == &MainWindow::severityRequested) {
@@ -496,6 +504,45 @@ void MainWindow::applyToolTips()
             w->setToolTip(tip.replace(QLatin1Char('~'), QLatin1Char('\n')));
         w->setToolTipDuration(25000);
     }
+}
+
+void MainWindow::addShortcuts()
+{
+    // Keys no text field uses: the window's only text box is read-only.
+    const struct {
+        QKeySequence keys;
+        QWidget *control;
+        std::function<void()> run;
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), m_copyButton, [this] { m_copyButton->click(); }},
+        {QKeySequence(Qt::Key_F1), findChild<QWidget *>(QStringLiteral("SpeedButton5")), [this] { emit helpRequested(); }},
+        {QKeySequence(Qt::ALT | Qt::Key_1), m_rightLegButton, [this] { m_rightLegButton->click(); }},
+        {QKeySequence(Qt::ALT | Qt::Key_2), m_leftLegButton, [this] { m_leftLegButton->click(); }},
+    };
+    for (const auto &s : shortcuts) {
+        auto *shortcut = new QShortcut(s.keys, this);
+        connect(shortcut, &QShortcut::activated, this, s.run);
+        Accessibility::addShortcutToToolTip(s.control, s.keys.toString(QKeySequence::NativeText));
+        s.control->setToolTipDuration(25000);
+    }
+}
+
+void MainWindow::setReadingOrder()
+{
+    // The command labels, the banners on the top strip, the left column's sections top to bottom,
+    // the right column's, the output strip left to right and the templates toggle at the right edge.
+    QList<QWidget *> groups;
+    for (const char *name : {"SpeedButton5", "SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4"})
+        groups.append(findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
+    const QList<ClickLabel *> topLabels = findChildren<ClickLabel *>(Qt::FindDirectChildrenOnly);
+    for (ClickLabel *label : topLabels)
+        if (label->objectName() != QLatin1String("Label15"))
+            groups.append(label);
+    for (const char *name : {"Panel8", "Panel9", "Panel10", "Panel11", "cbPn", "cbPLd", "pcPSection", "pnPrr", "pnPoo",
+                             "pnPro", "Label15", "Panel15", "BitBtn1", "rbLegRight", "bbCopyRtoL", "bbCopyLtoR",
+                             "rbLegLeft", "BitBtn2", "Panel3", "BitBtn3"})
+        groups.append(findChild<QWidget *>(QString::fromLatin1(name)));
+    Accessibility::setReadingOrder(groups);
 }
 
 void MainWindow::wireModel()
@@ -669,6 +716,14 @@ void MainWindow::setSideWindows(QWidget *partnerStrip, QWidget *templatesPanel)
 {
     m_partnerStrip = partnerStrip;
     m_templatesPanel = templatesPanel;
+    if (templatesPanel) {
+        // Escape on the templates panel brings the keyboard back to the toggle.
+        auto *back = new QShortcut(QKeySequence(Qt::Key_Escape), templatesPanel);
+        connect(back, &QShortcut::activated, this, [this] {
+            activateWindow();
+            m_templatesToggle->setFocus(Qt::TabFocusReason);
+        });
+    }
 }
 
 void MainWindow::setTemplatesPanelSource(std::function<QWidget *()> source)
@@ -699,13 +754,19 @@ void MainWindow::toggleTemplatesPanel()
     if (m_templatesShown) {
         m_templatesShown = false;
         m_templatesToggle->setText(templatesShowCaption());
+        m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesShowCaption()));
         if (m_templatesPanel)
             m_templatesPanel->hide();
     } else {
         m_templatesShown = true;
         m_templatesToggle->setText(templatesHideCaption());
-        if (m_templatesPanel)
+        m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesHideCaption()));
+        if (m_templatesPanel) {
             m_templatesPanel->show();
+            // Opened from the keyboard, the panel takes the keyboard: Tab then walks its lists.
+            if (m_templatesToggle->hasFocus())
+                m_templatesPanel->activateWindow();
+        }
     }
 }
 

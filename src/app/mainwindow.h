@@ -98,6 +98,8 @@ private:
     void buildOutputStrip();
     void buildCommands();
     void applyToolTips();
+    void addShortcuts();
+    void setReadingOrder();
     void wireModel();
     void syncFromModel();
     void itemClicked(int index);

@@ -80,6 +80,25 @@ QStringList VerticalCaptionButton::displayLines(const QString &caption)
     return lines;
 }
 
+QString VerticalCaptionButton::phrase(const QString &caption)
+{
+    QString joined = displayLines(caption).join(QString());
+    joined.remove(QStringLiteral(">>"));
+    joined.remove(QStringLiteral("<<"));
+    return joined.simplified();
+}
+
+// A focus frame inside the button's bevel while it has the keyboard focus.
+static void paintFocusFrame(QStylePainter &p, const QWidget *w)
+{
+    if (!w->hasFocus())
+        return;
+    QStyleOptionFocusRect frame;
+    frame.initFrom(w);
+    frame.rect = w->rect().adjusted(3, 3, -3, -3);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}
+
 void VerticalCaptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
@@ -100,6 +119,7 @@ void VerticalCaptionButton::paintEvent(QPaintEvent *)
         p.drawText(QRect(0, y, width(), lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
         y += lineHeight;
     }
+    paintFocusFrame(p, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -138,6 +158,7 @@ void GlyphButton::paintEvent(QPaintEvent *)
     p.drawText(QRect(x, 0, textWidth, height()).translated(0, shift), Qt::AlignCenter, text());
     if (m_glyphRight)
         drawGlyph(x + textWidth + gap);
+    paintFocusFrame(p, this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -200,6 +221,12 @@ void PSectionTabs::paintEvent(QPaintEvent *)
             const QRect full = tabRect(i);
             p.drawLine(full.right(), full.top() + 4, full.right(), full.bottom() - 4);
         }
+    }
+    if (hasFocus() && currentIndex() >= 0) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = tabRect(currentIndex()).adjusted(3, 3, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
     }
 }
 

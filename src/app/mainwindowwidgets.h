@@ -42,6 +42,8 @@ public:
 
     // The lines shown for `caption`: split at the line feeds, carriage returns dropped.
     static QStringList displayLines(const QString &caption);
+    // `caption` read as one phrase: the lines joined and the arrows around it dropped.
+    static QString phrase(const QString &caption);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

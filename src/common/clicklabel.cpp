@@ -1,17 +1,73 @@
 #include "clicklabel.h"
 
+#include "accessibility.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
+    Accessibility::install();
 }
 
 ClickLabel::ClickLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
+    Accessibility::install();
+}
+
+bool ClickLabel::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked));
+}
+
+void ClickLabel::click()
+{
+    emit clicked();
+}
+
+void ClickLabel::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&ClickLabel::clicked))
+        setFocusPolicy(Qt::TabFocus);
+    QLabel::connectNotify(signal);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isClickable() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && !(enter && Accessibility::enterGoesToDialog(this))) {
+            event->accept();
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintFocusFrame()
+{
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
 }
 
 void ClickLabel::setPictureFile(const QString &path)
@@ -60,6 +116,7 @@ void ClickLabel::paintEvent(QPaintEvent *event)
     }
     if (m_picture.isNull()) {
         QLabel::paintEvent(event);
+        paintFocusFrame();
         return;
     }
     // Scaled only when shown, and again only when the label's size has changed.
@@ -69,6 +126,9 @@ void ClickLabel::paintEvent(QPaintEvent *event)
         m_fitted = m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         m_fittedFor = size();
     }
-    QPainter p(this);
-    p.drawPixmap((width() - m_fitted.width()) / 2, (height() - m_fitted.height()) / 2, m_fitted);
+    {
+        QPainter p(this);
+        p.drawPixmap((width() - m_fitted.width()) / 2, (height() - m_fitted.height()) / 2, m_fitted);
+    }
+    paintFocusFrame();
 }

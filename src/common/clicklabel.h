@@ -19,6 +19,15 @@ public:
     void setPictureFile(const QString &path);
     QPixmap picture() const { return m_picture; }
 
+    // Whether a click opens a web address (the default) or runs a command of the program.
+    void setLink(bool link) { m_link = link; }
+    bool isLink() const { return m_link; }
+    // Whether anything listens to clicked().
+    bool isClickable() const;
+
+public slots:
+    void click();
+
 signals:
     void clicked();
 
@@ -26,11 +35,16 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
+    void paintFocusFrame();
+
     QPixmap m_picture;
     QString m_pictureFile;
     QPixmap m_fitted; // the picture scaled to the label's size, made when first painted
     QSize m_fittedFor;
     bool m_pressed = false;
+    bool m_link = true;
 };

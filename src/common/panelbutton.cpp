@@ -1,10 +1,15 @@
 #include "panelbutton.h"
 
+#include "accessibility.h"
+
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 PanelButton::PanelButton(const QString &panelName, const QString &pictureName,
                          const QString &captionName, QWidget *parent)
@@ -19,6 +24,33 @@ PanelButton::PanelButton(const QString &panelName, const QString &pictureName,
     m_caption->setWordWrap(true);
     m_caption->installEventFilter(this);
     setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::TabFocus);
+    Accessibility::install();
+}
+
+void PanelButton::click()
+{
+    emit clicked();
+}
+
+void PanelButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && !(enter && Accessibility::enterGoesToDialog(this))) {
+            event->accept();
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void PanelButton::setLook(const Look &look)
@@ -83,6 +115,12 @@ void PanelButton::paintEvent(QPaintEvent *)
         bevel(r, dark, light);
     else
         bevel(r, light, dark);
+    if (hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+    }
 }
 
 void PanelButton::enterEvent(QEnterEvent *event)

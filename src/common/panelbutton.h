@@ -7,6 +7,9 @@
 // pointer leaves. A click on the panel, the picture or the caption emits clicked(); the caption
 // takes clicks only and does not change the look. What a click does to the colour is the
 // command's business (setColour).
+//
+// Tab reaches the button (a mouse click does not move the focus), Space and Enter click it, and
+// it draws a focus frame inside its bevel while it has the focus.
 
 #include <QColor>
 #include <QFrame>
@@ -41,6 +44,9 @@ public:
     QLabel *picture() const { return m_picture; }
     QLabel *caption() const { return m_caption; }
 
+public slots:
+    void click();
+
 signals:
     void clicked();
 
@@ -51,6 +57,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setCaptionColour(const QColor &c);

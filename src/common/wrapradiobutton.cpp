@@ -3,6 +3,18 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "accessibility.h"
+
+WrapRadioButton::WrapRadioButton(QWidget *parent) : QRadioButton(parent)
+{
+    Accessibility::install();
+}
+
+WrapRadioButton::WrapRadioButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
+{
+    Accessibility::install();
+}
+
 int WrapRadioButton::textLeft() const
 {
     return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this)

@@ -8,7 +8,8 @@ class WrapRadioButton : public QRadioButton
 {
     Q_OBJECT
 public:
-    using QRadioButton::QRadioButton;
+    explicit WrapRadioButton(QWidget *parent = nullptr);
+    explicit WrapRadioButton(const QString &text, QWidget *parent = nullptr);
 
     // Height the caption needs at `width` pixels of button width, with the current font.
     int heightForWidth(int width) const override;

@@ -1,5 +1,6 @@
 #include "diagnosiswindow.h"
 
+#include "common/accessibility.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -96,9 +98,13 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
     resize(kClientWidth, kClientHeight);
     setMaximumSize(1100, 730);
 
+    Accessibility::install();
     buildIcdBlock();
     buildTabs();
     buildBottom();
+    nameTextFields();
+    addShortcuts();
+    Accessibility::letEnterClickButtons(this);
 
     connect(&m_composer, &Diagnosis::Composer::itemChanged, this, &DiagnosisWindow::syncItem);
     connect(&m_composer, &Diagnosis::Composer::marksChanged, this, &DiagnosisWindow::showMarks);
@@ -142,6 +148,7 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     }
     case Kind::TextEdit: {
         auto *textEdit = new QPlainTextEdit(panel);
+        textEdit->setTabChangesFocus(true); // Tab leaves the field: a diagnosis has no tab stops
         textEdit->resize(def.width, def.height);
         connect(textEdit, &QPlainTextEdit::textChanged, this, [this, name, textEdit] {
             if (m_syncing)
@@ -191,6 +198,7 @@ void DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::
     box.panelName = def.name;
     box.list = new QListWidget(frame);
     box.list->setObjectName(QStringLiteral("lbx") + code);
+    box.list->setAccessibleName(Accessibility::plainText(def.templatesHeading));
     box.list->setGeometry(4, 22, 133, 193);
     box.list->setUniformItemSizes(true);
     box.list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -291,6 +299,8 @@ void DiagnosisWindow::buildBottom()
 
     m_output = new QPlainTextEdit(m_bottom);
     m_output->setObjectName(QStringLiteral("Memo1"));
+    m_output->setAccessibleName(QStringLiteral("Текст диагноза"));
+    m_output->setTabChangesFocus(true);
     m_output->setGeometry(88, 4, 892, 152);
     m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 12, true));
     m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -309,6 +319,46 @@ void DiagnosisWindow::buildBottom()
         m_copy->setColour(QColor(152, 251, 152));
         copyOutput();
     });
+}
+
+void DiagnosisWindow::nameTextFields()
+{
+    // A field is read with the item it completes: the check box named after its "~", else the
+    // check box just before it on its panel, else the panel's heading.
+    const QList<QWidget *> frames = findChildren<QWidget *>();
+    for (QWidget *frame : frames) {
+        QString before;
+        const QObjectList children = frame->children();
+        for (QObject *o : children) {
+            if (auto *box = qobject_cast<QCheckBox *>(o)) {
+                before = box->text();
+                continue;
+            }
+            if (auto *l = qobject_cast<QLabel *>(o); l && before.isEmpty()) {
+                before = l->text();
+                continue;
+            }
+            auto *field = qobject_cast<QWidget *>(o);
+            if (!field || !m_items.contains(field->objectName())
+                || !(qobject_cast<QLineEdit *>(field) || qobject_cast<QPlainTextEdit *>(field)))
+                continue;
+            QString name = before;
+            if (const Diagnosis::Item *item = m_composer.item(field->objectName())) {
+                const QString owner = item->keyword.section(u'~', 1);
+                if (auto *box = qobject_cast<QCheckBox *>(m_items.value(owner)))
+                    name = box->text();
+            }
+            field->setAccessibleName(Accessibility::plainText(name));
+        }
+    }
+}
+
+void DiagnosisWindow::addShortcuts()
+{
+    const QKeySequence copyKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    auto *copy = new QShortcut(copyKeys, this);
+    connect(copy, &QShortcut::activated, m_copy, &PanelButton::click);
+    Accessibility::addShortcutToToolTip(m_copy, copyKeys.toString(QKeySequence::NativeText));
 }
 
 // ---------------------------------------------------------------- following the composer

@@ -54,6 +54,8 @@ private:
     void buildIcdBlock();
     void buildTabs();
     void buildBottom();
+    void nameTextFields();
+    void addShortcuts();
     QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);
     void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def, const QString &code,
                           const QString &clearName);

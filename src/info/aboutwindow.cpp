@@ -90,6 +90,7 @@ AboutWindow::AboutWindow(const InfoContent::Content &content, const QString &fee
     mail->setFont(Fonts::tahoma(16));
     mail->setGeometry(400, 85, 179, 27);
     mail->setCursorPosition(0);
+    mailCaption->setBuddy(mail); // a screen reader names the address by its caption
     // Without an address of its own the line would only invite mail that reaches no one.
     const bool hasMail = InfoContent::contactAddress(feedbackAddress).scheme() == QLatin1String("mailto");
     mailCaption->setVisible(hasMail);

@@ -1,5 +1,7 @@
 #include "banners.h"
 
+#include "common/accessibility.h"
+
 #include "common/clicklabel.h"
 #include "content.h"
 #include "common/fonts.h"
@@ -37,6 +39,7 @@ BannerBlocks::BannerBlocks(QWidget *mainWindow)
         picture->setObjectName(QLatin1String(place.picture));
         picture->setGeometry(place.picturePlace);
         picture->setPictureFile(InfoContent::picturePath(banner.picture));
+        picture->setAccessibleName(Accessibility::plainText(banner.text));
 
         auto *text = new ClickLabel(mainWindow);
         text->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #include "severitywindow.h"
 
+#include "common/accessibility.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/scaling.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <cmath>
@@ -63,6 +65,7 @@ SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *paren
     setWindowIcon(QIcon(QStringLiteral(":/scoring/tessaval.png")));
     setFont(Fonts::tahoma(12));
     setFixedSize(957, 701);
+    Accessibility::install();
 
     QLabel *severityHeading =
         heading(this, "Label1", QStringLiteral("Клиническая шкала (тяжесть)"), QRect(1, 0, 258, 19));
@@ -71,6 +74,7 @@ SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *paren
                                       QRect(4, 421, 573, 19));
     buildGroups();
     buildBottomBand();
+    Accessibility::letEnterClickButtons(this);
 
     // The colours of the two panel buttons are set by their looks; then scaling and centring.
     Scaling::applyRule(this, Scaling::RuleB);
@@ -158,6 +162,7 @@ void SeverityWindow::buildBottomBand()
     m_output = new QPlainTextEdit(band);
     m_output->setObjectName(QStringLiteral("Memo1"));
     m_output->setReadOnly(true);
+    m_output->setAccessibleName(QStringLiteral("Результат оценки"));
     m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true));
     m_output->setGeometry(132, 3, 695, 70);
     m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,6 +182,9 @@ void SeverityWindow::buildBottomBand()
 
     connect(m_clearButton, &PanelButton::clicked, this, &SeverityWindow::clearAll);
     connect(m_copyButton, &PanelButton::clicked, this, &SeverityWindow::copyOutput);
+    const QKeySequence copyKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    connect(new QShortcut(copyKeys, this), &QShortcut::activated, m_copyButton, &PanelButton::click);
+    Accessibility::addShortcutToToolTip(m_copyButton, copyKeys.toString(QKeySequence::NativeText));
 
     // The pictures take clicks like their panels, but pressing them leaves the panels' look alone.
     for (PanelButton *panel : {m_clearButton, m_copyButton}) {

@@ -55,6 +55,10 @@ NewTemplateDialog::NewTemplateDialog(TemplatesPanel *panel, QWidget *parent)
     m_cancelButton->setGeometry(448, 124, 75, 25);
     m_cancelButton->setAutoDefault(false);
 
+    // A screen reader names each field by the label above it.
+    m_nameLabel->setBuddy(m_nameEdit);
+    m_commentLabel->setBuddy(m_commentEdit);
+
     setTabOrder(m_nameEdit, m_commentEdit);
     setTabOrder(m_commentEdit, m_okButton);
     setTabOrder(m_okButton, m_cancelButton);

@@ -1,5 +1,6 @@
 #include "templatespanel.h"
 
+#include "common/accessibility.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QKeyEvent>
 
 namespace {
 
@@ -136,6 +138,13 @@ public:
             textBlock(commentText(index.siblingAtColumn(2).data().toString()), rowFont(7, *m_percent),
                       option.rect.width(), painter, option.rect.topLeft() + QPoint(0, further));
         }
+        if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange)) {
+            // Once the keyboard is in use, the current row of the focused list is outlined.
+            painter->setClipping(false);
+            painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
         painter->restore();
     }
 
@@ -169,6 +178,7 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
     , m_link(std::move(link))
 {
     setObjectName(QStringLiteral("TForm10"));
+    Accessibility::install();
     setFont(Fonts::tahoma(11));
     resize(221, 643);
     setMaximumHeight(708);
@@ -181,6 +191,7 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
     m_presetGrid = makeGrid(QStringLiteral("sgTampl"), false);
     m_presetGrid->setGeometry(8, 22, 203, 295);
     m_presetGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_presetGrid->setAccessibleName(QStringLiteral("Предустановленные шаблоны"));
 
     m_presetTitle = new QLabel(QStringLiteral(" Предустановленные шаблоны: "), this);
     m_presetTitle->setObjectName(QStringLiteral("Label12"));
@@ -196,6 +207,7 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
     m_ownGrid = makeGrid(QStringLiteral("sgMyTampl"), true);
     m_ownGrid->setGeometry(10, 350, 201, 254);
     m_ownGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_ownGrid->setAccessibleName(QStringLiteral("Мои шаблоны"));
 
     m_ownTitle = new QLabel(QStringLiteral(" Мои шаблоны: "), this);
     m_ownTitle->setObjectName(QStringLiteral("Label1"));
@@ -212,6 +224,7 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
     m_deleteButton->setObjectName(QStringLiteral("btDelVD"));
     m_deleteButton->setGeometry(110, 610, 101, 25);
     connect(m_deleteButton, &QPushButton::clicked, this, &TemplatesPanel::deleteTemplate);
+    Accessibility::letEnterClickButtons(this);
 
     m_percent = Scaling::applyRule(this, Scaling::TemplatesPanelRule);
 
@@ -243,6 +256,8 @@ QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
     grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, &m_percent, grid));
     connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { selectRow(grid, row); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { applyRow(grid, row); });
+    grid->installEventFilter(this);
+    grid->setTabKeyNavigation(false); // Tab goes on to the next control; the arrows move the row
     return grid;
 }
 
@@ -359,6 +374,28 @@ void TemplatesPanel::deleteTemplate()
         }
     }
     updateDeleteButton();
+}
+
+bool TemplatesPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // On a list the arrows move the current row, Space chooses it as a click does and Enter
+    // applies it as a double click does.
+    auto *grid = qobject_cast<QTableWidget *>(watched);
+    if (grid && (grid == m_presetGrid || grid == m_ownGrid) && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::NoModifier && grid->currentRow() >= 0) {
+            if (key->key() == Qt::Key_Space) {
+                selectRow(grid, grid->currentRow());
+                return true;
+            }
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                applyRow(grid, grid->currentRow());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TemplatesPanel::rememberAnchors()

@@ -1,5 +1,8 @@
 #include "newversionwindow.h"
 
+#include "common/accessibility.h"
+#include "common/clicklabel.h"
+
 #include "common/fonts.h"
 #include "common/links.h"
 #include "common/scaling.h"
@@ -47,6 +50,7 @@ NewVersionWindow::NewVersionWindow(QWidget *parent)
 
     m_news = new QPlainTextEdit(this);
     m_news->setObjectName(QStringLiteral("Memo1"));
+    m_news->setAccessibleName(m_newsTitle->text());
     m_news->setFont(Fonts::tahoma(11));
     m_news->setGeometry(8, 114, 458, 201);
     m_news->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -72,7 +76,7 @@ void NewVersionWindow::fill(const VersionCheck::Notice &notice)
     const VersionCheck::Layout layout = VersionCheck::layoutFor(
         int(shown.linkCaptions.size()), m_linksTitle->x(), m_linksTitle->y(), DesignOuterHeight);
     for (qsizetype k = 0; k < shown.linkCaptions.size(); ++k) {
-        auto *link = new QLabel(shown.linkCaptions.at(k), this);
+        auto *link = new ClickLabel(shown.linkCaptions.at(k), this);
         link->setTextFormat(Qt::PlainText);
         link->setFont(Fonts::tahomaPt(10));
         QPalette palette = link->palette();
@@ -82,9 +86,15 @@ void NewVersionWindow::fill(const VersionCheck::Notice &notice)
         link->move(layout.linkLeft, layout.linkTops.at(k));
         link->adjustSize();
         link->installEventFilter(this);
+        // The mouse opens the link through the filter; Space and a screen reader through clicked().
+        connect(link, &ClickLabel::clicked, this, [this, link] { openLink(link); });
         link->show();
         m_linkLabels.append(link);
     }
+    // Tab walks the links, then the news and the OK button.
+    QList<QWidget *> order(m_linkLabels.begin(), m_linkLabels.end());
+    order << m_news << findChild<QWidget *>(QStringLiteral("BitBtn1"));
+    Accessibility::setReadingOrder(order);
 
     m_linksTitle->setVisible(layout.linksTitleVisible);
     m_newsTitle->move(m_newsTitle->x(), layout.newsTitleTop);
@@ -114,8 +124,10 @@ bool NewVersionWindow::eventFilter(QObject *watched, QEvent *event)
         auto *label = qobject_cast<QLabel *>(watched);
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (label && m_linkLabels.contains(label) && mouse->button() == Qt::LeftButton
-            && label->rect().contains(mouse->position().toPoint()))
+            && label->rect().contains(mouse->position().toPoint())) {
             openLink(label);
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

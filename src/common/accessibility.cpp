@@ -1,0 +1,223 @@
+#include "accessibility.h"
+
+#include "clicklabel.h"
+#include "panelbutton.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
+namespace {
+
+// A button-like control: its role, its name from the caption, its tool tip, checked state for
+// checkable buttons and a press action that clicks it.
+class ControlAccessible : public QAccessibleWidget
+{
+public:
+    ControlAccessible(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    QAccessible::Role role() const override
+    {
+        // A label is a control only while something listens to its clicks.
+        if (const auto *label = qobject_cast<const ClickLabel *>(widget())) {
+            if (!label->isClickable())
+                return label->picture().isNull() && label->pixmap().isNull() ? QAccessible::StaticText
+                                                                              : QAccessible::Graphic;
+            return label->isLink() ? QAccessible::Link : QAccessible::Button;
+        }
+        return QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return Accessibility::nameOf(widget());
+        case QAccessible::Description:
+            return widget()->accessibleDescription().isEmpty() ? widget()->toolTip()
+                                                               : widget()->accessibleDescription();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const auto *b = qobject_cast<const QAbstractButton *>(widget())) {
+            if (b->isCheckable()) {
+                s.checkable = true;
+                s.checked = b->isChecked();
+            }
+            s.pressed = b->isDown();
+        }
+        if (role() == QAccessible::Link)
+            s.linked = true;
+        return s;
+    }
+
+    // The caption and picture inside a panel button are part of the button, not controls.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (widget()->isEnabled() && clickable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    bool clickable() const
+    {
+        const auto *label = qobject_cast<const ClickLabel *>(widget());
+        return !label || label->isClickable();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && widget()->isEnabled() && clickable()) {
+            QMetaObject::invokeMethod(widget(), "click");
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+// Enter and Return click the button they are typed on.
+class EnterClicks : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+            auto *button = qobject_cast<QAbstractButton *>(watched);
+            if (enter && mods == Qt::NoModifier && button && button->isEnabled()
+                && !Accessibility::enterGoesToDialog(button)) {
+                button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QAccessibleInterface *controlFactory(const QString &, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w)
+        return nullptr;
+    if (qobject_cast<QRadioButton *>(w))
+        return new ControlAccessible(w, QAccessible::RadioButton);
+    if (qobject_cast<QCheckBox *>(w))
+        return new ControlAccessible(w, QAccessible::CheckBox);
+    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<PanelButton *>(w))
+        return new ControlAccessible(w, QAccessible::Button);
+    if (qobject_cast<ClickLabel *>(w))
+        return new ControlAccessible(w, QAccessible::Link); // the role follows the label's state
+    return nullptr;
+}
+
+} // namespace
+
+namespace Accessibility {
+
+void install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QString plainText(const QString &caption)
+{
+    QString text = Qt::mightBeRichText(caption) ? QTextDocumentFragment::fromHtml(caption).toPlainText() : caption;
+    static const QRegularExpression ampersand(QStringLiteral("&(?!&)"));
+    text.remove(ampersand);
+    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return text.simplified();
+}
+
+QString nameOf(const QWidget *control)
+{
+    if (!control->accessibleName().isEmpty())
+        return control->accessibleName();
+    QString caption;
+    if (const auto *b = qobject_cast<const QAbstractButton *>(control))
+        caption = b->text();
+    else if (const auto *p = qobject_cast<const PanelButton *>(control))
+        caption = p->caption()->text();
+    else if (const auto *l = qobject_cast<const QLabel *>(control))
+        caption = l->text();
+    caption = plainText(caption);
+    if (caption.isEmpty())
+        caption = control->toolTip().section(QLatin1Char('\n'), 0, 0).simplified();
+    return caption;
+}
+
+void setReadingOrder(const QList<QWidget *> &groups)
+{
+    QList<QWidget *> stops;
+    for (QWidget *group : groups) {
+        if (!group)
+            continue;
+        if (group->focusPolicy() & Qt::TabFocus) {
+            stops.append(group);
+            continue;
+        }
+        // The window's focus chain holds its controls in the order they were created.
+        for (QWidget *w = group->nextInFocusChain(); w != group; w = w->nextInFocusChain())
+            if (group->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !stops.contains(w))
+                stops.append(w);
+    }
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+    if (!stops.isEmpty() && !stops.first()->window()->focusWidget())
+        stops.first()->setFocus(Qt::OtherFocusReason); // taken when the window is first activated
+}
+
+void letEnterClickButtons(QWidget *window)
+{
+    auto *filter = new EnterClicks(window);
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    for (QAbstractButton *b : buttons)
+        b->installEventFilter(filter);
+}
+
+bool enterGoesToDialog(const QWidget *control)
+{
+    const auto *dialog = qobject_cast<const QDialog *>(control->window());
+    if (!dialog)
+        return false;
+    const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QPushButton *b) { return b->isDefault() && b->isVisible() && b->isEnabled(); });
+}
+
+void addShortcutToToolTip(QWidget *control, const QString &shortcut)
+{
+    const QString mark = QLatin1Char('(') + shortcut + QLatin1Char(')');
+    const QString tip = control->toolTip();
+    if (tip.contains(mark))
+        return;
+    control->setToolTip(tip.isEmpty() ? mark : tip + QLatin1Char('\n') + mark);
+}
+
+} // namespace Accessibility

@@ -1,0 +1,227 @@
+// The main window for a keyboard-only user and a screen reader: names, roles, the Tab order and
+// the shortcuts, on the real widgets.
+
+#include "app/mainwindow.h"
+#include "ceap/ceapmodel.h"
+#include "info/banners.h"
+
+#include "testutil/accessibilitycheck.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+class TestMainWindowAccess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void everyControlNamedAndDescribed();
+    void rolesTellWhatControlsDo_data();
+    void rolesTellWhatControlsDo();
+    void tabReachesEveryActionInReadingOrder();
+    void focusIsVisible_data();
+    void focusIsVisible();
+    void templatesPanelTakesAndGivesBackTheKeyboard();
+    void spaceAndEnterAct_data();
+    void spaceAndEnterAct();
+    void shortcutsWorkAndAreInTheirHints_data();
+    void shortcutsWorkAndAreInTheirHints();
+
+private:
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void TestMainWindowAccess::init()
+{
+    m_window = std::make_unique<MainWindow>([](QWidget *main) { installBanners(main); });
+    QVERIFY(A11y::activate(m_window.get()));
+}
+
+void TestMainWindowAccess::cleanup()
+{
+    m_window.reset();
+}
+
+void TestMainWindowAccess::everyControlNamedAndDescribed()
+{
+    A11Y_VERIFY_NONE(A11y::unnamedControls(m_window.get()));
+    A11Y_VERIFY_NONE(A11y::undescribedControls(m_window.get()));
+
+    auto nameOf = [this](const char *control) {
+        auto *w = m_window->findChild<QWidget *>(QString::fromLatin1(control));
+        return w ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : QString();
+    };
+    // The vertical caption is one phrase, and follows the toggle.
+    QCOMPARE(nameOf("BitBtn3"), QStringLiteral("Показать панель удобных шаблонов"));
+    m_window->toggleTemplatesPanel();
+    QCOMPARE(nameOf("BitBtn3"), QStringLiteral("Убрать панель удобных шаблонов"));
+    // Picture buttons are named by their hint; the panel buttons by their caption.
+    QCOMPARE(nameOf("BitBtn1"), QStringLiteral("Очистить данные о правой ноге"));
+    QCOMPARE(nameOf("BitBtn2"), QStringLiteral("Очистить данные о левой ноге"));
+    QCOMPARE(nameOf("Panel5"), QStringLiteral("Клинический ДИАГНОЗ"));
+    QCOMPARE(nameOf("Label15"), QStringLiteral("L - Уровень диагностики"));
+    QVERIFY(!nameOf("Memo1").isEmpty());
+}
+
+void TestMainWindowAccess::rolesTellWhatControlsDo_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    const int radio = QAccessible::RadioButton, check = QAccessible::CheckBox, button = QAccessible::Button,
+              link = QAccessible::Link;
+    for (const char *name : {"rbCA", "rbCS", "RadioButton3", "RadioButton4", "RadioButton5", "rbLegRight", "rbLegLeft"})
+        QTest::newRow(name) << QString::fromLatin1(name) << radio;
+    for (const char *name : {"cbC2", "cbEp", "cbAutoA", "cbPLd", "cbPrGSVa"})
+        QTest::newRow(name) << QString::fromLatin1(name) << check;
+    for (const char *name : {"Panel6", "Panel7", "Panel5", "BitBtn1", "BitBtn2", "BitBtn3", "bbCopyRtoL", "SpeedButton5",
+                             "SpeedButton3", "Label15"})
+        QTest::newRow(name) << QString::fromLatin1(name) << button;
+    for (const char *name : {"imBanner1", "lbBanner1", "Label27"})
+        QTest::newRow(name) << QString::fromLatin1(name) << link;
+}
+
+void TestMainWindowAccess::rolesTellWhatControlsDo()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QCOMPARE(int(A11y::roleOf(m_window.get(), control)), role);
+}
+
+void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
+{
+    const QList<QWidget *> forward = A11y::walk(m_window.get());
+    A11Y_VERIFY_NONE(A11y::unreached(m_window.get(), forward));
+    const QStringList order = {
+        "SpeedButton5", "SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4", // command labels
+        "imBanner1", "lbBanner1", "Label12", "imBanner2",                               // banners
+        "cbC0", "cbC6r", "rbCA", "rbCS", "cbEn", "cbEc", "cbAutoA",              // left column
+        "cbPn", "cbPLd", "pcPSection", "cbPrTel", "cbPrSOV", "Label15", "RadioButton3", "RadioButton5", // P and L
+        "BitBtn1", "rbLegRight", "bbCopyRtoL", "bbCopyLtoR", "rbLegLeft", "BitBtn2",     // legs
+        "Panel6", "Memo1", "Panel7", "Panel5",                                           // output strip
+        "BitBtn3",                                                                       // templates toggle
+    };
+    QVERIFY2(A11y::inOrder(forward, order), qPrintable(A11y::names(forward).join(QLatin1Char(' '))));
+
+    // Shift+Tab walks the same stops backwards.
+    QList<QWidget *> backward = A11y::walk(m_window.get(), false);
+    QCOMPARE(backward.size(), forward.size());
+    std::reverse(backward.begin() + 1, backward.end());
+    QCOMPARE(A11y::names(backward), A11y::names(forward));
+}
+
+void TestMainWindowAccess::focusIsVisible_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char *name : {"Panel7", "Label15", "BitBtn3", "bbCopyRtoL", "pcPSection", "SpeedButton5", "lbBanner1",
+                             "imBanner1", "rbLegRight", "cbAutoA", "RadioButton5"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestMainWindowAccess::focusIsVisible()
+{
+    QFETCH(QString, control);
+    auto *w = m_window->findChild<QWidget *>(control);
+    QVERIFY(w);
+    // The keyboard is in use; the control has not got the focus yet.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (QApplication::focusWidget() == w)
+        QTest::keyClick(w, Qt::Key_Tab);
+    const QImage without = w->grab().toImage();
+    // Reached with the Tab key, as a keyboard user reaches it.
+    for (int i = 0; i < 200 && QApplication::focusWidget() != w; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w);
+    QVERIFY(w->grab().toImage() != without);
+}
+
+void TestMainWindowAccess::templatesPanelTakesAndGivesBackTheKeyboard()
+{
+    QWidget panel(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    auto *list = new QPlainTextEdit(&panel);
+    list->setAccessibleName(QStringLiteral("шаблоны"));
+    m_window->setSideWindows(nullptr, &panel);
+    auto *toggle = m_window->findChild<QWidget *>(QStringLiteral("BitBtn3"));
+    toggle->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(toggle, Qt::Key_Space);
+    QVERIFY(m_window->templatesPanelShown());
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QCOMPARE(QApplication::focusWidget(), list);
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(QApplication::focusWidget(), toggle);
+    QTest::keyClick(toggle, Qt::Key_Return);
+    QVERIFY(!m_window->templatesPanelShown());
+}
+
+void TestMainWindowAccess::spaceAndEnterAct_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("Space on Помощь") << "SpeedButton5" << int(Qt::Key_Space) << QByteArray(SIGNAL(helpRequested()));
+    QTest::newRow("Enter on Статистика") << "SpeedButton4" << int(Qt::Key_Return)
+                                         << QByteArray(SIGNAL(statisticsRequested()));
+    QTest::newRow("Enter on the L heading") << "Label15" << int(Qt::Key_Return)
+                                            << QByteArray(SIGNAL(partnerStripRequested()));
+    QTest::newRow("Space on Клинический ДИАГНОЗ") << "Panel5" << int(Qt::Key_Space)
+                                                  << QByteArray(SIGNAL(diagnosisRequested()));
+}
+
+void TestMainWindowAccess::spaceAndEnterAct()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QByteArray, signal);
+    auto *w = m_window->findChild<QWidget *>(control);
+    QVERIFY(w);
+    w->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), w);
+    QSignalSpy spy(m_window.get(), signal.constData());
+    QTest::keyClick(w, Qt::Key(key));
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestMainWindowAccess::shortcutsWorkAndAreInTheirHints_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("copy the code lines") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "Panel7";
+    QTest::newRow("help") << QKeySequence(Qt::Key_F1) << "SpeedButton5";
+    QTest::newRow("left leg") << QKeySequence(Qt::ALT | Qt::Key_2) << "rbLegLeft";
+    QTest::newRow("right leg") << QKeySequence(Qt::ALT | Qt::Key_1) << "rbLegRight";
+}
+
+void TestMainWindowAccess::shortcutsWorkAndAreInTheirHints()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, control);
+    auto *w = m_window->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QVERIFY2(w->toolTip().contains(keys.toString(QKeySequence::NativeText)), qPrintable(w->toolTip()));
+
+    // Typed from a place with no text field of its own: a check box of the C section.
+    m_window->findChild<QWidget *>(QStringLiteral("cbC2"))->setFocus();
+    QSignalSpy help(m_window.get(), &MainWindow::helpRequested);
+    QGuiApplication::clipboard()->clear();
+    if (control == QLatin1String("rbLegRight"))
+        QTest::keySequence(m_window.get(), QKeySequence(Qt::ALT | Qt::Key_2));
+    QTest::keySequence(m_window.get(), keys);
+
+    if (control == QLatin1String("Panel7"))
+        QCOMPARE(QGuiApplication::clipboard()->text(), m_window->ceapText());
+    else if (control == QLatin1String("SpeedButton5"))
+        QCOMPARE(help.count(), 1);
+    else
+        QCOMPARE(m_window->model()->currentLeg(),
+                 control == QLatin1String("rbLegLeft") ? CeapModel::Left : CeapModel::Right);
+}
+
+QTEST_MAIN(TestMainWindowAccess)
+#include "tst_mainwindowaccess.moc"

@@ -1,0 +1,265 @@
+// Every window besides the main one for a keyboard-only user and a screen reader: names, roles,
+// the Tab order and the keys, on the real widgets.
+
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "scoring/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
+#include "update/versioncheck.h"
+
+#include "common/clicklabel.h"
+#include "info/linkcatcher.h"
+#include "testutil/accessibilitycheck.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<QWidget>(const QString &folder)>;
+
+std::unique_ptr<QWidget> templatesPanel(const QString &folder, std::function<void(const QString &)> apply = {})
+{
+    CeapLink link{std::move(apply), [] { return QString(); }, [] { return QStringLiteral("C2 Ep As Pr"); }};
+    return std::make_unique<TemplatesPanel>(folder, link);
+}
+
+std::unique_ptr<QWidget> newVersionWindow()
+{
+    auto window = std::make_unique<NewVersionWindow>();
+    window->fill({QStringLiteral("2.3 от 01.03.2027"),
+                  {QStringLiteral("https://example.org/one"), QStringLiteral("https://example.org/two")},
+                  {QStringLiteral("Новое")}});
+    return window;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Factory)
+
+class TestWindowsAccess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void everyControlNamedAndDescribed_data() { addWindowRows(); }
+    void everyControlNamedAndDescribed();
+    void tabReachesEveryAction_data();
+    void tabReachesEveryAction();
+    void rolesTellWhatControlsDo_data();
+    void rolesTellWhatControlsDo();
+    void templateListsWorkFromTheKeyboard();
+    void severityOptionsChosenWithTheArrows();
+    void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
+    void copyShortcutsCopyAndAreInTheirHints_data();
+    void copyShortcutsCopyAndAreInTheirHints();
+
+private:
+    void addWindowRows();
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QWidget> m_owner; // the templates panel behind the create-template dialog
+};
+
+void TestWindowsAccess::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestWindowsAccess::cleanup()
+{
+    m_owner.reset();
+}
+
+void TestWindowsAccess::addWindowRows()
+{
+    QTest::addColumn<Factory>("make");
+    auto ceap = [] { return QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn."); };
+    QTest::newRow("templates panel") << Factory([](const QString &f) { return templatesPanel(f); });
+    QTest::newRow("new template") << Factory([this](const QString &f) {
+        m_owner = templatesPanel(f);
+        auto dialog = std::make_unique<NewTemplateDialog>(static_cast<TemplatesPanel *>(m_owner.get()));
+        dialog->fill(QStringLiteral("C2"), QStringLiteral("Panel8@cbC2"));
+        return dialog;
+    });
+    QTest::newRow("severity") << Factory([ceap](const QString &) { return std::make_unique<SeverityWindow>(ceap); });
+    QTest::newRow("diagnosis") << Factory(
+        [ceap](const QString &f) { return std::make_unique<DiagnosisWindow>(ceap, f); });
+    QTest::newRow("new version") << Factory([](const QString &) { return newVersionWindow(); });
+    QTest::newRow("partners") << Factory([](const QString &) { return std::make_unique<PartnersWindow>(); });
+    QTest::newRow("about") << Factory([](const QString &) { return std::make_unique<AboutWindow>(); });
+    QTest::newRow("help") << Factory([](const QString &) { return std::make_unique<HelpWindow>(); });
+    QTest::newRow("statistics") << Factory([](const QString &) { return std::make_unique<StatisticsWindow>(); });
+}
+
+void TestWindowsAccess::everyControlNamedAndDescribed()
+{
+    QFETCH(Factory, make);
+    std::unique_ptr<QWidget> window = make(m_folder->path());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    A11Y_VERIFY_NONE(A11y::unnamedControls(window.get()));
+    A11Y_VERIFY_NONE(A11y::undescribedControls(window.get()));
+}
+
+void TestWindowsAccess::tabReachesEveryAction_data()
+{
+    addWindowRows();
+}
+
+void TestWindowsAccess::tabReachesEveryAction()
+{
+    QFETCH(Factory, make);
+    std::unique_ptr<QWidget> window = make(m_folder->path());
+    QVERIFY(A11y::activate(window.get()));
+    const QList<QWidget *> forward = A11y::walk(window.get());
+    A11Y_VERIFY_NONE(A11y::unreached(window.get(), forward));
+
+    QList<QWidget *> backward = A11y::walk(window.get(), false);
+    QCOMPARE(backward.size(), forward.size());
+    if (!backward.isEmpty())
+        std::reverse(backward.begin() + 1, backward.end());
+    QCOMPARE(A11y::names(backward), A11y::names(forward));
+}
+
+void TestWindowsAccess::rolesTellWhatControlsDo_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    const Factory partners = [](const QString &) { return std::make_unique<PartnersWindow>(); };
+    const Factory strip = [](const QString &) { return std::make_unique<PartnerStrip>(); };
+    const Factory about = [](const QString &) { return std::make_unique<AboutWindow>(); };
+    const Factory severity = [](const QString &) { return std::make_unique<SeverityWindow>([] { return QString(); }); };
+    QTest::newRow("partner logo") << partners << "Image1" << int(QAccessible::Link);
+    QTest::newRow("strip logo") << strip << "Image1" << int(QAccessible::Link);
+    QTest::newRow("strip button") << strip << "BitBtn1" << int(QAccessible::Button);
+    QTest::newRow("contact link") << about << "" << int(QAccessible::Link);
+    QTest::newRow("severity panel button") << severity << "Panel7" << int(QAccessible::Button);
+    QTest::newRow("new version link") << Factory([](const QString &) { return newVersionWindow(); })
+                                      << "" << int(QAccessible::Link);
+}
+
+void TestWindowsAccess::rolesTellWhatControlsDo()
+{
+    QFETCH(Factory, make);
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    std::unique_ptr<QWidget> window = make(m_folder->path());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    if (control.isEmpty()) { // the window's first link label
+        QList<ClickLabel *> links = window->findChildren<ClickLabel *>();
+        links.removeIf([](const ClickLabel *l) { return !l->isClickable(); });
+        QVERIFY(!links.isEmpty());
+        QCOMPARE(int(QAccessible::queryAccessibleInterface(links.first())->role()), role);
+        return;
+    }
+    QCOMPARE(int(A11y::roleOf(window.get(), control)), role);
+}
+
+void TestWindowsAccess::templateListsWorkFromTheKeyboard()
+{
+    QStringList applied;
+    std::unique_ptr<QWidget> window =
+        templatesPanel(m_folder->path(), [&applied](const QString &selection) { applied << selection; });
+    auto *panel = static_cast<TemplatesPanel *>(window.get());
+    QVERIFY(A11y::activate(window.get()));
+    auto *grid = window->findChild<QTableWidget *>(QStringLiteral("sgTampl"));
+    QVERIFY(grid && grid->rowCount() > 1);
+    const QImage untouched = grid->viewport()->grab().toImage();
+    int presses = 0;
+    do // round the panel's controls with Tab until the list has the focus again
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(), Qt::Key_Tab);
+    while (QApplication::focusWidget() != grid && ++presses < 10);
+    QCOMPARE(QApplication::focusWidget(), grid);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Down);
+    const int row = grid->currentRow();
+    QVERIFY(row >= 0);
+    QVERIFY(grid->viewport()->grab().toImage() != untouched); // the current row is outlined
+    QTest::keyClick(grid, Qt::Key_Space);
+    QCOMPARE(panel->templates().chosenPreset(), row);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(applied, QStringList{CeapTemplates::presets().at(row).selection});
+}
+
+void TestWindowsAccess::severityOptionsChosenWithTheArrows()
+{
+    SeverityWindow window([] { return QString(); });
+    QVERIFY(A11y::activate(&window));
+    auto *first = window.findChild<QAbstractButton *>(QStringLiteral("RadioButton1"));
+    auto *second = window.findChild<QAbstractButton *>(QStringLiteral("RadioButton2"));
+    QVERIFY(first && second);
+    const QString before = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), second);
+    QVERIFY(second->isChecked());
+    QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText() != before);
+}
+
+void TestWindowsAccess::versionLinksOpenFromTheKeyboardAndEnterStillAnswers()
+{
+    LinkCatcher catcher;
+    std::unique_ptr<QWidget> window = newVersionWindow();
+    auto *dialog = static_cast<NewVersionWindow *>(window.get());
+    QVERIFY(A11y::activate(window.get()));
+    QList<QWidget *> stops = A11y::walk(window.get());
+    QVERIFY(stops.size() >= 3);
+    QVERIFY(qobject_cast<ClickLabel *>(stops.at(0)) && qobject_cast<ClickLabel *>(stops.at(1)));
+    stops.at(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(stops.at(1), Qt::Key_Space);
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://example.org/two"))});
+    // Enter on a link still answers the dialog with its default button.
+    QTest::keyClick(stops.at(1), Qt::Key_Return);
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void TestWindowsAccess::copyShortcutsCopyAndAreInTheirHints_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<QString>("button");
+    auto ceap = [] { return QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn."); };
+    QTest::newRow("diagnosis") << Factory([ceap](const QString &f) { return std::make_unique<DiagnosisWindow>(ceap, f); })
+                               << "pnCopy";
+    QTest::newRow("severity") << Factory([ceap](const QString &) { return std::make_unique<SeverityWindow>(ceap); })
+                              << "Panel7";
+}
+
+void TestWindowsAccess::copyShortcutsCopyAndAreInTheirHints()
+{
+    QFETCH(Factory, make);
+    QFETCH(QString, button);
+    std::unique_ptr<QWidget> window = make(m_folder->path());
+    QVERIFY(A11y::activate(window.get()));
+    const QKeySequence keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    auto *copy = window->findChild<QWidget *>(button);
+    QVERIFY(copy);
+    QVERIFY2(copy->toolTip().contains(keys.toString(QKeySequence::NativeText)), qPrintable(copy->toolTip()));
+    auto *output = window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QVERIFY(output && !output->toPlainText().isEmpty());
+    QGuiApplication::clipboard()->clear();
+    output->setFocus(); // typed in the text itself, where Ctrl+C alone would copy the selection
+    QTest::keySequence(window.get(), keys);
+    QString expected = output->toPlainText();
+    QCOMPARE(QGuiApplication::clipboard()->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), expected);
+}
+
+QTEST_MAIN(TestWindowsAccess)
+#include "tst_windowsaccess.moc"
