@@ -5,7 +5,7 @@
 #include "ceap/ceapmodel.h"
 #include "app/startup.h"
 #include "app/mainwindow.h"
-#include "common/fonts.h"
+#include "common/desktopsetup.h"
 #include "common/textfile.h"
 #include "diagnosis/diagnosismodel.h"
 #include "diagnosis/diagnosistemplates.h"
@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
                .arg((median(mOrmeta) - median(mBare)) / 1024.0, 0, 'f', 1) << Qt::endl << Qt::endl;
 
     QApplication app(argc, argv);
-    Fonts::registerDesignFonts();
+    DesktopSetup::prepareApplication();
     out << "## Operations (median and 99th percentile, microseconds)" << Qt::endl << Qt::endl;
     out << "| operation | median µs | p99 µs |" << Qt::endl << "|---|---|---|" << Qt::endl;
     {

@@ -4,10 +4,12 @@
 #include "ceap/ceapmodel.h"
 #include "app/mainwindowwidgets.h"
 #include "common/wrapradiobutton.h"
+#include "common/desktopsetup.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/scaling.h"
+#include "common/version.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -89,10 +91,10 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     : QWidget(parent), m_model(new CeapModel(this)), m_gate([] {})
 {
     setObjectName(QStringLiteral("Form2"));
-    installToolTipTiming(); // before the controls exist, so that they are polished once
+    DesktopSetup::installToolTipTiming(); // before the controls exist, so that they are polished once
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Ormeta, версия ") + QStringLiteral("2.2"));
+    setWindowTitle(QStringLiteral("Ormeta, версия ") + AppVersion::number());
     setFont(Fonts::tahoma(11));
     setFixedSize(963, 679);
 
@@ -415,7 +417,7 @@ void MainWindow::buildOutputStrip()
     m_ceapView->setReadOnly(true);
     m_ceapView->setFont(Fonts::pixelFont(QStringLiteral("Times New Roman"), 15, true));
     m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
     m_ceapView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_ceapView->setUndoRedoEnabled(false);
     QPalette pal = m_ceapView->palette();
@@ -494,7 +496,7 @@ void MainWindow::applyToolTips()
             continue;
         if (tip.contains(QLatin1Char('~')))
             w->setToolTip(tip.replace(QLatin1Char('~'), QLatin1Char('\n')));
-        w->setToolTipDuration(25000);
+        w->setToolTipDuration(DesktopSetup::ToolTipDurationMs);
     }
 }
 

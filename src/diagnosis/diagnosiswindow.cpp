@@ -4,6 +4,7 @@
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/scaling.h"
+#include "common/textfit.h"
 #include "diagnosis/diagnosistemplates.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
     // Every template list is read at creation, in the order of the tabs.
     for (TemplateBox &box : m_boxes)
         readList(box);
+    TextFit::fitTexts(this);
     Scaling::centreOnScreen(this);
 }
 
@@ -408,6 +410,9 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
     dialog.setWindowTitle(QStringLiteral("Имя шаблона"));
     dialog.setLabelText(QStringLiteral("Введите имя шаблона, под которым сохранится набор введенных сейчас данных"));
     dialog.setTextValue(QString());
+    // the same buttons as the create-template dialog of the CEAP templates
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
     QString name;
     if (dialog.exec() == QDialog::Accepted)
         name = dialog.textValue();
