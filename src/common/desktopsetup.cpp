@@ -64,8 +64,12 @@ void installToolTipTiming()
         return;
     if (!dynamic_cast<ToolTipTimingStyle *>(QApplication::style()))
         QApplication::setStyle(new ToolTipTimingStyle(QApplication::style()->name()));
-    if (!app->findChild<ToolTipDurationFilter *>(QString(), Qt::FindDirectChildrenOnly))
-        app->installEventFilter(new ToolTipDurationFilter(app));
+    const QString filterName = QStringLiteral("toolTipDuration");
+    if (!app->findChild<QObject *>(filterName, Qt::FindDirectChildrenOnly)) {
+        auto *filter = new ToolTipDurationFilter(app);
+        filter->setObjectName(filterName);
+        app->installEventFilter(filter);
+    }
 }
 
 void prepareApplication()

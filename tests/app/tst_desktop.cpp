@@ -22,10 +22,11 @@
 
 namespace {
 
+// Russian, or "OK", which Russian desktops write in Latin letters too.
 bool isRussian(const QString &text)
 {
     static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
-    return text.contains(cyrillic);
+    return text.contains(cyrillic) || text == QStringLiteral("OK");
 }
 
 // The texts of the buttons of the next modal dialog, which is then rejected.
@@ -201,24 +202,26 @@ void TestDesktop::longCodeLinesStayReadable()
     QVERIFY(QTest::qWaitForWindowExposed(main));
     auto *view = main->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     QVERIFY(view);
-    const QString code = QStringLiteral("C2,3,4a,4b,6,S Esi As,p,d Pr:GSVa,GSVb,SSV,CPV o:CIV,EIV ro:CFV,FV,POPV LIII-15.12.2026");
-    view->setPlainText(QStringLiteral("D: ") + code + QStringLiteral("\nS: ") + code);
+    // the longest code there is, and longer still: what a wider font or a longer date would make of it
+    const QString code = QStringLiteral("C2,3,4a,4b,6,S Esi As,p,d Pr:GSVa,GSVb,SSV,CPV o:CIV,EIV ro:CFV,FV,POPV LIII-15.12.2026")
+                             .repeated(3)
+                             .replace(QStringLiteral("2026C"), QStringLiteral("2026 C"));
+    view->setPlainText(QStringLiteral("Dxt: ") + code + QStringLiteral("\nSin: ") + code);
     QCoreApplication::processEvents();
-    // Either every line stands in the box or the box scrolls to the rest.
-    const QTextBlock last = view->document()->lastBlock();
-    const int lines = view->document()->firstBlock().layout()->lineCount() + last.layout()->lineCount();
-    QVERIFY(lines > 2);
-    const int textHeight = qCeil(view->blockBoundingRect(view->document()->firstBlock()).height()
-                                 + view->blockBoundingRect(last).height() + 2 * view->document()->documentMargin());
-    if (textHeight > view->viewport()->height()) {
-        QScrollBar *bar = view->verticalScrollBar();
-        QVERIFY(bar->isVisible());
-        bar->setValue(bar->maximum());
-        QCoreApplication::processEvents();
-        const QRectF lastPlace = view->blockBoundingGeometry(last).translated(view->contentOffset());
-        QVERIFY2(lastPlace.bottom() <= view->viewport()->height() + 0.5,
-                 qPrintable(QStringLiteral("%1 > %2").arg(lastPlace.bottom()).arg(view->viewport()->height())));
-    }
+    const int room = view->viewport()->width() - 2 * qCeil(view->document()->documentMargin());
+    QVERIFY2(view->fontMetrics().horizontalAdvance(QStringLiteral("Dxt: ") + code) > room, // each line wraps
+             qPrintable(QString::number(view->fontMetrics().horizontalAdvance(QStringLiteral("Dxt: ") + code))));
+    // More lines than the box holds: the box scrolls to the rest.
+    QTextCursor end = view->textCursor();
+    end.movePosition(QTextCursor::End);
+    view->verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    QVERIFY(view->cursorRect(end).bottom() >= view->viewport()->height());
+    QVERIFY(view->verticalScrollBar()->isVisible());
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY2(view->cursorRect(end).bottom() < view->viewport()->height(),
+             qPrintable(QStringLiteral("%1 >= %2").arg(view->cursorRect(end).bottom()).arg(view->viewport()->height())));
     main->hide();
 }
 
