@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -39,7 +41,7 @@ QSize labelOverflow(const QLabel *label)
 {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
-        return {};
+        return QSize(0, 0);
     const QFontMetrics fm(label->font());
     const QRect box = labelTextBox(label, fm);
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
@@ -53,7 +55,7 @@ QSize buttonOverflow(const QAbstractButton *button)
 {
     const QString text = shownText(button->text());
     if (text.isEmpty())
-        return {};
+        return QSize(0, 0);
     const QFontMetrics fm(button->font());
     if (auto *wrap = qobject_cast<const WrapRadioButton *>(button)) {
         // the caption wraps beside the indicator, from one pixel below the top
@@ -74,8 +76,18 @@ QSize buttonOverflow(const QAbstractButton *button)
         box = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, button);
     else if (qobject_cast<const QRadioButton *>(button))
         box = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, button);
-    else
-        return {};
+    else if (qobject_cast<const QPushButton *>(button) || qobject_cast<const QToolButton *>(button)) {
+        // a caption between the button's bevels, beside its picture
+        box = button->rect().adjusted(2, 2, -2, -2);
+        const auto *tool = qobject_cast<const QToolButton *>(button);
+        if (tool && tool->toolButtonStyle() == Qt::ToolButtonTextOnly)
+            opt.icon = QIcon();
+        if (text.contains(u'\n')) {
+            const QRect bound = fm.boundingRect(box, Qt::AlignCenter, text);
+            return {std::max(0, bound.width() - box.width()), std::max(0, bound.height() - box.height())};
+        }
+    } else
+        return QSize(0, 0);
     if (!opt.icon.isNull())
         box.setLeft(box.left() + opt.iconSize.width() + 4);
     return {std::max(0, fm.horizontalAdvance(text) - box.width()), 0};
@@ -133,7 +145,7 @@ QSize overflow(const QWidget *control)
         return labelOverflow(label);
     if (auto *button = qobject_cast<const QAbstractButton *>(control))
         return buttonOverflow(button);
-    return {};
+    return QSize(0, 0);
 }
 
 void fitTexts(QWidget *window)

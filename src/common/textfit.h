@@ -8,7 +8,7 @@ class QWidget;
 
 namespace TextFit {
 
-// How many pixels the text of `control` (a label, check box or radio button) needs beyond its
+// How many pixels the text of `control` (a label or a button of any kind) needs beyond its
 // box, in width and height; (0, 0) when it fits or the control shows no text.
 QSize overflow(const QWidget *control);
 
