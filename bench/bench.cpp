@@ -6,7 +6,7 @@
 #include "ceap/ceapmodel.h"
 #include "app/startup.h"
 #include "app/mainwindow.h"
-#include "common/fonts.h"
+#include "common/desktopsetup.h"
 #include "common/textfile.h"
 #include "diagnosis/diagnosismodel.h"
 #include "diagnosis/diagnosistemplates.h"
@@ -234,7 +234,7 @@ int main(int argc, char *argv[])
         return 0;
 
     QApplication app(argc, argv);
-    Fonts::registerDesignFonts();
+    DesktopSetup::prepareApplication();
     out << "## Operations (median and 99th percentile, microseconds)" << Qt::endl << Qt::endl;
     out << "| operation | median µs | p99 µs |" << Qt::endl << "|---|---|---|" << Qt::endl;
     {

@@ -4,7 +4,7 @@
 
 #include "app/startup.h"
 #include "app/mainwindow.h"
-#include "common/fonts.h"
+#include "common/desktopsetup.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -12,7 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Fonts::registerDesignFonts();
+    DesktopSetup::prepareApplication();
     QTemporaryDir folder;
     AppWindows windows = createWindows(folder.path());
     QuitWhenIdle quit(windows.mainWindow);

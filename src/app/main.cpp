@@ -1,7 +1,7 @@
 #include "app/startup.h"
 #include "app/mainwindow.h"
 #include "common/datafolder.h"
-#include "common/fonts.h"
+#include "common/desktopsetup.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ormeta"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/logo.png")));
-    Fonts::registerDesignFonts();
+    DesktopSetup::prepareApplication();
     AppWindows windows = createWindows(DataFolder::forThisProgram());
     windows.mainWindow->show();
     const int rc = app.exec();

@@ -5,10 +5,12 @@
 #include "app/mainwindowwidgets.h"
 #include "common/wrapradiobutton.h"
 #include "common/accessibility.h"
+#include "common/desktopsetup.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/scaling.h"
+#include "common/version.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -90,11 +92,11 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     : QWidget(parent), m_model(new CeapModel(this)), m_gate([] {})
 {
     setObjectName(QStringLiteral("Form2"));
-    installToolTipTiming(); // before the controls exist, so that they are polished once
+    DesktopSetup::installToolTipTiming(); // before the controls exist, so that they are polished once
     Accessibility::install();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Ormeta, версия ") + QStringLiteral("2.2"));
+    setWindowTitle(QStringLiteral("Ormeta, версия ") + AppVersion::number());
     setFont(Fonts::tahoma(11));
     setFixedSize(963, 679);
 
@@ -423,7 +425,7 @@ void MainWindow::buildOutputStrip()
     m_ceapView->setAccessibleName(QStringLiteral("Коды CEAP правой и левой ноги"));
     m_ceapView->setFont(Fonts::pixelFont(QStringLiteral("Times New Roman"), 15, true));
     m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
     m_ceapView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_ceapView->setUndoRedoEnabled(false);
     QPalette pal = m_ceapView->palette();
@@ -502,7 +504,7 @@ void MainWindow::applyToolTips()
             continue;
         if (tip.contains(QLatin1Char('~')))
             w->setToolTip(tip.replace(QLatin1Char('~'), QLatin1Char('\n')));
-        w->setToolTipDuration(25000);
+        w->setToolTipDuration(DesktopSetup::ToolTipDurationMs);
     }
 }
 

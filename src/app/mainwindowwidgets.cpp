@@ -231,17 +231,3 @@ void PSectionTabs::paintEvent(QPaintEvent *)
 }
 
 // ---------------------------------------------------------------------------------------------
-int ToolTipTimingStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                               QStyleHintReturn *returnData) const
-{
-    if (hint == SH_ToolTip_WakeUpDelay)
-        return 0;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-}
-
-void installToolTipTiming()
-{
-    if (dynamic_cast<ToolTipTimingStyle *>(QApplication::style()))
-        return;
-    QApplication::setStyle(new ToolTipTimingStyle(QApplication::style()->name()));
-}

@@ -78,14 +78,3 @@ private:
     QFont tabFont(int index) const;
 };
 
-// Tool tips show at once; the application keeps its own look otherwise.
-class ToolTipTimingStyle : public QProxyStyle
-{
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
-                  QStyleHintReturn *returnData = nullptr) const override;
-};
-
-// Makes tool tips of the whole application appear without delay (installs ToolTipTimingStyle once).
-void installToolTipTiming();

@@ -1,5 +1,7 @@
 #include "scaling.h"
 
+#include "common/textfit.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
@@ -95,6 +97,7 @@ int applyRule(QWidget *window, Rule rule)
 {
     const int pc = percent(primaryScreenHeight(), rule);
     scaleTree(window, pc);
+    TextFit::fitTexts(window);
     return pc;
 }
 

@@ -25,7 +25,8 @@ int percent(int height, Rule rule);
 // every widget inside it. Works on absolutely placed widgets, as every window of the program is.
 void scaleTree(QWidget *window, int percent);
 
-// Scales `window` by its rule for the primary screen's height; returns the percentage used.
+// Scales `window` by its rule for the primary screen's height and gives every text the room it
+// needs (TextFit::fitTexts); returns the percentage used.
 int applyRule(QWidget *window, Rule rule);
 
 int primaryScreenHeight();

@@ -5,6 +5,7 @@
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/scaling.h"
+#include "common/textfit.h"
 #include "diagnosis/diagnosistemplates.h"
 
 #include <QApplication>
@@ -112,6 +113,7 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
 
     for (TemplateBox &box : m_boxes)
         showList(box, lists.value(box.panelName));
+    TextFit::fitTexts(this);
     Scaling::centreOnScreen(this);
 }
 
@@ -481,6 +483,9 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
     dialog.setWindowTitle(QStringLiteral("Имя шаблона"));
     dialog.setLabelText(QStringLiteral("Введите имя шаблона, под которым сохранится набор введенных сейчас данных"));
     dialog.setTextValue(QString());
+    // the same buttons as the create-template dialog of the CEAP templates
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
     QString name;
     if (dialog.exec() == QDialog::Accepted)
         name = dialog.textValue();

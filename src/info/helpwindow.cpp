@@ -70,7 +70,8 @@ HelpWindow::HelpWindow(QWidget *parent)
         const QRect title = titlePlace(box);
         caption->setContentsMargins(std::max(0, 8 - title.left()), 0, 0, 0);
         caption->adjustSize();
-        caption->move(title.topLeft());
+        // the box's top edge may lie above the window's: the caption stays whole within the window
+        caption->move(title.left(), title.top() + std::max(0, -box->y()));
         captions[g] = caption;
     }
 

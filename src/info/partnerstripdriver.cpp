@@ -43,6 +43,7 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, Side
         t->setObjectName(QLatin1String(Settings[i].objectName));
         t->setInterval(Settings[i].interval);
         t->setSingleShot(Settings[i].singleShot);
+        t->setTimerType(Qt::PreciseTimer); // the hold and the steps keep their stated lengths
         connect(t, &QTimer::timeout, this, handlers[i]);
         m_timers[i] = t;
     }

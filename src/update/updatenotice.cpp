@@ -17,6 +17,7 @@ UpdateNotice::UpdateNotice(const QString &folder, NewVersionWindow *window, QObj
 {
     m_checkTimer->setObjectName(QStringLiteral("NewVers"));
     m_checkTimer->setSingleShot(true);
+    m_checkTimer->setTimerType(Qt::PreciseTimer);
     m_checkTimer->setInterval(kCheckDelayMs);
     connect(m_checkTimer, &QTimer::timeout, this, &UpdateNotice::startCheck);
     m_checkTimer->start();

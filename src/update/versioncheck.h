@@ -5,6 +5,8 @@
 // the published version (at most 5 characters), its release date, the download links up to a
 // line that is exactly "*", then the news of the release.
 
+#include "common/version.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@
 namespace VersionCheck {
 
 // The version built into this program; the published one is compared with it as text.
-inline const QString BuiltInVersion = QStringLiteral("2.2");
+inline const QString BuiltInVersion = AppVersion::number();
 
 // The local copy of the version file, in the program's folder.
 inline const QString LocalFileName = QStringLiteral("vers.txt");

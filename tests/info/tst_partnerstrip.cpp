@@ -100,6 +100,7 @@ void TestPartnerStrip::timersAtStart()
     QCOMPARE(t->interval(), interval);
     QCOMPARE(t->isSingleShot(), singleShot);
     QCOMPARE(t->isActive(), running);
+    QCOMPARE(t->timerType(), Qt::PreciseTimer); // a coarse timer may end the hold 5 % early
     QCOMPARE(driver.grownWidth(), 0);
     QCOMPARE(driver.slideSpeed(), 0);
 }

@@ -3,7 +3,7 @@
 
 #include "app/startup.h"
 #include "app/mainwindow.h"
-#include "common/fonts.h"
+#include "common/desktopsetup.h"
 #include "common/textfile.h"
 #include "update/newversionwindow.h"
 #include "update/versioncheck.h"
@@ -30,7 +30,7 @@ static void snap(QWidget *w, const QDir &dir, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    Fonts::registerDesignFonts();
+    DesktopSetup::prepareApplication();
     QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("snapshots"));
     out.mkpath(QStringLiteral("."));
     // A program folder with a few own CEAP templates.

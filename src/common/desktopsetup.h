@@ -1,0 +1,33 @@
+#pragma once
+// What every window of the program expects of the application: Qt's own texts in Russian, the
+// design's fonts and the tool-tip timing. The program, its tools and the tests call it once after
+// the application object exists.
+
+#include <QProxyStyle>
+
+namespace DesktopSetup {
+
+// How long a tool tip stays on screen, in every window.
+inline constexpr int ToolTipDurationMs = 25000;
+
+// Loads Qt's Russian translation (standard buttons, context menus, input dialogs) from Qt's
+// translations folder; returns whether it was found.
+bool loadToolkitTranslation();
+
+// Makes tool tips of the whole application appear without delay and stay ToolTipDurationMs,
+// unless a widget asks for its own duration. Safe to call more than once.
+void installToolTipTiming();
+
+// All of the above, and the design's fonts.
+void prepareApplication();
+
+} // namespace DesktopSetup
+
+// Tool tips show at once; the application keeps its own look otherwise.
+class ToolTipTimingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+};

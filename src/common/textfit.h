@@ -1,0 +1,20 @@
+#pragma once
+// Texts that fit their boxes. Fonts are scaled in whole pixels, so at some percentages a text
+// grows faster than its box; after scaling, every text that no longer fits gets the room it needs.
+
+#include <QSize>
+
+class QWidget;
+
+namespace TextFit {
+
+// How many pixels the text of `control` (a label or a button of any kind) needs beyond its
+// box, in width and height; (0, 0) when it fits or the control shows no text.
+QSize overflow(const QWidget *control);
+
+// Makes every text inside `window` fit: a box whose text is too wide is widened where nothing
+// stands beside it within its parent; otherwise the control's font is made a pixel smaller at a
+// time until the text fits.
+void fitTexts(QWidget *window);
+
+} // namespace TextFit
