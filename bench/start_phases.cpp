@@ -3,6 +3,7 @@
 // "step<TAB>milliseconds".
 #include "app/startup.h"
 #include "app/mainwindow.h"
+#include "common/desktopsetup.h"
 #include "common/fonts.h"
 
 #include <QAbstractButton>
@@ -62,6 +63,10 @@ int main(int argc, char *argv[])
     step("application");
     Fonts::registerDesignFonts();
     step("design fonts");
+    DesktopSetup::loadToolkitTranslation();
+    step("Qt's Russian texts");
+    DesktopSetup::installToolTipTiming();
+    step("tool tip timing");
     QTemporaryDir folder;
     AppWindows windows = createWindows(folder.path(), step);
     {
