@@ -1,9 +1,16 @@
 #include "textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
 
 namespace TextFile {
 
@@ -67,7 +74,26 @@ bool fitsCodePage(const QString &text)
     return QString(dec(bytes)) == text;
 }
 
-bool readLines(const QString &path, QStringList &lines, QString *error)
+QString foreignCharacters(const QString &text)
+{
+    QString found;
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!fitsCodePage(one) && !found.contains(one))
+            found += one;
+    }
+    return found;
+}
+
+QString quotedCharacters(const QString &characters)
+{
+    QStringList parts;
+    for (char32_t c : characters.toUcs4())
+        parts << QStringLiteral("«%1»").arg(QString::fromUcs4(&c, 1));
+    return parts.join(QStringLiteral(", "));
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -75,17 +101,23 @@ bool readLines(const QString &path, QStringList &lines, QString *error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    lines = splitLines(decode(bytes));
     return true;
 }
 
-namespace {
+bool readLines(const QString &path, QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    if (!readBytes(path, bytes, error))
+        return false;
+    lines = splitLines(decode(bytes));
+    return true;
+}
 
 // Replaces the file at `path` with `bytes` through a temporary file.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
@@ -107,8 +139,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
-} // namespace
-
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
     return writeBytes(path, encode(lines), error);
@@ -122,6 +152,48 @@ bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *erro
         bytes += "\r\n";
     }
     return writeBytes(path, bytes, error);
+}
+
+CreateResult createLines(const QString &path, const QStringList &lines, QString *error)
+{
+    if (QFileInfo::exists(path))
+        return CreateResult::Exists;
+    // The content goes into a temporary file beside the new one first, so that nobody ever reads
+    // it half written, and is then put in place under its name only if that name is still free.
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    const QByteArray bytes = encode(lines);
+    if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
+        if (error)
+            *error = temp.errorString();
+        return CreateResult::Failed;
+    }
+#ifdef Q_OS_UNIX
+    ::fsync(temp.handle());
+    // A hard link is made only where no file of that name exists, as one step of the system.
+    if (::link(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+        return CreateResult::Created; // the temporary name goes with `temp`
+    const int err = errno;
+    if (err == EEXIST)
+        return CreateResult::Exists;
+    if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS && err != EMLINK) {
+        if (error)
+            *error = qt_error_string(err);
+        return CreateResult::Failed;
+    }
+    // A file system without hard links: renaming below checks for an existing file first.
+#endif
+    temp.close();
+    if (QFileInfo::exists(path))
+        return CreateResult::Exists;
+    if (!temp.rename(path)) {
+        if (QFileInfo::exists(path))
+            return CreateResult::Exists;
+        if (error)
+            *error = temp.errorString();
+        return CreateResult::Failed;
+    }
+    temp.setAutoRemove(false);
+    return CreateResult::Created;
 }
 
 } // namespace TextFile
