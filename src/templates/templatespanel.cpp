@@ -29,7 +29,6 @@ struct RowFont {
     QFont font;
     int ascent = 0;     // baseline below the top of a line
     int lineHeight = 0; // distance of two lines
-    int fontAscent = 0; // the ascent Qt lays the glyphs out with
 };
 
 RowFont measureRowFont(int points, int percent)
@@ -40,7 +39,6 @@ RowFont measureRowFont(int points, int percent)
     const int px = std::max(1, QFontInfo(r.font).pixelSize());
     r.font.setPixelSize(px);
     const QFontMetrics fm(r.font);
-    r.fontAscent = fm.ascent();
     r.ascent = fm.ascent();
     int descent = fm.descent();
     const QRawFont raw = QRawFont::fromFont(r.font);
@@ -64,55 +62,105 @@ RowFont rowFont(int points, int percent)
     return it.value();
 }
 
-// Lays `text` out centred and word-wrapped into `width` pixels, one line per `lineHeight`, and
-// draws it at `topLeft` when a painter is given. A line break starts a new line; a word longer
-// than the width is broken. Returns the height of the lines.
-int textBlock(const QString &text, const RowFont &f, int width, QPainter *painter = nullptr, QPoint topLeft = {})
+// Rows show at most this many lines of name and of comment: a longer text ends its last shown line
+// with "…". Only the beginning of a text is looked at, enough to fill those lines however narrow
+// its characters, so that a line of millions of characters in the file costs no more than a short
+// one. The templates themselves keep their whole texts.
+constexpr int kNameLines = 4;
+constexpr int kCommentLines = 4;
+constexpr qsizetype kShownChars = 1000;
+const QString kEllipsis = QStringLiteral("…");
+
+// Breaks `text` into lines of `width` pixels the way a row shows it: centred, word-wrapped, a
+// line break starting a new line and a word longer than the width broken. Appends at most
+// `maxLines` lines, their tops from `top` on, and returns the number of lines the text takes
+// there (at least one, also for an empty text).
+int breakText(const QString &text, const RowFont &f, bool small, int width, int maxLines, int top,
+              QList<TemplateRowText::Line> &out)
 {
+    width = std::max(1, width);
+    const bool cut = text.size() > kShownChars;
+    const QString shown = cut ? text.left(kShownChars) : text;
+    const QFontMetricsF metrics(f.font);
+    const auto place = [&](const QString &lineText, qreal naturalWidth, int index) {
+        out.append({lineText, QPointF((width - naturalWidth) / 2, top + index * f.lineHeight + f.ascent), small});
+    };
+    // Most names and comments fit on one line: no layout needed.
+    if (!cut && shown.size() < 100 && !shown.contains(u'\n')) {
+        const qreal w = metrics.horizontalAdvance(shown);
+        if (w <= width) {
+            place(shown, w, 0);
+            return 1;
+        }
+    }
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    int y = 0;
-    for (const QString &paragraph : text.split(u'\n')) {
+    int count = 0;
+    bool more = false;
+    const QStringList paragraphs = shown.split(u'\n');
+    for (qsizetype p = 0; p < paragraphs.size() && !more; ++p) {
+        const QString &paragraph = paragraphs.at(p);
         QTextLayout layout(paragraph, f.font);
         layout.setTextOption(option);
         layout.beginLayout();
         int lines = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
-            line.setPosition(QPointF(0, y + lines * f.lineHeight + f.ascent - f.fontAscent));
+            line.setLineWidth(width);
+            if (count == maxLines) {
+                more = true;
+                break;
+            }
+            QString lineText = paragraph.mid(line.textStart(), line.textLength());
+            // The last line that may be shown, when text follows it, ends in "…".
+            const bool last = count == maxLines - 1;
+            if (last && (cut || line.textStart() + line.textLength() < paragraph.size() || p + 1 < paragraphs.size())) {
+                lineText = metrics.elidedText(paragraph.mid(line.textStart()) + kEllipsis, Qt::ElideRight, width);
+                if (!lineText.endsWith(kEllipsis))
+                    lineText = metrics.elidedText(lineText + kEllipsis, Qt::ElideRight, width);
+                more = true;
+            }
+            while (lineText.endsWith(u' '))
+                lineText.chop(1); // trailing blanks take no room in a centred line
+            place(lineText, metrics.horizontalAdvance(lineText), count);
+            ++count;
             ++lines;
+            if (more)
+                break;
         }
         layout.endLayout();
-        if (painter)
-            layout.draw(painter, topLeft);
-        y += std::max(1, lines) * f.lineHeight;
+        if (lines == 0 && count < maxLines)
+            ++count; // an empty paragraph still takes its line
     }
-    return y;
+    return std::max(1, count);
 }
 
-// The comment goes into the same rectangle as the name, below two empty small lines.
-QString commentText(const QString &comment)
+// A row's name and, below it, its comment; a row without a name shows nothing and is one pixel high.
+TemplateRowText rowText(const QString &name, const QString &comment, int width, int percent)
 {
-    return QStringLiteral("\n\n") + comment;
-}
-
-// A row shows its name and, below it, its comment; a row without a name is one pixel high.
-int rowHeightFor(const QString &name, const QString &comment, int width, int percent)
-{
+    TemplateRowText row;
     if (name.isEmpty())
-        return 1;
-    const int h1 = textBlock(name, rowFont(10, percent), width);
-    const int h2 = textBlock(commentText(comment), rowFont(7, percent), width);
-    return std::max(1, h1 + h2 - 10);
+        return row;
+    const RowFont nameFont = rowFont(10, percent);
+    const RowFont commentFont = rowFont(7, percent);
+    const int h1 = breakText(name, nameFont, false, width, kNameLines, 0, row.lines) * nameFont.lineHeight;
+    // The comment goes below two empty small lines, which place it below a one-line name; a name
+    // that wraps pushes it down by its further lines.
+    const int further = h1 - nameFont.lineHeight;
+    const int h2 = (2 + breakText(comment, commentFont, true, width, kCommentLines,
+                                  further + 2 * commentFont.lineHeight, row.lines))
+                   * commentFont.lineHeight;
+    row.height = std::max(1, h1 + h2 - 10);
+    return row;
 }
 
 // Paints a template row: the background (highlighted on the chosen row) and, in the visible
-// column, the name with the comment below it.
+// column, the lines of name and comment as the panel broke them when it filled the list.
 class TemplateRowDelegate : public QStyledItemDelegate
 {
 public:
-    TemplateRowDelegate(const CeapTemplates *templates, bool own, const int *percent, QObject *parent)
-        : QStyledItemDelegate(parent), m_templates(templates), m_own(own), m_percent(percent)
+    TemplateRowDelegate(const CeapTemplates *templates, bool own, const QList<TemplateRowText> *rows,
+                        const int *percent, QObject *parent)
+        : QStyledItemDelegate(parent), m_templates(templates), m_own(own), m_rows(rows), m_percent(percent)
     {
     }
 
@@ -123,18 +171,15 @@ public:
         const int chosen = m_own ? m_templates->chosenOwn() : m_templates->chosenPreset();
         painter->save();
         painter->fillRect(option.rect, index.row() == chosen ? kHighlight : kBackground);
-        const QString name = index.siblingAtColumn(1).data().toString();
-        if (index.column() == 0 && !name.isEmpty()) {
+        if (index.column() == 0 && index.row() < m_rows->size()) {
             painter->setClipRect(option.rect, Qt::IntersectClip);
             const RowFont nameFont = rowFont(10, *m_percent);
-            painter->setPen(Qt::black);
-            const int h1 = textBlock(name, nameFont, option.rect.width(), painter, option.rect.topLeft());
-            // The two empty small lines put the comment below a one-line name; a name that wraps
-            // pushes the comment down by its further lines.
-            const int further = std::max(0, h1 - nameFont.lineHeight);
-            painter->setPen(kNavy);
-            textBlock(commentText(index.siblingAtColumn(2).data().toString()), rowFont(7, *m_percent),
-                      option.rect.width(), painter, option.rect.topLeft() + QPoint(0, further));
+            const RowFont commentFont = rowFont(7, *m_percent);
+            for (const TemplateRowText::Line &line : m_rows->at(index.row()).lines) {
+                painter->setFont(line.small ? commentFont.font : nameFont.font);
+                painter->setPen(line.small ? kNavy : QColor(Qt::black));
+                painter->drawText(option.rect.topLeft() + line.baseline, line.text);
+            }
         }
         painter->restore();
     }
@@ -142,8 +187,16 @@ public:
 private:
     const CeapTemplates *m_templates;
     bool m_own;
+    const QList<TemplateRowText> *m_rows;
     const int *m_percent;
 };
+
+// A name as a message quotes it: its beginning, when it is longer than a message can show.
+QString quotedName(const QString &name)
+{
+    constexpr qsizetype kMessageChars = 200;
+    return name.size() > kMessageChars ? name.left(kMessageChars) + kEllipsis : name;
+}
 
 } // namespace
 
@@ -225,7 +278,7 @@ QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
     QPalette pal = grid->palette();
     pal.setColor(QPalette::Base, kBackground);
     grid->setPalette(pal);
-    grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, &m_percent, grid));
+    grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, own ? &m_ownRows : &m_presetRows, &m_percent, grid));
     connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { selectRow(grid, row); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { applyRow(grid, row); });
     return grid;
@@ -253,9 +306,14 @@ void TemplatesPanel::fillGrid(QTableWidget *grid, const QList<CeapTemplate> &row
 void TemplatesPanel::updateRowHeights(QTableWidget *grid)
 {
     const QList<CeapTemplate> &rows = grid == m_presetGrid ? CeapTemplates::presets() : m_templates.own();
+    QList<TemplateRowText> &texts = grid == m_presetGrid ? m_presetRows : m_ownRows;
     const int width = grid->columnWidth(0) - (grid->showGrid() ? 1 : 0);
-    for (int r = 0; r < rows.size() && r < grid->rowCount(); ++r)
-        grid->setRowHeight(r, rowHeightFor(rows.at(r).name, rows.at(r).comment, width, m_percent));
+    texts.clear();
+    texts.reserve(rows.size());
+    for (const CeapTemplate &row : rows)
+        texts.append(rowText(row.name, row.comment, width, m_percent));
+    for (int r = 0; r < texts.size() && r < grid->rowCount(); ++r)
+        grid->setRowHeight(r, texts.at(r).height);
 }
 
 void TemplatesPanel::setCreateDialog(NewTemplateDialog *dialog)
@@ -272,14 +330,6 @@ void TemplatesPanel::loadOwnTemplates()
         Dialogs::showFileError(isVisible() ? this : nullptr, result.path, result.reason);
 }
 
-bool TemplatesPanel::saveOwnTemplates(QWidget *owner)
-{
-    const TemplatesFileResult result = m_templates.save();
-    if (!result.ok)
-        Dialogs::showFileError(owner ? owner : (isVisible() ? this : nullptr), result.path, result.reason);
-    return result.ok;
-}
-
 void TemplatesPanel::updateDeleteButton()
 {
     m_deleteButton->setEnabled(m_templates.canDelete());
@@ -289,6 +339,26 @@ void TemplatesPanel::showOwnTemplates()
 {
     fillGrid(m_ownGrid, m_templates.own());
     updateDeleteButton();
+}
+
+void TemplatesPanel::refreshOwnTemplates()
+{
+    // A file that cannot be read now is reported when a change needs it.
+    if (m_templates.refresh().refreshed)
+        showOwnTemplates();
+}
+
+bool TemplatesPanel::addTemplate(const CeapTemplate &row, QWidget *owner)
+{
+    const TemplatesFileResult result = m_templates.create(row);
+    showOwnTemplates();
+    if (result.full) {
+        Dialogs::showWarning(owner ? owner : this, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
+        return false;
+    }
+    if (!result.ok)
+        Dialogs::showFileError(owner ? owner : this, result.path, result.reason);
+    return true;
 }
 
 void TemplatesPanel::selectRow(QTableWidget *grid, int row)
@@ -313,8 +383,9 @@ void TemplatesPanel::createTemplate()
 {
     if (!m_createDialog)
         return;
+    refreshOwnTemplates();
     if (!m_templates.canCreate()) {
-        Dialogs::showWarning(this, CeapTemplates::fullListText());
+        Dialogs::showWarning(this, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
         return;
     }
     m_createDialog->fill(m_link.currentCode ? m_link.currentCode() : QString(),
@@ -325,7 +396,7 @@ void TemplatesPanel::createTemplate()
 void TemplatesPanel::deleteTemplate()
 {
     if (m_templates.canDelete()) {
-        const QString name = m_templates.own().at(m_templates.chosenOwn()).name;
+        const QString name = quotedName(m_templates.own().at(m_templates.chosenOwn()).name);
         const QString text = QStringLiteral("Сейчас программа УДАЛИТ, выбранный Вами Ваш шаблон.\n\"") + name
                              + QStringLiteral("\"\nВы уверены, что хотите это сделать?");
         if (Dialogs::askConfirmation(this, text)) {
@@ -333,9 +404,19 @@ void TemplatesPanel::deleteTemplate()
             fillGrid(m_ownGrid, m_templates.own());
             if (!result.ok)
                 Dialogs::showFileError(this, result.path, result.reason);
+            else if (result.gone)
+                Dialogs::showWarning(this, QStringLiteral("Шаблона \"%1\" в файле шаблонов уже нет: его удалили в другом "
+                                                          "окне программы. Список шаблонов обновлён.")
+                                               .arg(name));
         }
     }
     updateDeleteButton();
+}
+
+void TemplatesPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshOwnTemplates();
 }
 
 void TemplatesPanel::rememberAnchors()
