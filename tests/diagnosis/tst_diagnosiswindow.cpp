@@ -5,9 +5,11 @@
 #include "diagnosis/diagnosiswindow.h"
 #include <QAbstractButton>
 #include "testutil/modal.h"
+#include "testutil/noreadrights.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
@@ -100,11 +102,11 @@ struct Window {
 const QStringList kExample1 = {"Варикозная болезнь, ухудшение течения.",
                                "Варикозное расширение вен правой нижней конечности II стадии, левой нижней "
                                "конечности II стадии.",
-                               "Распространенный варикоз правой нижней конености с рефлюксом по БПВ, МПВ.",
+                               "Распространенный варикоз правой нижней конечности с рефлюксом по БПВ, МПВ.",
                                "Хроническая венозная недостаточность 2 степени."};
 const QStringList kExample2 = {"Острый тромбофлебит варикозных притоков БПВ, ствола БПВ на бедре правой нижней "
                                "конечности от 12.05.2021.",
-                               "Тромб из БПВ переходит на бедренную вену на протяжени на 4 см.",
+                               "Тромб из БПВ переходит на бедренную вену на 4 см.",
                                "Реканализация отсутствует."};
 
 void fillExamples(Window &w)
@@ -296,7 +298,7 @@ void TestDiagnosisWindow::alwaysTickedBoxAndClearing()
     QVERIFY(!w.get<QCheckBox>("cbPT0100")->isChecked());
     QCOMPARE(w.get<QLineEdit>("cbPT0106")->text(), QStringLiteral("()"));
     QVERIFY(!w.get<QLineEdit>("cbPT0106")->isEnabled());
-    QCOMPARE(w.get<QLineEdit>("cbPT0133")->text(), QStringLiteral("от //2021"));
+    QCOMPARE(w.get<QLineEdit>("cbPT0133")->text(), QStringLiteral("от //%1").arg(QDate::currentDate().year()));
 }
 
 void TestDiagnosisWindow::templateRoundTrip()
