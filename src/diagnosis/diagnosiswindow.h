@@ -5,8 +5,10 @@
 // the composer's items, marks and output.
 
 #include "diagnosis/diagnosismodel.h"
+#include "diagnosis/diagnosistemplates.h"
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -40,6 +42,7 @@ private:
         QPushButton *create = nullptr;
         QPushButton *remove = nullptr;
         QPushButton *clear = nullptr;
+        QString pendingName; // a name that could not be saved, offered again at the next "Создать"
     };
 
     void buildIcdBlock();
@@ -56,7 +59,11 @@ private:
     void copyOutput();
 
     TemplateBox *boxOf(const QString &panelName);
-    void readList(TemplateBox &box);
+    // Fills the box's list from the folder; returns the entries of files that cannot be read.
+    QList<DiagnosisTemplate> readList(TemplateBox &box);
+    // Reports template files that cannot be read, each once.
+    void reportUnreadable(const QList<DiagnosisTemplate> &entries);
+    void showChangedElsewhere(TemplateBox &box, const QString &name);
     void updateDeleteButton(TemplateBox &box);
     void saveTemplate(TemplateBox &box);
     void applyTemplate(TemplateBox &box);
@@ -68,6 +75,7 @@ private:
     QList<QFrame *> m_catalogueFrames;
     QList<QRect> m_catalogueBase;
     QList<TemplateBox> m_boxes;
+    QSet<QString> m_reportedUnreadable; // paths
     QFrame *m_icdBlock = nullptr;
     QTabWidget *m_tabs = nullptr;
     QFrame *m_bottom = nullptr;
