@@ -15,8 +15,51 @@
 namespace TextFile {
 
 namespace {
+
 constexpr const char *kCodePage = "windows-1251";
+
+// Windows-1251 gives every character one byte, so both directions are a table lookup; the tables
+// are made once from the system's converter, so that they say exactly what it says. Files of
+// many megabytes are then read and written at memory speed.
+struct CodePage {
+    char16_t toUnicode[256];
+    QByteArray fromUnicode; // by UTF-16 unit; 0 where the code page has no such character
+};
+
+const CodePage &codePage()
+{
+    static const CodePage table = [] {
+        CodePage t;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            QStringDecoder dec(kCodePage);
+            const QString one = dec(QByteArrayView(&byte, 1));
+            t.toUnicode[b] = one.size() == 1 && !dec.hasError() ? one.at(0).unicode() : char16_t(0xFFFD);
+        }
+        t.fromUnicode = QByteArray(0x10000, '\0');
+        for (int b = 1; b < 256; ++b) {
+            const char16_t u = t.toUnicode[b];
+            QStringEncoder enc(kCodePage);
+            const QByteArray back = enc(QStringView(&u, 1));
+            // only characters that come back as they went (U+0000 is byte 0 anyway)
+            if (!enc.hasError() && back.size() == 1 && uchar(back.at(0)) == b)
+                t.fromUnicode[u] = char(b);
+        }
+        return t;
+    }();
+    return table;
 }
+
+bool fitsTable(QStringView text)
+{
+    const QByteArray &from = codePage().fromUnicode;
+    for (const QChar c : text)
+        if (c.unicode() != 0 && from.at(c.unicode()) == '\0')
+            return false;
+    return true;
+}
+
+} // namespace
 
 QString decode(const QByteArray &bytes)
 {
@@ -30,8 +73,12 @@ QString decode(const QByteArray &bytes)
         QStringDecoder dec(QStringConverter::Utf16BE);
         return dec(bytes.mid(2));
     }
-    QStringDecoder dec(kCodePage);
-    return dec(bytes);
+    const char16_t *to = codePage().toUnicode;
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(to[uchar(byte)]);
+    return text;
 }
 
 QStringList splitLines(const QString &text)
@@ -60,18 +107,21 @@ QByteArray encode(const QStringList &lines)
         text += line;
         text += QStringLiteral("\r\n");
     }
-    QStringEncoder enc(kCodePage);
-    return enc(text);
+    if (!fitsTable(text)) { // what the code page lacks, the system's converter replaces
+        QStringEncoder enc(kCodePage);
+        return enc(text);
+    }
+    const QByteArray &from = codePage().fromUnicode;
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QChar c : std::as_const(text))
+        *out++ = from.at(c.unicode());
+    return bytes;
 }
 
 bool fitsCodePage(const QString &text)
 {
-    QStringEncoder enc(kCodePage);
-    const QByteArray bytes = enc(text);
-    if (enc.hasError())
-        return false;
-    QStringDecoder dec(kCodePage);
-    return QString(dec(bytes)) == text;
+    return fitsTable(text);
 }
 
 QString foreignCharacters(const QString &text)
