@@ -286,11 +286,14 @@ QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
 
 void TemplatesPanel::fillGrid(QTableWidget *grid, const QList<CeapTemplate> &rows)
 {
+    // The cells of column 0 and of the name; comment and selection string stay with the
+    // templates, which the painting and the applying read (a file of thousands of templates would
+    // otherwise cost thousands of cells more at every filling).
     grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const CeapTemplate &t = rows.at(r);
-        const QString cells[4] = {t.column0, t.name, t.comment, t.selection};
-        for (int c = 0; c < 4; ++c) {
+        const QString cells[2] = {t.column0, t.name};
+        for (int c = 0; c < 2; ++c) {
             QTableWidgetItem *item = grid->item(r, c);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -310,10 +313,21 @@ void TemplatesPanel::updateRowHeights(QTableWidget *grid)
     const int width = grid->columnWidth(0) - (grid->showGrid() ? 1 : 0);
     texts.clear();
     texts.reserve(rows.size());
-    for (const CeapTemplate &row : rows)
+    QHash<int, int> rowsOfHeight;
+    for (const CeapTemplate &row : rows) {
         texts.append(rowText(row.name, row.comment, width, m_percent));
+        ++rowsOfHeight[texts.last().height];
+    }
+    // The height most rows have becomes every row's, in one step; only the other rows are then set
+    // one by one, since each such setting costs time in proportion to the rows of the list.
+    int common = 1;
+    for (auto it = rowsOfHeight.cbegin(); it != rowsOfHeight.cend(); ++it)
+        if (it.value() > rowsOfHeight.value(common))
+            common = it.key();
+    grid->verticalHeader()->setDefaultSectionSize(common);
     for (int r = 0; r < texts.size() && r < grid->rowCount(); ++r)
-        grid->setRowHeight(r, texts.at(r).height);
+        if (texts.at(r).height != common)
+            grid->setRowHeight(r, texts.at(r).height);
 }
 
 void TemplatesPanel::setCreateDialog(NewTemplateDialog *dialog)
