@@ -102,20 +102,31 @@ QStringList splitLines(const QString &text)
 
 QByteArray encode(const QStringList &lines)
 {
-    QString text;
+    qsizetype size = 0;
+    bool fits = true;
     for (const QString &line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
+        size += line.size() + 2;
+        fits = fits && fitsTable(line);
     }
-    if (!fitsTable(text)) { // what the code page lacks, the system's converter replaces
+    if (!fits) { // what the code page lacks, the system's converter replaces
+        QString text;
+        text.reserve(size);
+        for (const QString &line : lines) {
+            text += line;
+            text += QStringLiteral("\r\n");
+        }
         QStringEncoder enc(kCodePage);
         return enc(text);
     }
     const QByteArray &from = codePage().fromUnicode;
-    QByteArray bytes(text.size(), Qt::Uninitialized);
+    QByteArray bytes(size, Qt::Uninitialized);
     char *out = bytes.data();
-    for (const QChar c : std::as_const(text))
-        *out++ = from.at(c.unicode());
+    for (const QString &line : lines) {
+        for (const QChar c : line)
+            *out++ = from.at(c.unicode());
+        *out++ = '\r';
+        *out++ = '\n';
+    }
     return bytes;
 }
 
