@@ -41,7 +41,7 @@ QDir::Filters listFilters()
 
 QByteArray digest(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 // Saving and deleting templates wait for each other across the running copies of the program.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -14,6 +15,8 @@ namespace {
 // A line break inside a cell would shift every following template by a line; it is stored as a blank.
 QString oneLine(QString text)
 {
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
@@ -22,14 +25,14 @@ QString oneLine(QString text)
 
 QByteArray digest(const QByteArray &bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 // The bytes of the file for `lines`: the code page, or UTF-8 behind its byte-order mark for text
 // that the code page cannot hold (possible only from a file read in UTF-8 or UTF-16).
 QByteArray fileBytes(const QStringList &lines)
 {
-    if (TextFile::fitsCodePage(lines.join(QString())))
+    if (std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) { return TextFile::fitsCodePage(line); }))
         return TextFile::encode(lines);
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QString &line : lines) {
@@ -313,7 +316,12 @@ TemplatesFileResult CeapTemplates::deleteChosen()
         return result; // not written over a file that could not be read
     TemplatesFileResult saved = save();
     saved.refreshed = result.refreshed;
-    if (saved.ok)
-        m_own = rowsFromLines(linesFromRows(m_own)); // as read back from the file
+    if (saved.ok) { // as read back from the file
+        for (CeapTemplate &row : m_own) {
+            for (QString *cell : {&row.column0, &row.name, &row.comment, &row.selection})
+                if (cell->contains(u'\r') || cell->contains(u'\n'))
+                    *cell = oneLine(*cell);
+        }
+    }
     return saved;
 }

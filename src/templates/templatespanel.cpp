@@ -17,6 +17,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <memory>
+
 namespace {
 
 const QColor kHighlight(214, 237, 254);
@@ -29,6 +31,9 @@ struct RowFont {
     QFont font;
     int ascent = 0;     // baseline below the top of a line
     int lineHeight = 0; // distance of two lines
+    // The advance of each character met so far: adding them up tells quickly that a short text
+    // fits on one line, without shaping it.
+    std::shared_ptr<QHash<char16_t, qreal>> advances = std::make_shared<QHash<char16_t, qreal>>();
 };
 
 RowFont measureRowFont(int points, int percent)
@@ -71,6 +76,26 @@ constexpr int kCommentLines = 4;
 constexpr qsizetype kShownChars = 1000;
 const QString kEllipsis = QStringLiteral("…");
 
+// Whether `text` certainly fits on one line of `width` pixels: a short text of simple letters
+// (Latin, Greek, Cyrillic and signs) whose characters' advances add up to clearly less.
+bool fitsEasily(const QString &text, const RowFont &f, int width)
+{
+    if (text.size() > 100)
+        return false;
+    QHash<char16_t, qreal> &advances = *f.advances;
+    qreal sum = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x0590 || (u >= 0x0300 && u < 0x0370)) // line breaks, marks, other scripts
+            return false;
+        auto it = advances.constFind(u);
+        if (it == advances.constEnd())
+            it = advances.insert(u, QFontMetricsF(f.font).horizontalAdvance(c));
+        sum += it.value();
+    }
+    return sum <= width * 0.9; // room for what kerning may add
+}
+
 // Breaks `text` into lines of `width` pixels the way a row shows it: centred, word-wrapped, a
 // line break starting a new line and a word longer than the width broken. Appends at most
 // `maxLines` lines, their tops from `top` on, and returns the number of lines the text takes
@@ -85,13 +110,11 @@ int breakText(const QString &text, const RowFont &f, bool small, int width, int 
     const auto place = [&](const QString &lineText, qreal naturalWidth, int index) {
         out.append({lineText, QPointF((width - naturalWidth) / 2, top + index * f.lineHeight + f.ascent), small});
     };
-    // Most names and comments fit on one line: no layout needed.
-    if (!cut && shown.size() < 100 && !shown.contains(u'\n')) {
-        const qreal w = metrics.horizontalAdvance(shown);
-        if (w <= width) {
-            place(shown, w, 0);
-            return 1;
-        }
+    // Most names and comments fit on one line with room to spare: no layout needed, and the line
+    // is centred when it is first painted.
+    if (fitsEasily(shown, f, width)) {
+        out.append({shown, QPointF(TemplateRowText::Line::kCentreWhenPainted, top + f.ascent), small});
+        return 1;
     }
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -158,7 +181,7 @@ TemplateRowText rowText(const QString &name, const QString &comment, int width, 
 class TemplateRowDelegate : public QStyledItemDelegate
 {
 public:
-    TemplateRowDelegate(const CeapTemplates *templates, bool own, const QList<TemplateRowText> *rows,
+    TemplateRowDelegate(const CeapTemplates *templates, bool own, QList<TemplateRowText> *rows,
                         const int *percent, QObject *parent)
         : QStyledItemDelegate(parent), m_templates(templates), m_own(own), m_rows(rows), m_percent(percent)
     {
@@ -175,8 +198,11 @@ public:
             painter->setClipRect(option.rect, Qt::IntersectClip);
             const RowFont nameFont = rowFont(10, *m_percent);
             const RowFont commentFont = rowFont(7, *m_percent);
-            for (const TemplateRowText::Line &line : m_rows->at(index.row()).lines) {
-                painter->setFont(line.small ? commentFont.font : nameFont.font);
+            for (TemplateRowText::Line &line : (*m_rows)[index.row()].lines) {
+                const RowFont &f = line.small ? commentFont : nameFont;
+                if (line.baseline.x() == TemplateRowText::Line::kCentreWhenPainted)
+                    line.baseline.setX((option.rect.width() - QFontMetricsF(f.font).horizontalAdvance(line.text)) / 2);
+                painter->setFont(f.font);
                 painter->setPen(line.small ? kNavy : QColor(Qt::black));
                 painter->drawText(option.rect.topLeft() + line.baseline, line.text);
             }
@@ -187,7 +213,7 @@ public:
 private:
     const CeapTemplates *m_templates;
     bool m_own;
-    const QList<TemplateRowText> *m_rows;
+    QList<TemplateRowText> *m_rows;
     const int *m_percent;
 };
 

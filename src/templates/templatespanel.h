@@ -33,8 +33,9 @@ struct CeapLink {
 // list is filled, so that painting only draws them.
 struct TemplateRowText {
     struct Line {
+        static constexpr qreal kCentreWhenPainted = -1e9;
         QString text;
-        QPointF baseline; // from the cell's top left corner
+        QPointF baseline; // from the cell's top left corner; x is found at the first painting when so marked
         bool small = false; // a comment line, else a name line
     };
     QList<Line> lines;
