@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -152,6 +153,11 @@ QString quotedCharacters(const QString &characters)
     for (char32_t c : characters.toUcs4())
         parts << QStringLiteral("«%1»").arg(QString::fromUcs4(&c, 1));
     return parts.join(QStringLiteral(", "));
+}
+
+QByteArray fingerprint(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size()) + '/' + QByteArray::number(quint64(qHash(QByteArrayView(bytes), 0)), 16);
 }
 
 bool readBytes(const QString &path, QByteArray &bytes, QString *error)

@@ -24,6 +24,11 @@ QString foreignCharacters(const QString &text);
 // Characters as a message names them: «✓», «≥».
 QString quotedCharacters(const QString &characters);
 
+// A short fingerprint of a file's bytes, to notice that the file changed since it was read or
+// written (by another copy of the program): equal bytes give equal fingerprints, and different
+// bytes of the same length differ in a 64-bit hash. Not meant to resist forgery.
+QByteArray fingerprint(const QByteArray &bytes);
+
 // The bytes of the file at `path`. On failure returns false and puts the system's reason in `error`.
 bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
 

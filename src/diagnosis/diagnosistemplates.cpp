@@ -4,7 +4,6 @@
 #include "common/textfile.h"
 
 #include <QCollator>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +38,6 @@ QDir::Filters listFilters()
     return f;
 }
 
-QByteArray digest(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-}
-
 // Saving and deleting templates wait for each other across the running copies of the program.
 const QString kLockName = QStringLiteral("DiagnosisTemplates");
 
@@ -61,7 +55,7 @@ FileNow checkEntry(const DiagnosisTemplate &entry, QStringList *lines, QString *
             return FileNow::Gone;
         return FileNow::Unreadable;
     }
-    if (!entry.error.isEmpty() || digest(bytes) != entry.digest)
+    if (!entry.error.isEmpty() || TextFile::fingerprint(bytes) != entry.fingerprint)
         return FileNow::Changed;
     if (lines)
         *lines = TextFile::splitLines(TextFile::decode(bytes));
@@ -120,7 +114,7 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
         QByteArray bytes;
         QStringList lines;
         if (TextFile::readBytes(entry.path, bytes, &entry.error)) {
-            entry.digest = digest(bytes);
+            entry.fingerprint = TextFile::fingerprint(bytes);
             lines = TextFile::splitLines(TextFile::decode(bytes));
         } else if (entry.error.isEmpty()) {
             entry.error = QStringLiteral("Файл не удалось прочитать.");

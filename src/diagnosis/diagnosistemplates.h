@@ -17,7 +17,7 @@
 struct DiagnosisTemplate {
     QString name;   // the first line; the file's name for a file without lines or one that cannot be read
     QString path;   // full path of the file
-    QByteArray digest; // of the file's content as the list read it
+    QByteArray fingerprint; // of the file's content as the list read it
     QString error;  // the system's reason when the file could not be read
 };
 Q_DECLARE_METATYPE(DiagnosisTemplate)

@@ -3,7 +3,6 @@
 #include "common/changelock.h"
 #include "common/textfile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,11 +20,6 @@ QString oneLine(QString text)
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
     return text;
-}
-
-QByteArray digest(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 // The bytes of the file for `lines`: the code page, or UTF-8 behind its byte-order mark for text
@@ -149,7 +143,7 @@ QString CeapTemplates::fullListText(int count)
 
 CeapTemplates::CeapTemplates(const QString &folder)
     : m_folder(folder)
-    , m_seen(digest(QByteArray())) // the empty list is what a missing or empty file gives
+    , m_seen(TextFile::fingerprint(QByteArray())) // the empty list is what a missing or empty file gives
 {
 }
 
@@ -172,7 +166,7 @@ void CeapTemplates::takeFile(const QByteArray &bytes)
     m_loading = true;
     m_own = rowsFromLines(TextFile::splitLines(TextFile::decode(bytes)));
     m_loading = false;
-    m_seen = digest(bytes);
+    m_seen = TextFile::fingerprint(bytes);
 }
 
 TemplatesFileResult CeapTemplates::load()
@@ -200,7 +194,7 @@ TemplatesFileResult CeapTemplates::save()
     const QByteArray bytes = fileBytes(linesFromRows(m_own));
     result.ok = TextFile::writeBytes(result.path, bytes, &result.reason);
     if (result.ok)
-        m_seen = digest(bytes);
+        m_seen = TextFile::fingerprint(bytes);
     else if (result.reason.isEmpty())
         result.reason = QStringLiteral("Файл не удалось записать.");
     return result;
@@ -216,7 +210,7 @@ bool CeapTemplates::readIfChanged(TemplatesFileResult &result)
             result.reason = QStringLiteral("Файл не удалось прочитать.");
         return false;
     }
-    if (m_seen && *m_seen == digest(bytes))
+    if (m_seen && *m_seen == TextFile::fingerprint(bytes))
         return true;
     // The highlight follows its template: to the equal row nearest its old place.
     const bool hadChosen = canDelete();

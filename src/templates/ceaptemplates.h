@@ -117,6 +117,6 @@ private:
     int m_chosenPreset = 0;
     int m_chosenOwn = -1;
     bool m_loading = false;
-    // A digest of the file as this list last read or wrote it; none after a failed reading.
+    // The fingerprint of the file as this list last read or wrote it; none after a failed reading.
     std::optional<QByteArray> m_seen;
 };
