@@ -1,15 +1,66 @@
 #include "textfile.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <unistd.h>
+#endif
 
 namespace TextFile {
 
 namespace {
+
 constexpr const char *kCodePage = "windows-1251";
+
+// Windows-1251 gives every character one byte, so both directions are a table lookup; the tables
+// are made once from the system's converter, so that they say exactly what it says. Files of
+// many megabytes are then read and written at memory speed.
+struct CodePage {
+    char16_t toUnicode[256];
+    QByteArray fromUnicode; // by UTF-16 unit; 0 where the code page has no such character
+};
+
+const CodePage &codePage()
+{
+    static const CodePage table = [] {
+        CodePage t;
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            QStringDecoder dec(kCodePage);
+            const QString one = dec(QByteArrayView(&byte, 1));
+            t.toUnicode[b] = one.size() == 1 && !dec.hasError() ? one.at(0).unicode() : char16_t(0xFFFD);
+        }
+        t.fromUnicode = QByteArray(0x10000, '\0');
+        for (int b = 1; b < 256; ++b) {
+            const char16_t u = t.toUnicode[b];
+            QStringEncoder enc(kCodePage);
+            const QByteArray back = enc(QStringView(&u, 1));
+            // only characters that come back as they went (U+0000 is byte 0 anyway)
+            if (!enc.hasError() && back.size() == 1 && uchar(back.at(0)) == b)
+                t.fromUnicode[u] = char(b);
+        }
+        return t;
+    }();
+    return table;
 }
+
+bool fitsTable(QStringView text)
+{
+    const QByteArray &from = codePage().fromUnicode;
+    for (const QChar c : text)
+        if (c.unicode() != 0 && from.at(c.unicode()) == '\0')
+            return false;
+    return true;
+}
+
+} // namespace
 
 QString decode(const QByteArray &bytes)
 {
@@ -23,8 +74,12 @@ QString decode(const QByteArray &bytes)
         QStringDecoder dec(QStringConverter::Utf16BE);
         return dec(bytes.mid(2));
     }
-    QStringDecoder dec(kCodePage);
-    return dec(bytes);
+    const char16_t *to = codePage().toUnicode;
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(to[uchar(byte)]);
+    return text;
 }
 
 QStringList splitLines(const QString &text)
@@ -48,26 +103,64 @@ QStringList splitLines(const QString &text)
 
 QByteArray encode(const QStringList &lines)
 {
-    QString text;
+    qsizetype size = 0;
+    bool fits = true;
     for (const QString &line : lines) {
-        text += line;
-        text += QStringLiteral("\r\n");
+        size += line.size() + 2;
+        fits = fits && fitsTable(line);
     }
-    QStringEncoder enc(kCodePage);
-    return enc(text);
+    if (!fits) { // what the code page lacks, the system's converter replaces
+        QString text;
+        text.reserve(size);
+        for (const QString &line : lines) {
+            text += line;
+            text += QStringLiteral("\r\n");
+        }
+        QStringEncoder enc(kCodePage);
+        return enc(text);
+    }
+    const QByteArray &from = codePage().fromUnicode;
+    QByteArray bytes(size, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (const QString &line : lines) {
+        for (const QChar c : line)
+            *out++ = from.at(c.unicode());
+        *out++ = '\r';
+        *out++ = '\n';
+    }
+    return bytes;
 }
 
 bool fitsCodePage(const QString &text)
 {
-    QStringEncoder enc(kCodePage);
-    const QByteArray bytes = enc(text);
-    if (enc.hasError())
-        return false;
-    QStringDecoder dec(kCodePage);
-    return QString(dec(bytes)) == text;
+    return fitsTable(text);
 }
 
-bool readLines(const QString &path, QStringList &lines, QString *error)
+QString foreignCharacters(const QString &text)
+{
+    QString found;
+    for (char32_t c : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (!fitsCodePage(one) && !found.contains(one))
+            found += one;
+    }
+    return found;
+}
+
+QString quotedCharacters(const QString &characters)
+{
+    QStringList parts;
+    for (char32_t c : characters.toUcs4())
+        parts << QStringLiteral("«%1»").arg(QString::fromUcs4(&c, 1));
+    return parts.join(QStringLiteral(", "));
+}
+
+QByteArray fingerprint(const QByteArray &bytes)
+{
+    return QByteArray::number(bytes.size()) + '/' + QByteArray::number(quint64(qHash(QByteArrayView(bytes), 0)), 16);
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -75,17 +168,23 @@ bool readLines(const QString &path, QStringList &lines, QString *error)
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();
         return false;
     }
-    lines = splitLines(decode(bytes));
     return true;
 }
 
-namespace {
+bool readLines(const QString &path, QStringList &lines, QString *error)
+{
+    QByteArray bytes;
+    if (!readBytes(path, bytes, error))
+        return false;
+    lines = splitLines(decode(bytes));
+    return true;
+}
 
 // Replaces the file at `path` with `bytes` through a temporary file.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
@@ -107,8 +206,6 @@ bool writeBytes(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
-} // namespace
-
 bool writeLines(const QString &path, const QStringList &lines, QString *error)
 {
     return writeBytes(path, encode(lines), error);
@@ -122,6 +219,48 @@ bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *erro
         bytes += "\r\n";
     }
     return writeBytes(path, bytes, error);
+}
+
+CreateResult createLines(const QString &path, const QStringList &lines, QString *error)
+{
+    if (QFileInfo::exists(path))
+        return CreateResult::Exists;
+    // The content goes into a temporary file beside the new one first, so that nobody ever reads
+    // it half written, and is then put in place under its name only if that name is still free.
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    const QByteArray bytes = encode(lines);
+    if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
+        if (error)
+            *error = temp.errorString();
+        return CreateResult::Failed;
+    }
+#ifdef Q_OS_UNIX
+    ::fsync(temp.handle());
+    // A hard link is made only where no file of that name exists, as one step of the system.
+    if (::link(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+        return CreateResult::Created; // the temporary name goes with `temp`
+    const int err = errno;
+    if (err == EEXIST)
+        return CreateResult::Exists;
+    if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS && err != EMLINK) {
+        if (error)
+            *error = qt_error_string(err);
+        return CreateResult::Failed;
+    }
+    // A file system without hard links: renaming below checks for an existing file first.
+#endif
+    temp.close();
+    if (QFileInfo::exists(path))
+        return CreateResult::Exists;
+    if (!temp.rename(path)) {
+        if (QFileInfo::exists(path))
+            return CreateResult::Exists;
+        if (error)
+            *error = temp.errorString();
+        return CreateResult::Failed;
+    }
+    temp.setAutoRemove(false);
+    return CreateResult::Created;
 }
 
 } // namespace TextFile

@@ -19,6 +19,19 @@ QByteArray encode(const QStringList &lines);
 // True when every character of `text` exists in Windows-1251.
 bool fitsCodePage(const QString &text);
 
+// The characters of `text` that Windows-1251 cannot hold, each once, in order of appearance.
+QString foreignCharacters(const QString &text);
+// Characters as a message names them: «✓», «≥».
+QString quotedCharacters(const QString &characters);
+
+// A short fingerprint of a file's bytes, to notice that the file changed since it was read or
+// written (by another copy of the program): equal bytes give equal fingerprints, and different
+// bytes of the same length differ in a 64-bit hash. Not meant to resist forgery.
+QByteArray fingerprint(const QByteArray &bytes);
+
+// The bytes of the file at `path`. On failure returns false and puts the system's reason in `error`.
+bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
+
 // The lines of the file at `path`. On failure returns false and puts the system's reason in `error`.
 bool readLines(const QString &path, QStringList &lines, QString *error = nullptr);
 
@@ -26,8 +39,17 @@ bool readLines(const QString &path, QStringList &lines, QString *error = nullptr
 // `error` and leaves the old file untouched.
 bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// Replaces the file at `path` with `bytes`, as writeLines does.
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
 // As writeLines, but in UTF-8 behind its byte-order mark: for content that Windows-1251 cannot
 // hold, which the readers above then take back unchanged.
 bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error = nullptr);
+
+enum class CreateResult { Created, Exists, Failed };
+// Writes `lines` as writeLines does, but only into a new file: when a file of that name exists,
+// or appears while this one is written, nothing is replaced and Exists is returned. The new file
+// appears whole or not at all. On failure puts the system's reason in `error`.
+CreateResult createLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 } // namespace TextFile

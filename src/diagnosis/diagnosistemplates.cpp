@@ -1,9 +1,11 @@
 #include "diagnosistemplates.h"
 
+#include "common/changelock.h"
 #include "common/textfile.h"
 
 #include <QCollator>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -34,6 +36,30 @@ QDir::Filters listFilters()
     if (kFileNameCase == Qt::CaseSensitive)
         f |= QDir::CaseSensitive;
     return f;
+}
+
+// Saving and deleting templates wait for each other across the running copies of the program.
+const QString kLockName = QStringLiteral("DiagnosisTemplates");
+
+// How the file of a list entry stands now, against what the list read.
+enum class FileNow { Same, Gone, Changed, Unreadable };
+
+// `lines` receives the lines of a file that is the Same, `readError` the reason of a failed reading.
+FileNow checkEntry(const DiagnosisTemplate &entry, QStringList *lines, QString *readError)
+{
+    QByteArray bytes;
+    if (!TextFile::readBytes(entry.path, bytes, readError)) {
+        if (readError->isEmpty())
+            *readError = QStringLiteral("Файл не удалось прочитать.");
+        if (!QFileInfo::exists(entry.path) && !QFileInfo(entry.path).isSymLink())
+            return FileNow::Gone;
+        return FileNow::Unreadable;
+    }
+    if (!entry.error.isEmpty() || TextFile::fingerprint(bytes) != entry.fingerprint)
+        return FileNow::Changed;
+    if (lines)
+        *lines = TextFile::splitLines(TextFile::decode(bytes));
+    return FileNow::Same;
 }
 
 } // namespace
@@ -68,7 +94,7 @@ QString freeFile(const QString &folder, const QString &panelName)
     for (int n = 1; n <= 999; ++n) {
         const QString path =
             dir.filePath(panelName + QStringLiteral("%1.ftm").arg(n, 3, 10, QLatin1Char('0')));
-        if (!QFileInfo::exists(path))
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) // a link to nothing takes its name too
             return path;
     }
     return QString();
@@ -83,13 +109,20 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
     for (const QString &file : files) {
         if (!file.startsWith(panelName, kFileNameCase))
             continue;
-        const QString path = dir.absoluteFilePath(file);
+        DiagnosisTemplate entry;
+        entry.path = dir.absoluteFilePath(file);
+        QByteArray bytes;
         QStringList lines;
-        if (!TextFile::readLines(path, lines))
-            continue; // unreadable: it cannot even be named
-        // An empty file still gets an entry, under its file name, so that it can be deleted.
-        const QString name = lines.isEmpty() ? QFileInfo(file).completeBaseName() : lines.first();
-        list.append({name, path});
+        if (TextFile::readBytes(entry.path, bytes, &entry.error)) {
+            entry.fingerprint = TextFile::fingerprint(bytes);
+            lines = TextFile::splitLines(TextFile::decode(bytes));
+        } else if (entry.error.isEmpty()) {
+            entry.error = QStringLiteral("Файл не удалось прочитать.");
+        }
+        // A file without lines, or one that cannot be read, gets an entry under its file name, so
+        // that it can be deleted.
+        entry.name = lines.isEmpty() ? QFileInfo(file).completeBaseName() : lines.first();
+        list.append(entry);
     }
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -97,6 +130,28 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
         return collator.compare(a.name.toCaseFolded(), b.name.toCaseFolded()) < 0;
     });
     return list;
+}
+
+QString unsavableText(const Diagnosis::Panel &panel, const QString &name)
+{
+    QStringList problems;
+    const QString inName = TextFile::foreignCharacters(name);
+    if (!inName.isEmpty())
+        problems << QStringLiteral("В имени шаблона есть знаки, которые нельзя записать в файл шаблона "
+                                   "(кодировка Windows-1251): %1.")
+                        .arg(TextFile::quotedCharacters(inName));
+    QStringList texts = fileLines(panel, QString());
+    texts.removeFirst();
+    const QString inTexts = TextFile::foreignCharacters(texts.join(u'\n'));
+    if (!inTexts.isEmpty())
+        problems << QStringLiteral("В тексте, введённом на вкладке, есть знаки, которые нельзя записать в файл шаблона "
+                                   "(кодировка Windows-1251): %1.")
+                        .arg(TextFile::quotedCharacters(inTexts));
+    if (problems.isEmpty())
+        return QString();
+    problems.prepend(QStringLiteral("Шаблон не сохранён."));
+    problems << QStringLiteral("Замените или удалите эти знаки и сохраните шаблон снова.");
+    return problems.join(u'\n');
 }
 
 QList<Step> parse(const QStringList &lines, const Diagnosis::Panel &panel)
@@ -161,14 +216,23 @@ SaveResult save(const QString &folder, const Diagnosis::Panel &panel, const QStr
     const QStringList lines = fileLines(panel, name);
     if (!TextFile::fitsCodePage(lines.join(u'\n')))
         return SaveResult::NotEncodable;
-    const QString file = freeFile(folder, panel.name);
-    if (file.isEmpty())
-        return SaveResult::NoFreeNumber;
-    if (path)
-        *path = file;
-    if (!TextFile::writeLines(file, lines, error))
-        return SaveResult::WriteFailed;
-    return SaveResult::Saved;
+    const ChangeLock lock(folder, kLockName);
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString file = freeFile(folder, panel.name);
+        if (file.isEmpty())
+            break;
+        if (path)
+            *path = file;
+        switch (TextFile::createLines(file, lines, error)) {
+        case TextFile::CreateResult::Created:
+            return SaveResult::Saved;
+        case TextFile::CreateResult::Exists:
+            continue; // written by another copy a moment ago: the next free number
+        case TextFile::CreateResult::Failed:
+            return SaveResult::WriteFailed;
+        }
+    }
+    return SaveResult::NoFreeNumber;
 }
 
 bool applyFile(Diagnosis::Composer &composer, const QString &panelName, const QString &path, QString *error)
@@ -183,6 +247,59 @@ bool applyFile(Diagnosis::Composer &composer, const QString &panelName, const QS
         lines.removeFirst();
     apply(composer, parse(lines, *panel));
     return true;
+}
+
+EntryResult applyEntry(Diagnosis::Composer &composer, const QString &panelName, const DiagnosisTemplate &entry,
+                       QString *error)
+{
+    const Diagnosis::Panel *panel = composer.panel(panelName);
+    if (!panel)
+        return EntryResult::Done;
+    QStringList lines;
+    QString readError;
+    switch (checkEntry(entry, &lines, &readError)) {
+    case FileNow::Same:
+        break;
+    case FileNow::Changed:
+        return EntryResult::Changed;
+    case FileNow::Gone:
+    case FileNow::Unreadable:
+        if (error)
+            *error = readError;
+        return EntryResult::Failed;
+    }
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    apply(composer, parse(lines, *panel));
+    return EntryResult::Done;
+}
+
+EntryResult remove(const DiagnosisTemplate &entry, QString *error)
+{
+    const ChangeLock lock(QFileInfo(entry.path).absolutePath(), kLockName);
+    QString readError;
+    switch (checkEntry(entry, nullptr, &readError)) {
+    case FileNow::Same:
+        break;
+    case FileNow::Gone:
+    case FileNow::Changed:
+        return EntryResult::Changed;
+    case FileNow::Unreadable:
+        if (!entry.error.isEmpty())
+            break; // listed as unreadable, and still so: the user deletes it for that
+        if (error)
+            *error = readError;
+        return EntryResult::Failed;
+    }
+    QFile file(entry.path);
+    if (!file.remove()) {
+        if (!QFileInfo::exists(entry.path))
+            return EntryResult::Changed;
+        if (error)
+            *error = file.errorString();
+        return EntryResult::Failed;
+    }
+    return EntryResult::Done;
 }
 
 } // namespace DiagnosisTemplates

@@ -15,8 +15,10 @@
 
 // The object a template list entry owns.
 struct DiagnosisTemplate {
-    QString name;
-    QString path; // full path of the file
+    QString name;   // the first line; the file's name for a file without lines or one that cannot be read
+    QString path;   // full path of the file
+    QByteArray fingerprint; // of the file's content as the list read it
+    QString error;  // the system's reason when the file could not be read
 };
 Q_DECLARE_METATYPE(DiagnosisTemplate)
 
@@ -31,8 +33,14 @@ QStringList fileLines(const Diagnosis::Panel &panel, const QString &name);
 // The first free file "<panel>NNN.ftm" of `folder`, NNN from 001 to 999; empty when all are taken.
 QString freeFile(const QString &folder, const QString &panelName);
 
-// The templates of the panel found in `folder`, sorted by name without regard to letter case.
+// The templates of the panel found in `folder`, sorted by name without regard to letter case. A
+// file that cannot be read is listed too, under its file name and with its `error`, so that the
+// user learns of it and can delete it.
 QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelName);
+
+// Empty when a template named `name` of the panel's current state can be written in the code page
+// of the template files, else a message for the user naming the characters that cannot.
+QString unsavableText(const Diagnosis::Panel &panel, const QString &name);
 
 // One change a template makes to its tab.
 struct Step {
@@ -50,8 +58,9 @@ QList<Step> parse(const QStringList &lines, const Diagnosis::Panel &panel);
 void apply(Diagnosis::Composer &composer, const QList<Step> &steps);
 
 enum class SaveResult { Saved, NotEncodable, NoFreeNumber, WriteFailed };
-// Saves the panel's state under `name` in the first free file. `path` receives the file chosen
-// (also on a write failure), `error` the system's reason of a failure.
+// Saves the panel's state under `name` in the first free file, chosen as it is written: a file
+// that exists, also one another copy of the program writes at the same moment, is never replaced.
+// `path` receives the file chosen (also on a write failure), `error` the system's reason of a failure.
 SaveResult save(const QString &folder, const Diagnosis::Panel &panel, const QString &name,
                 QString *path = nullptr, QString *error = nullptr);
 
@@ -59,5 +68,18 @@ SaveResult save(const QString &folder, const Diagnosis::Panel &panel, const QStr
 // changes nothing and returns false with the system's reason in `error`.
 bool applyFile(Diagnosis::Composer &composer, const QString &panelName, const QString &path,
                QString *error = nullptr);
+
+enum class EntryResult { Done, Changed, Failed };
+// Adds the template of a list entry to the tab of `panelName`, when its file still holds what the
+// list read. A file that now holds another template (another copy of the program deleted the
+// entry's template and saved a new one under its number) is Changed and applies nothing; a file
+// that cannot be read, or is gone, Failed, with the reason in `error`.
+EntryResult applyEntry(Diagnosis::Composer &composer, const QString &panelName, const DiagnosisTemplate &entry,
+                       QString *error = nullptr);
+// Deletes the file of a list entry, when it still holds what the list read (an entry listed as
+// unreadable: when it still cannot be read). A template already deleted, or replaced by a new one
+// under the same number, is Changed and stays; a failure to read or delete is Failed, with the
+// reason in `error`.
+EntryResult remove(const DiagnosisTemplate &entry, QString *error = nullptr);
 
 } // namespace DiagnosisTemplates

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -111,10 +110,13 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
     connect(&m_composer, &Diagnosis::Composer::marksChanged, this, &DiagnosisWindow::showMarks);
     connect(&m_composer, &Diagnosis::Composer::outputChanged, this, &DiagnosisWindow::showOutput);
 
+    // Files that cannot be read are reported together, once the lists are shown.
+    QList<DiagnosisTemplate> unreadable;
     for (TemplateBox &box : m_boxes)
-        showList(box, lists.value(box.panelName));
+        unreadable += showList(box, lists.value(box.panelName));
     TextFit::fitTexts(this);
     Scaling::centreOnScreen(this);
+    reportUnreadable(unreadable);
 }
 
 // ---------------------------------------------------------------- building
@@ -454,22 +456,59 @@ DiagnosisWindow::TemplateBox *DiagnosisWindow::boxOf(const QString &panelName)
     return nullptr;
 }
 
-void DiagnosisWindow::readList(TemplateBox &box)
+namespace {
+
+// A name as a list or a message shows it: its beginning, when it is longer than a line can show.
+QString shownName(const QString &name)
 {
-    showList(box, DiagnosisTemplates::readList(m_folder, box.panelName));
+    constexpr qsizetype kShownChars = 200;
+    return name.size() > kShownChars ? name.left(kShownChars) + QStringLiteral("…") : name;
 }
 
-void DiagnosisWindow::showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates)
+} // namespace
+
+QList<DiagnosisTemplate> DiagnosisWindow::readList(TemplateBox &box)
+{
+    return showList(box, DiagnosisTemplates::readList(m_folder, box.panelName));
+}
+
+QList<DiagnosisTemplate> DiagnosisWindow::showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates)
 {
     box.list->clear();
+    QList<DiagnosisTemplate> unreadable;
     for (const DiagnosisTemplate &t : templates) {
-        auto *entry = new QListWidgetItem(t.name, box.list);
+        auto *entry = new QListWidgetItem(shownName(t.name), box.list);
         entry->setData(Qt::UserRole, QVariant::fromValue(t));
         entry->setSizeHint(QSize(entry->sizeHint().width(), 13));
+        if (!t.error.isEmpty())
+            unreadable << t;
     }
     box.list->setCurrentItem(nullptr);
     box.list->clearSelection();
     updateDeleteButton(box);
+    return unreadable;
+}
+
+void DiagnosisWindow::reportUnreadable(const QList<DiagnosisTemplate> &entries)
+{
+    QStringList paths, reasons;
+    for (const DiagnosisTemplate &t : entries) {
+        if (m_reportedUnreadable.contains(t.path))
+            continue;
+        m_reportedUnreadable.insert(t.path);
+        paths << t.path;
+        reasons << t.error;
+    }
+    // At start the window is still hidden: the box then stands on its own.
+    Dialogs::showFileErrors(isVisible() ? this : nullptr, paths, reasons);
+}
+
+void DiagnosisWindow::showChangedElsewhere(TemplateBox &box, const QString &name)
+{
+    Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" уже удалён или заменён другим в другом окне программы. "
+                                              "Список шаблонов обновлён.")
+                                   .arg(shownName(name)));
+    reportUnreadable(readList(box));
 }
 
 void DiagnosisWindow::updateDeleteButton(TemplateBox &box)
@@ -482,7 +521,8 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
     QInputDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Имя шаблона"));
     dialog.setLabelText(QStringLiteral("Введите имя шаблона, под которым сохранится набор введенных сейчас данных"));
-    dialog.setTextValue(QString());
+    dialog.setTextValue(box.pendingName);
+    box.pendingName.clear();
     // the same buttons as the create-template dialog of the CEAP templates
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Отмена"));
@@ -500,9 +540,9 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
         case DiagnosisTemplates::SaveResult::Saved:
             break;
         case DiagnosisTemplates::SaveResult::NotEncodable:
-            Dialogs::showWarning(this, QStringLiteral(
-                "Шаблон не сохранён: в имени шаблона или во введённом тексте есть знаки, которые нельзя "
-                "записать в файл шаблона (кодировка Windows-1251). Уберите эти знаки и сохраните шаблон снова."));
+            // The name waits for the next "Создать", to be corrected there.
+            box.pendingName = name;
+            Dialogs::showWarning(this, DiagnosisTemplates::unsavableText(*panel, name));
             return;
         case DiagnosisTemplates::SaveResult::NoFreeNumber:
             Dialogs::showWarning(this, QStringLiteral(
@@ -514,7 +554,7 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
             return;
         }
     }
-    readList(box);
+    reportUnreadable(readList(box));
 }
 
 void DiagnosisWindow::applyTemplate(TemplateBox &box)
@@ -524,8 +564,16 @@ void DiagnosisWindow::applyTemplate(TemplateBox &box)
         return;
     const DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
     QString error;
-    if (!DiagnosisTemplates::applyFile(m_composer, box.panelName, t.path, &error))
+    switch (DiagnosisTemplates::applyEntry(m_composer, box.panelName, t, &error)) {
+    case DiagnosisTemplates::EntryResult::Done:
+        break;
+    case DiagnosisTemplates::EntryResult::Changed:
+        showChangedElsewhere(box, t.name);
+        break;
+    case DiagnosisTemplates::EntryResult::Failed:
         Dialogs::showFileError(this, t.path, error);
+        break;
+    }
 }
 
 void DiagnosisWindow::deleteTemplate(TemplateBox &box)
@@ -538,12 +586,18 @@ void DiagnosisWindow::deleteTemplate(TemplateBox &box)
         return;
     int k = box.list->row(selected.first());
     const DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
-    QFile file(t.path);
-    if (!file.remove()) {
-        Dialogs::showFileError(this, t.path, file.errorString());
+    QString error;
+    switch (DiagnosisTemplates::remove(t, &error)) {
+    case DiagnosisTemplates::EntryResult::Done:
+        reportUnreadable(readList(box));
+        break;
+    case DiagnosisTemplates::EntryResult::Changed:
+        showChangedElsewhere(box, t.name);
+        break;
+    case DiagnosisTemplates::EntryResult::Failed:
+        Dialogs::showFileError(this, t.path, error);
         return;
     }
-    readList(box);
     if (k >= box.list->count())
         --k;
     if (box.list->count() > 0 && k >= 0)

@@ -8,6 +8,7 @@
 #include "diagnosis/diagnosistemplates.h"
 
 #include <QHash>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +50,7 @@ private:
         QPushButton *create = nullptr;
         QPushButton *remove = nullptr;
         QPushButton *clear = nullptr;
+        QString pendingName; // a name that could not be saved, offered again at the next "Создать"
     };
 
     void buildIcdBlock();
@@ -67,8 +69,13 @@ private:
     void copyOutput();
 
     TemplateBox *boxOf(const QString &panelName);
-    void readList(TemplateBox &box);
-    void showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates);
+    // Fills the box's list from the folder; returns the entries of files that cannot be read.
+    QList<DiagnosisTemplate> readList(TemplateBox &box);
+    // Fills the box's list with `templates`; returns the entries of files that cannot be read.
+    QList<DiagnosisTemplate> showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates);
+    // Reports template files that cannot be read, each once.
+    void reportUnreadable(const QList<DiagnosisTemplate> &entries);
+    void showChangedElsewhere(TemplateBox &box, const QString &name);
     void updateDeleteButton(TemplateBox &box);
     void saveTemplate(TemplateBox &box);
     void applyTemplate(TemplateBox &box);
@@ -80,6 +87,7 @@ private:
     QList<QFrame *> m_catalogueFrames;
     QList<QRect> m_catalogueBase;
     QList<TemplateBox> m_boxes;
+    QSet<QString> m_reportedUnreadable; // paths
     QFrame *m_icdBlock = nullptr;
     QTabWidget *m_tabs = nullptr;
     QFrame *m_bottom = nullptr;

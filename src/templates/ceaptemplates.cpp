@@ -1,39 +1,49 @@
 #include "ceaptemplates.h"
 
+#include "common/changelock.h"
 #include "common/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 // A line break inside a cell would shift every following template by a line; it is stored as a blank.
 QString oneLine(QString text)
 {
+    if (!text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
     return text;
 }
 
-// The characters of `text` that Windows-1251 cannot hold, each once, in order of appearance.
-QString foreignCharacters(const QString &text)
+// The bytes of the file for `lines`: the code page, or UTF-8 behind its byte-order mark for text
+// that the code page cannot hold (possible only from a file read in UTF-8 or UTF-16).
+QByteArray fileBytes(const QStringList &lines)
 {
-    QString found;
-    for (char32_t c : text.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
-        if (!TextFile::fitsCodePage(one) && !found.contains(one))
-            found += one;
+    if (std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) { return TextFile::fitsCodePage(line); }))
+        return TextFile::encode(lines);
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
     }
-    return found;
+    return bytes;
 }
 
-QString listed(const QString &characters)
+// "шаблон" after a number, as in "301 шаблон", "2 шаблона", "256 шаблонов".
+QString templatesWord(int n)
 {
-    QStringList parts;
-    for (char32_t c : characters.toUcs4())
-        parts << QStringLiteral("«%1»").arg(QString::fromUcs4(&c, 1));
-    return parts.join(QStringLiteral(", "));
+    if (n % 10 == 1 && n % 100 != 11)
+        return QStringLiteral("шаблон");
+    if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+        return QStringLiteral("шаблона");
+    return QStringLiteral("шаблонов");
 }
 
 } // namespace
@@ -101,29 +111,39 @@ QStringList CeapTemplates::linesFromRows(const QList<CeapTemplate> &rows)
 QString CeapTemplates::unsavableText(const QString &name, const QString &comment)
 {
     QStringList problems;
-    const QString inName = foreignCharacters(name);
+    const QString inName = TextFile::foreignCharacters(name);
     if (!inName.isEmpty())
         problems << QStringLiteral("В названии шаблона есть знаки, которые нельзя сохранить в файле шаблонов: %1.")
-                        .arg(listed(inName));
-    const QString inComment = foreignCharacters(comment);
+                        .arg(TextFile::quotedCharacters(inName));
+    const QString inComment = TextFile::foreignCharacters(comment);
     if (!inComment.isEmpty())
         problems << QStringLiteral("В комментарии к шаблону есть знаки, которые нельзя сохранить в файле шаблонов: %1.")
-                        .arg(listed(inComment));
+                        .arg(TextFile::quotedCharacters(inComment));
     if (problems.isEmpty())
         return QString();
     problems << QStringLiteral("Замените или удалите их, и шаблон можно будет сохранить.");
     return problems.join(u'\n');
 }
 
-QString CeapTemplates::fullListText()
+QString CeapTemplates::fullListText(int count)
 {
-    return QStringLiteral("В списке «Мои шаблоны» уже %1 шаблонов, больше он не вмещает.\n"
-                          "Удалите ненужный шаблон, чтобы создать новый.")
-        .arg(MaxOwnTemplates);
+    const QString holds = count > MaxOwnTemplates
+        ? QStringLiteral("В списке «Мои шаблоны» %1 %2, а вмещает он не больше %3.")
+              .arg(count).arg(templatesWord(count)).arg(MaxOwnTemplates)
+        : QStringLiteral("В списке «Мои шаблоны» уже %1 %2: больше он не вмещает.").arg(count).arg(templatesWord(count));
+    const int excess = count - MaxOwnTemplates + 1;
+    const QString rule = excess <= 1
+        ? QStringLiteral("Удалите хотя бы один ненужный шаблон, и можно будет создать новый.")
+        : QStringLiteral("Удалите не меньше %1 %2, и можно будет создать новый.")
+              .arg(excess)
+              .arg(excess % 10 == 1 && excess % 100 != 11 ? QStringLiteral("ненужного шаблона")
+                                                           : QStringLiteral("ненужных шаблонов"));
+    return holds + u'\n' + rule;
 }
 
 CeapTemplates::CeapTemplates(const QString &folder)
     : m_folder(folder)
+    , m_seen(TextFile::fingerprint(QByteArray())) // the empty list is what a missing or empty file gives
 {
 }
 
@@ -141,37 +161,77 @@ int CeapTemplates::ownTemplateCount() const
     return n;
 }
 
+void CeapTemplates::takeFile(const QByteArray &bytes)
+{
+    m_loading = true;
+    m_own = rowsFromLines(TextFile::splitLines(TextFile::decode(bytes)));
+    m_loading = false;
+    m_seen = TextFile::fingerprint(bytes);
+}
+
 TemplatesFileResult CeapTemplates::load()
 {
     TemplatesFileResult result;
     result.path = filePath();
     if (!QFileInfo::exists(result.path))
         return result;
-    m_loading = true;
-    QStringList lines;
-    if (TextFile::readLines(result.path, lines, &result.reason)) {
-        m_own = rowsFromLines(lines);
+    QByteArray bytes;
+    if (TextFile::readBytes(result.path, bytes, &result.reason)) {
+        takeFile(bytes);
     } else {
         result.ok = false;
+        m_seen.reset();
         if (result.reason.isEmpty())
             result.reason = QStringLiteral("Файл не удалось прочитать.");
     }
-    m_loading = false;
     return result;
 }
 
-TemplatesFileResult CeapTemplates::save() const
+TemplatesFileResult CeapTemplates::save()
 {
     TemplatesFileResult result;
     result.path = filePath();
-    const QStringList lines = linesFromRows(m_own);
-    // Text that the code page cannot hold (possible only from a file read in UTF-8 or UTF-16)
-    // is kept by writing the file in UTF-8 with its byte-order mark.
-    const bool fits = TextFile::fitsCodePage(lines.join(QString()));
-    result.ok = fits ? TextFile::writeLines(result.path, lines, &result.reason)
-                     : TextFile::writeLinesUtf8(result.path, lines, &result.reason);
-    if (!result.ok && result.reason.isEmpty())
+    const QByteArray bytes = fileBytes(linesFromRows(m_own));
+    result.ok = TextFile::writeBytes(result.path, bytes, &result.reason);
+    if (result.ok)
+        m_seen = TextFile::fingerprint(bytes);
+    else if (result.reason.isEmpty())
         result.reason = QStringLiteral("Файл не удалось записать.");
+    return result;
+}
+
+bool CeapTemplates::readIfChanged(TemplatesFileResult &result)
+{
+    result.path = filePath();
+    QByteArray bytes;
+    if (QFileInfo::exists(result.path) && !TextFile::readBytes(result.path, bytes, &result.reason)) {
+        result.ok = false;
+        if (result.reason.isEmpty())
+            result.reason = QStringLiteral("Файл не удалось прочитать.");
+        return false;
+    }
+    if (m_seen && *m_seen == TextFile::fingerprint(bytes))
+        return true;
+    // The highlight follows its template: to the equal row nearest its old place.
+    const bool hadChosen = canDelete();
+    const CeapTemplate chosen = hadChosen ? m_own.at(m_chosenOwn) : CeapTemplate{};
+    const int oldPlace = m_chosenOwn;
+    takeFile(bytes);
+    m_chosenOwn = -1;
+    if (hadChosen) {
+        for (int r = 0; r < m_own.size(); ++r) {
+            if (m_own.at(r) == chosen && (m_chosenOwn < 0 || std::abs(r - oldPlace) < std::abs(m_chosenOwn - oldPlace)))
+                m_chosenOwn = r;
+        }
+    }
+    result.refreshed = true;
+    return true;
+}
+
+TemplatesFileResult CeapTemplates::refresh()
+{
+    TemplatesFileResult result;
+    readIfChanged(result);
     return result;
 }
 
@@ -204,15 +264,58 @@ void CeapTemplates::dropNamelessRows()
     m_own = kept;
 }
 
+int CeapTemplates::namedIndex(int row) const
+{
+    int n = 0;
+    for (int r = 0; r < row && r < m_own.size(); ++r)
+        if (!m_own.at(r).name.isEmpty())
+            ++n;
+    return n;
+}
+
+TemplatesFileResult CeapTemplates::create(const CeapTemplate &row)
+{
+    TemplatesFileResult result;
+    const ChangeLock lock(m_folder, fileName());
+    const bool seen = readIfChanged(result);
+    if (!appendTemplate(row)) {
+        result.full = true;
+        return result;
+    }
+    if (!seen)
+        return result; // not written over a file that could not be read
+    TemplatesFileResult saved = save();
+    saved.refreshed = result.refreshed;
+    return saved;
+}
+
 TemplatesFileResult CeapTemplates::deleteChosen()
 {
+    TemplatesFileResult result;
+    result.path = filePath();
     if (!canDelete())
-        return TemplatesFileResult{true, filePath(), QString()};
+        return result;
+    const ChangeLock lock(m_folder, fileName());
+    const bool seen = readIfChanged(result);
+    if (!canDelete()) { // another copy deleted it meanwhile
+        result.gone = true;
+        return result;
+    }
+    // The list becomes what the file gives back: the named rows, the deleted one left out.
+    const int place = namedIndex(m_chosenOwn);
     m_own[m_chosenOwn].name.clear();
-    TemplatesFileResult result = save();
-    if (result.ok)
-        result = load();
-    if (!result.ok)
-        dropNamelessRows(); // what a successful save and read would have left
-    return result;
+    dropNamelessRows();
+    m_chosenOwn = place;
+    if (!seen)
+        return result; // not written over a file that could not be read
+    TemplatesFileResult saved = save();
+    saved.refreshed = result.refreshed;
+    if (saved.ok) { // as read back from the file
+        for (CeapTemplate &row : m_own) {
+            for (QString *cell : {&row.column0, &row.name, &row.comment, &row.selection})
+                if (cell->contains(u'\r') || cell->contains(u'\n'))
+                    *cell = oneLine(*cell);
+        }
+    }
+    return saved;
 }

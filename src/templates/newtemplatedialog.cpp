@@ -102,12 +102,8 @@ void NewTemplateDialog::addTemplate()
     row.name = m_nameEdit->text();
     row.comment = m_commentEdit->text();
     row.selection = m_selectionEdit->text();
-    if (!m_panel->templates().appendTemplate(row)) {
-        Dialogs::showWarning(this, CeapTemplates::fullListText());
-        return;
-    }
-    m_panel->showOwnTemplates();
-    m_panel->saveOwnTemplates(this);
+    if (!m_panel->addTemplate(row, this))
+        return; // the list is full: the dialog stays open with what was typed
     accept();
 }
 

@@ -22,7 +22,8 @@ public:
     // OK is enabled only while both the name and the comment hold text (blanks count).
     void updateOkButton();
     // Adds the template behind every row of the own list, saves the file and closes. Text the
-    // templates file cannot hold is refused with a message and the dialog stays open.
+    // templates file cannot hold, or a full list, is refused with a message and the dialog stays
+    // open with what was typed.
     void addTemplate();
 
 protected:

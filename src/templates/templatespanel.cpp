@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QKeyEvent>
 
+#include <memory>
+
 namespace {
 
 const QColor kHighlight(214, 237, 254);
@@ -31,7 +33,9 @@ struct RowFont {
     QFont font;
     int ascent = 0;     // baseline below the top of a line
     int lineHeight = 0; // distance of two lines
-    int fontAscent = 0; // the ascent Qt lays the glyphs out with
+    // The advance of each character met so far: adding them up tells quickly that a short text
+    // fits on one line, without shaping it.
+    std::shared_ptr<QHash<char16_t, qreal>> advances = std::make_shared<QHash<char16_t, qreal>>();
 };
 
 RowFont measureRowFont(int points, int percent)
@@ -42,7 +46,6 @@ RowFont measureRowFont(int points, int percent)
     const int px = std::max(1, QFontInfo(r.font).pixelSize());
     r.font.setPixelSize(px);
     const QFontMetrics fm(r.font);
-    r.fontAscent = fm.ascent();
     r.ascent = fm.ascent();
     int descent = fm.descent();
     const QRawFont raw = QRawFont::fromFont(r.font);
@@ -66,55 +69,123 @@ RowFont rowFont(int points, int percent)
     return it.value();
 }
 
-// Lays `text` out centred and word-wrapped into `width` pixels, one line per `lineHeight`, and
-// draws it at `topLeft` when a painter is given. A line break starts a new line; a word longer
-// than the width is broken. Returns the height of the lines.
-int textBlock(const QString &text, const RowFont &f, int width, QPainter *painter = nullptr, QPoint topLeft = {})
+// Rows show at most this many lines of name and of comment: a longer text ends its last shown line
+// with "…". Only the beginning of a text is looked at, enough to fill those lines however narrow
+// its characters, so that a line of millions of characters in the file costs no more than a short
+// one. The templates themselves keep their whole texts.
+constexpr int kNameLines = 4;
+constexpr int kCommentLines = 4;
+constexpr qsizetype kShownChars = 1000;
+const QString kEllipsis = QStringLiteral("…");
+
+// Whether `text` certainly fits on one line of `width` pixels: a short text of simple letters
+// (Latin, Greek, Cyrillic and signs) whose characters' advances add up to clearly less.
+bool fitsEasily(const QString &text, const RowFont &f, int width)
 {
+    if (text.size() > 100)
+        return false;
+    QHash<char16_t, qreal> &advances = *f.advances;
+    qreal sum = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x0590 || (u >= 0x0300 && u < 0x0370)) // line breaks, marks, other scripts
+            return false;
+        auto it = advances.constFind(u);
+        if (it == advances.constEnd())
+            it = advances.insert(u, QFontMetricsF(f.font).horizontalAdvance(c));
+        sum += it.value();
+    }
+    return sum <= width * 0.9; // room for what kerning may add
+}
+
+// Breaks `text` into lines of `width` pixels the way a row shows it: centred, word-wrapped, a
+// line break starting a new line and a word longer than the width broken. Appends at most
+// `maxLines` lines, their tops from `top` on, and returns the number of lines the text takes
+// there (at least one, also for an empty text).
+int breakText(const QString &text, const RowFont &f, bool small, int width, int maxLines, int top,
+              QList<TemplateRowText::Line> &out)
+{
+    width = std::max(1, width);
+    const bool cut = text.size() > kShownChars;
+    const QString shown = cut ? text.left(kShownChars) : text;
+    const QFontMetricsF metrics(f.font);
+    const auto place = [&](const QString &lineText, qreal naturalWidth, int index) {
+        out.append({lineText, QPointF((width - naturalWidth) / 2, top + index * f.lineHeight + f.ascent), small});
+    };
+    // Most names and comments fit on one line with room to spare: no layout needed, and the line
+    // is centred when it is first painted.
+    if (fitsEasily(shown, f, width)) {
+        out.append({shown, QPointF(TemplateRowText::Line::kCentreWhenPainted, top + f.ascent), small});
+        return 1;
+    }
     QTextOption option(Qt::AlignHCenter);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    int y = 0;
-    for (const QString &paragraph : text.split(u'\n')) {
+    int count = 0;
+    bool more = false;
+    const QStringList paragraphs = shown.split(u'\n');
+    for (qsizetype p = 0; p < paragraphs.size() && !more; ++p) {
+        const QString &paragraph = paragraphs.at(p);
         QTextLayout layout(paragraph, f.font);
         layout.setTextOption(option);
         layout.beginLayout();
         int lines = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max(1, width));
-            line.setPosition(QPointF(0, y + lines * f.lineHeight + f.ascent - f.fontAscent));
+            line.setLineWidth(width);
+            if (count == maxLines) {
+                more = true;
+                break;
+            }
+            QString lineText = paragraph.mid(line.textStart(), line.textLength());
+            // The last line that may be shown, when text follows it, ends in "…".
+            const bool last = count == maxLines - 1;
+            if (last && (cut || line.textStart() + line.textLength() < paragraph.size() || p + 1 < paragraphs.size())) {
+                lineText = metrics.elidedText(paragraph.mid(line.textStart()) + kEllipsis, Qt::ElideRight, width);
+                if (!lineText.endsWith(kEllipsis))
+                    lineText = metrics.elidedText(lineText + kEllipsis, Qt::ElideRight, width);
+                more = true;
+            }
+            while (lineText.endsWith(u' '))
+                lineText.chop(1); // trailing blanks take no room in a centred line
+            place(lineText, metrics.horizontalAdvance(lineText), count);
+            ++count;
             ++lines;
+            if (more)
+                break;
         }
         layout.endLayout();
-        if (painter)
-            layout.draw(painter, topLeft);
-        y += std::max(1, lines) * f.lineHeight;
+        if (lines == 0 && count < maxLines)
+            ++count; // an empty paragraph still takes its line
     }
-    return y;
+    return std::max(1, count);
 }
 
-// The comment goes into the same rectangle as the name, below two empty small lines.
-QString commentText(const QString &comment)
+// A row's name and, below it, its comment; a row without a name shows nothing and is one pixel high.
+TemplateRowText rowText(const QString &name, const QString &comment, int width, int percent)
 {
-    return QStringLiteral("\n\n") + comment;
-}
-
-// A row shows its name and, below it, its comment; a row without a name is one pixel high.
-int rowHeightFor(const QString &name, const QString &comment, int width, int percent)
-{
+    TemplateRowText row;
     if (name.isEmpty())
-        return 1;
-    const int h1 = textBlock(name, rowFont(10, percent), width);
-    const int h2 = textBlock(commentText(comment), rowFont(7, percent), width);
-    return std::max(1, h1 + h2 - 10);
+        return row;
+    const RowFont nameFont = rowFont(10, percent);
+    const RowFont commentFont = rowFont(7, percent);
+    const int h1 = breakText(name, nameFont, false, width, kNameLines, 0, row.lines) * nameFont.lineHeight;
+    // The comment goes below two empty small lines, which place it below a one-line name; a name
+    // that wraps pushes it down by its further lines.
+    const int further = h1 - nameFont.lineHeight;
+    const int h2 = (2 + breakText(comment, commentFont, true, width, kCommentLines,
+                                  further + 2 * commentFont.lineHeight, row.lines))
+                   * commentFont.lineHeight;
+    row.height = std::max(1, h1 + h2 - 10);
+    return row;
 }
 
 // Paints a template row: the background (highlighted on the chosen row) and, in the visible
-// column, the name with the comment below it.
+// column, the lines of name and comment as the panel broke them when it filled the list.
 class TemplateRowDelegate : public QStyledItemDelegate
 {
 public:
-    TemplateRowDelegate(const CeapTemplates *templates, bool own, const int *percent, QObject *parent)
-        : QStyledItemDelegate(parent), m_templates(templates), m_own(own), m_percent(percent)
+    TemplateRowDelegate(const CeapTemplates *templates, bool own, QList<TemplateRowText> *rows,
+                        const int *percent, QObject *parent)
+        : QStyledItemDelegate(parent), m_templates(templates), m_own(own), m_rows(rows), m_percent(percent)
     {
     }
 
@@ -125,18 +196,18 @@ public:
         const int chosen = m_own ? m_templates->chosenOwn() : m_templates->chosenPreset();
         painter->save();
         painter->fillRect(option.rect, index.row() == chosen ? kHighlight : kBackground);
-        const QString name = index.siblingAtColumn(1).data().toString();
-        if (index.column() == 0 && !name.isEmpty()) {
+        if (index.column() == 0 && index.row() < m_rows->size()) {
             painter->setClipRect(option.rect, Qt::IntersectClip);
             const RowFont nameFont = rowFont(10, *m_percent);
-            painter->setPen(Qt::black);
-            const int h1 = textBlock(name, nameFont, option.rect.width(), painter, option.rect.topLeft());
-            // The two empty small lines put the comment below a one-line name; a name that wraps
-            // pushes the comment down by its further lines.
-            const int further = std::max(0, h1 - nameFont.lineHeight);
-            painter->setPen(kNavy);
-            textBlock(commentText(index.siblingAtColumn(2).data().toString()), rowFont(7, *m_percent),
-                      option.rect.width(), painter, option.rect.topLeft() + QPoint(0, further));
+            const RowFont commentFont = rowFont(7, *m_percent);
+            for (TemplateRowText::Line &line : (*m_rows)[index.row()].lines) {
+                const RowFont &f = line.small ? commentFont : nameFont;
+                if (line.baseline.x() == TemplateRowText::Line::kCentreWhenPainted)
+                    line.baseline.setX((option.rect.width() - QFontMetricsF(f.font).horizontalAdvance(line.text)) / 2);
+                painter->setFont(f.font);
+                painter->setPen(line.small ? kNavy : QColor(Qt::black));
+                painter->drawText(option.rect.topLeft() + line.baseline, line.text);
+            }
         }
         if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange)) {
             // Once the keyboard is in use, the current row of the focused list is outlined.
@@ -151,8 +222,16 @@ public:
 private:
     const CeapTemplates *m_templates;
     bool m_own;
+    QList<TemplateRowText> *m_rows;
     const int *m_percent;
 };
+
+// A name as a message quotes it: its beginning, when it is longer than a message can show.
+QString quotedName(const QString &name)
+{
+    constexpr qsizetype kMessageChars = 200;
+    return name.size() > kMessageChars ? name.left(kMessageChars) + kEllipsis : name;
+}
 
 } // namespace
 
@@ -253,7 +332,7 @@ QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
     QPalette pal = grid->palette();
     pal.setColor(QPalette::Base, kBackground);
     grid->setPalette(pal);
-    grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, &m_percent, grid));
+    grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, own ? &m_ownRows : &m_presetRows, &m_percent, grid));
     connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { selectRow(grid, row); });
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { applyRow(grid, row); });
     grid->installEventFilter(this);
@@ -263,11 +342,14 @@ QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
 
 void TemplatesPanel::fillGrid(QTableWidget *grid, const QList<CeapTemplate> &rows)
 {
+    // The cells of column 0 and of the name; comment and selection string stay with the
+    // templates, which the painting and the applying read (a file of thousands of templates would
+    // otherwise cost thousands of cells more at every filling).
     grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const CeapTemplate &t = rows.at(r);
-        const QString cells[4] = {t.column0, t.name, t.comment, t.selection};
-        for (int c = 0; c < 4; ++c) {
+        const QString cells[2] = {t.column0, t.name};
+        for (int c = 0; c < 2; ++c) {
             QTableWidgetItem *item = grid->item(r, c);
             if (!item) {
                 item = new QTableWidgetItem;
@@ -283,9 +365,25 @@ void TemplatesPanel::fillGrid(QTableWidget *grid, const QList<CeapTemplate> &row
 void TemplatesPanel::updateRowHeights(QTableWidget *grid)
 {
     const QList<CeapTemplate> &rows = grid == m_presetGrid ? CeapTemplates::presets() : m_templates.own();
+    QList<TemplateRowText> &texts = grid == m_presetGrid ? m_presetRows : m_ownRows;
     const int width = grid->columnWidth(0) - (grid->showGrid() ? 1 : 0);
-    for (int r = 0; r < rows.size() && r < grid->rowCount(); ++r)
-        grid->setRowHeight(r, rowHeightFor(rows.at(r).name, rows.at(r).comment, width, m_percent));
+    texts.clear();
+    texts.reserve(rows.size());
+    QHash<int, int> rowsOfHeight;
+    for (const CeapTemplate &row : rows) {
+        texts.append(rowText(row.name, row.comment, width, m_percent));
+        ++rowsOfHeight[texts.last().height];
+    }
+    // The height most rows have becomes every row's, in one step; only the other rows are then set
+    // one by one, since each such setting costs time in proportion to the rows of the list.
+    int common = 1;
+    for (auto it = rowsOfHeight.cbegin(); it != rowsOfHeight.cend(); ++it)
+        if (it.value() > rowsOfHeight.value(common))
+            common = it.key();
+    grid->verticalHeader()->setDefaultSectionSize(common);
+    for (int r = 0; r < texts.size() && r < grid->rowCount(); ++r)
+        if (texts.at(r).height != common)
+            grid->setRowHeight(r, texts.at(r).height);
 }
 
 void TemplatesPanel::setCreateDialog(NewTemplateDialog *dialog)
@@ -308,14 +406,6 @@ void TemplatesPanel::loadOwnTemplates()
         Dialogs::showFileError(isVisible() ? this : nullptr, result.path, result.reason);
 }
 
-bool TemplatesPanel::saveOwnTemplates(QWidget *owner)
-{
-    const TemplatesFileResult result = m_templates.save();
-    if (!result.ok)
-        Dialogs::showFileError(owner ? owner : (isVisible() ? this : nullptr), result.path, result.reason);
-    return result.ok;
-}
-
 void TemplatesPanel::updateDeleteButton()
 {
     m_deleteButton->setEnabled(m_templates.canDelete());
@@ -325,6 +415,26 @@ void TemplatesPanel::showOwnTemplates()
 {
     fillGrid(m_ownGrid, m_templates.own());
     updateDeleteButton();
+}
+
+void TemplatesPanel::refreshOwnTemplates()
+{
+    // A file that cannot be read now is reported when a change needs it.
+    if (m_templates.refresh().refreshed)
+        showOwnTemplates();
+}
+
+bool TemplatesPanel::addTemplate(const CeapTemplate &row, QWidget *owner)
+{
+    const TemplatesFileResult result = m_templates.create(row);
+    showOwnTemplates();
+    if (result.full) {
+        Dialogs::showWarning(owner ? owner : this, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
+        return false;
+    }
+    if (!result.ok)
+        Dialogs::showFileError(owner ? owner : this, result.path, result.reason);
+    return true;
 }
 
 void TemplatesPanel::selectRow(QTableWidget *grid, int row)
@@ -349,8 +459,9 @@ void TemplatesPanel::createTemplate()
 {
     if (!m_createDialog && !m_createDialogSource)
         return;
+    refreshOwnTemplates();
     if (!m_templates.canCreate()) {
-        Dialogs::showWarning(this, CeapTemplates::fullListText());
+        Dialogs::showWarning(this, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
         return;
     }
     if (!m_createDialog)
@@ -363,7 +474,7 @@ void TemplatesPanel::createTemplate()
 void TemplatesPanel::deleteTemplate()
 {
     if (m_templates.canDelete()) {
-        const QString name = m_templates.own().at(m_templates.chosenOwn()).name;
+        const QString name = quotedName(m_templates.own().at(m_templates.chosenOwn()).name);
         const QString text = QStringLiteral("Сейчас программа УДАЛИТ, выбранный Вами Ваш шаблон.\n\"") + name
                              + QStringLiteral("\"\nВы уверены, что хотите это сделать?");
         if (Dialogs::askConfirmation(this, text)) {
@@ -371,6 +482,10 @@ void TemplatesPanel::deleteTemplate()
             fillGrid(m_ownGrid, m_templates.own());
             if (!result.ok)
                 Dialogs::showFileError(this, result.path, result.reason);
+            else if (result.gone)
+                Dialogs::showWarning(this, QStringLiteral("Шаблона \"%1\" в файле шаблонов уже нет: его удалили в другом "
+                                                          "окне программы. Список шаблонов обновлён.")
+                                               .arg(name));
         }
     }
     updateDeleteButton();
@@ -396,6 +511,12 @@ bool TemplatesPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TemplatesPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshOwnTemplates();
 }
 
 void TemplatesPanel::rememberAnchors()

@@ -6,6 +6,7 @@
 #include "templates/ceaptemplates.h"
 
 #include <QList>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -26,6 +27,19 @@ struct CeapLink {
     std::function<QString()> currentSelection;
     // The current leg's code line without its date.
     std::function<QString()> currentCode;
+};
+
+// A template row as a list shows it: the lines of its name and comment, broken once whenever the
+// list is filled, so that painting only draws them.
+struct TemplateRowText {
+    struct Line {
+        static constexpr qreal kCentreWhenPainted = -1e9;
+        QString text;
+        QPointF baseline; // from the cell's top left corner; x is found at the first painting when so marked
+        bool small = false; // a comment line, else a name line
+    };
+    QList<Line> lines;
+    int height = 1;
 };
 
 class TemplatesPanel : public QWidget
@@ -51,13 +65,15 @@ public:
 
     // Refills the own list from the file; an unreadable file is reported and changes nothing.
     void loadOwnTemplates();
-    // Rewrites the file from the own list; a failure is reported in a box owned by `owner`
-    // (the panel when null). Returns whether the file was written.
-    bool saveOwnTemplates(QWidget *owner = nullptr);
     // Enables "Удалить" when an own template is chosen.
     void updateDeleteButton();
     // Shows the own list again after it was changed from outside (the create dialog).
     void showOwnTemplates();
+    // Reads the file again when another copy of the program changed it, and shows what it holds.
+    void refreshOwnTemplates();
+    // Adds a template named in the create dialog to the file as it is now and shows the list; a
+    // failure is reported in a box owned by `owner`. False when the list is full: nothing was added.
+    bool addTemplate(const CeapTemplate &row, QWidget *owner);
 
     // The percentage the panel was scaled by at creation.
     int scalePercent() const { return m_percent; }
@@ -74,6 +90,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct Anchored {
@@ -103,6 +120,9 @@ private:
     QTableWidget *m_ownGrid = nullptr;
     QPushButton *m_createButton = nullptr;
     QPushButton *m_deleteButton = nullptr;
+
+    QList<TemplateRowText> m_presetRows;
+    QList<TemplateRowText> m_ownRows;
 
     QList<Anchored> m_anchored;
     QSize m_anchorBase;

@@ -1,6 +1,7 @@
 // The composer's rules and text assembly, driven through the same actions as the window's.
 #include "diagnosis/diagnosismodel.h"
 
+#include <QDate>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +38,12 @@ void run(Composer &c, const QStringList &script)
     }
 }
 
+// The date fields' text until the user changes it.
+QString dateDefault()
+{
+    return QStringLiteral("от //%1").arg(QDate::currentDate().year());
+}
+
 QString expectedOutput(const QStringList &lines)
 {
     QString s;
@@ -63,6 +70,8 @@ private slots:
     void clearingFilledTab();
     void rebuildReadsCeapTextAfresh();
     void stageTooltipsAreMultiLine();
+    void catalogueTexts_data();
+    void catalogueTexts();
 };
 
 void TestDiagnosisModel::output_data()
@@ -75,13 +84,13 @@ void TestDiagnosisModel::output_data()
     const QStringList lines1 = {
         "Варикозная болезнь, ухудшение течения.",
         "Варикозное расширение вен правой нижней конечности II стадии, левой нижней конечности II стадии.",
-        "Распространенный варикоз правой нижней конености с рефлюксом по БПВ, МПВ.",
+        "Распространенный варикоз правой нижней конечности с рефлюксом по БПВ, МПВ.",
         "Хроническая венозная недостаточность 2 степени."};
     const QStringList example2 = {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0115", "cbTP0118",
                                   "cbTP0300", "cbTP0709", "cbTP0120=от 12.05.2021", "cbTP0302=на 4 см"};
     const QStringList lines2 = {
         "Острый тромбофлебит варикозных притоков БПВ, ствола БПВ на бедре правой нижней конечности от 12.05.2021.",
-        "Тромб из БПВ переходит на бедренную вену на протяжени на 4 см.",
+        "Тромб из БПВ переходит на бедренную вену на 4 см.",
         "Реканализация отсутствует."};
     const QStringList icdLines = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
                                   "I87.0 — Постфлебитический синдром"};
@@ -145,7 +154,7 @@ void TestDiagnosisModel::output_data()
     QTest::newRow("unticked head silences its group, ticking it again restores it")
         << QStringList{"cbTP0101", "cbTP0104", "cbTP0111", "cbTP0300", "cbTP0302=на 2 см", "cbTP0101", "cbTP0101"}
         << QStringList{"Острый тромбофлебит ствола БПВ.",
-                       "Тромб из БПВ переходит на бедренную вену на протяжени на 2 см."};
+                       "Тромб из БПВ переходит на бедренную вену на 2 см."};
     QTest::newRow("unticked head: nothing of its group")
         << QStringList{"cbTP0101", "cbTP0104", "cbTP0111", "cbTP0300", "cbTP0302=на 2 см", "cbTP0101"}
         << QStringList{};
@@ -156,6 +165,27 @@ void TestDiagnosisModel::output_data()
     QTest::newRow("cleared tab gives nothing, the other tab stays")
         << QStringList{"cbVD0001", "cbVD0101=текст", "cbTP0801", "cbTP0802", "clear:pnVD"}
         << QStringList{"Хроническая посттромботическая окклюзия притоков БПВ."};
+    QTest::newRow("subsiding thrombophlebitis") << QStringList{"cbTP0101", "cbTP0105"}
+                                                << QStringList{"Стихающий тромбофлебит."};
+    QTest::newRow("left leg, widespread varicose veins")
+        << QStringList{"cbVD0901", "cbVD0903"}
+        << QStringList{"Распространенный варикоз левой нижней конечности с рефлюксом по БПВ."};
+    QTest::newRow("the length of the thrombus left at its default adds nothing")
+        << QStringList{"cbTP0101", "cbTP0104", "cbTP0111", "cbTP0300"}
+        << QStringList{"Острый тромбофлебит ствола БПВ.", "Тромб из БПВ переходит на бедренную вену."};
+    QTest::newRow("occlusion rows untick nothing of the thrombophlebitis rows")
+        << QStringList{"cbTP0101", "cbTP0104", "cbTP0111", "cbTP0115", "cbTP0300", "cbTP0302=на 4 см", "cbTP0801",
+                       "cbTP0803", "cbTP0808", "cbTP0809"}
+        << QStringList{"Острый тромбофлебит ствола БПВ на бедре.", "Тромб из БПВ переходит на бедренную вену на 4 см.",
+                       "Хроническая посттромботическая окклюзия притоков и ствола БПВ на голени и бедре правой "
+                       "нижней конечности."};
+    QTest::newRow("thrombophlebitis rows untick nothing of the occlusion rows")
+        << QStringList{"cbTP0801", "cbTP0802", "cbTP0808", "cbTP0101", "cbTP0111", "cbTP0203", "cbTP0116"}
+        << QStringList{" ствола БПВ на голени и бедре.", "Верхушка тромба в БПВ у СФС без перехода на бедренную вену.",
+                       "Хроническая посттромботическая окклюзия притоков БПВ на голени и бедре."};
+    QTest::newRow("occlusion rows still exclude each other")
+        << QStringList{"cbTP0801", "cbTP0802", "cbTP0803", "cbTP0806", "cbTP0807"}
+        << QStringList{"Хроническая посттромботическая окклюзия притоков и ствола БПВ на бедре."};
     QTest::newRow("tabs without a catalogue first in the order change nothing")
         << QStringList{"order:TabSheet6,TabSheet5,tsPT,TabSheet1,TabSheet2,tsTP,tsVD", "cbVD0001", "cbPT0111"}
         << QStringList{" окклюзивный флеботромбоз.", "Варикозная болезнь."};
@@ -252,7 +282,7 @@ void TestDiagnosisModel::marks_data()
     QTest::newRow("ticked but disabled under an unticked head")
         << QStringList{"cbTP0101", "cbTP0104", "cbTP0101"} << QStringList{};
     QTest::newRow("edit at default text, then erased")
-        << QStringList{"cbPT0133=от 1", "cbPT0133=от //2021", "cbPT0133="} << QStringList{};
+        << QStringList{"cbPT0133=от 1", QStringLiteral("cbPT0133=") + dateDefault(), "cbPT0133="} << QStringList{};
     QTest::newRow("edit changed") << QStringList{"cbPT0133=от 1"} << QStringList{"tsPT"};
     QTest::newRow("ICD-10 boxes mark no tab") << QStringList{"cbEnMKB", "cbC0"} << QStringList{};
     QTest::newRow("tab reordering keeps the marks")
@@ -316,7 +346,7 @@ void TestDiagnosisModel::clearingFilledTab()
     run(c, {"cbPT0100", "cbPT0102", "cbPT0133=от 01.06.2021", "cbPT0131"});
     QVERIFY(c.isMarked(QStringLiteral("tsPT")));
     c.clearPanel(QStringLiteral("pnPT"));
-    QCOMPARE(c.item(QStringLiteral("cbPT0133"))->text, QStringLiteral("от //2021"));
+    QCOMPARE(c.item(QStringLiteral("cbPT0133"))->text, dateDefault());
     QVERIFY(c.item(QStringLiteral("cbPT0119"))->checked);
     for (const char *n : {"cbPT0100", "cbPT0102", "cbPT0131"})
         QVERIFY(!c.item(n)->checked);
@@ -347,6 +377,46 @@ void TestDiagnosisModel::stageTooltipsAreMultiLine()
                 QVERIFY(lines.at(2).endsWith(u' '));
             }
         }
+    }
+}
+
+void TestDiagnosisModel::catalogueTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field"); // "caption", "keyword" (the phrase and parent) or "hint"
+    QTest::addColumn<QString>("text");
+    QTest::newRow("right leg phrase") << "cbVD0601" << "keyword"
+                                      << "Распространенный варикоз правой нижней конечности с рефлюксом по";
+    QTest::newRow("left leg phrase") << "cbVD0901" << "keyword"
+                                     << "Распространенный варикоз левой нижней конечности с рефлюксом по";
+    QTest::newRow("subsiding phase phrase") << "cbTP0105" << "keyword" << "Стихающий тромбофлебит";
+    QTest::newRow("thrombus passing into the femoral vein")
+        << "cbTP0300" << "keyword" << "Тромб из БПВ переходит на бедренную вену~cbTP0111";
+    QTest::newRow("segmental caption") << "cbVD0401" << "caption" << "Внутрикожный и сегментарный варикоз без рефлюксов.";
+    QTest::newRow("perforator caption") << "cbVD0608" << "caption" << "с рефлюксом по перфорантным венам";
+    QTest::newRow("degree 2 hint")
+        << "cbVD1004" << "hint"
+        << "Стойкий отек, гипер- или гипопигментация, липодерматосклероз (фибредема), дерматит, экзема.";
+    QTest::newRow("thrombophlebitis date") << "cbTP0120" << "caption" << dateDefault();
+    QTest::newRow("phlebothrombosis date") << "cbPT0133" << "caption" << dateDefault();
+}
+
+// The texts that go into the record or are shown beside the items, as the doctor should read them.
+void TestDiagnosisModel::catalogueTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    const DiagnosisCatalogue::Item *found = nullptr;
+    for (const auto &p : DiagnosisCatalogue::panels())
+        for (const auto &i : p.items)
+            if (i.name == name)
+                found = &i;
+    QVERIFY(found);
+    QCOMPARE(field == "caption" ? found->caption : field == "keyword" ? found->keyword : found->hint, text);
+    if (found->kind == DiagnosisCatalogue::Kind::LineEdit) { // an edit starts with its caption
+        Composer c([] { return kCeap; });
+        QCOMPARE(c.item(name)->text, text);
     }
 }
 

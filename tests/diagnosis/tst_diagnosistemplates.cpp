@@ -1,11 +1,15 @@
 // Template files of the composer's tabs: their lines, numbering, listing and applying.
 #include "common/textfile.h"
 #include "diagnosis/diagnosistemplates.h"
+#include "testutil/noreadrights.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using Diagnosis::Composer;
 
@@ -62,6 +66,12 @@ private slots:
     void apply();
     void applyRunsEachChangeThroughTheRules();
     void unreadableFileChangesNothing();
+    void unreadableFileIsListed();
+    void unsavableTextNamesTheCharacters_data();
+    void unsavableTextNamesTheCharacters();
+    void twoCopiesKeepEveryTemplate_data();
+    void twoCopiesKeepEveryTemplate();
+    void twoProcessesSavingAtOnce();
 };
 
 void TestDiagnosisTemplates::fileLines_data()
@@ -299,6 +309,144 @@ void TestDiagnosisTemplates::unreadableFileChangesNothing()
     QVERIFY(!DiagnosisTemplates::applyFile(c, "pnVD", dir.filePath("pnVD001.ftm"), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(c.output(), before);
+}
+
+// A template file that cannot be read is listed under its file name, with the reason, and can be
+// deleted; applying it fails with the reason.
+void TestDiagnosisTemplates::unreadableFileIsListed()
+{
+    QTemporaryDir dir;
+    QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"читается", "cbVD0001"}));
+    QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"не читается", "cbVD0001"}));
+    Composer c([] { return kCeap; });
+    NoReadRights noRights(dir.path(), dir.filePath("pnVD002.ftm"));
+    const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
+    QCOMPARE(names(list), (QStringList{"pnVD002", "читается"}));
+    QVERIFY(!list.at(0).error.isEmpty());
+    QVERIFY(list.at(1).error.isEmpty());
+    QString error;
+    QCOMPARE(DiagnosisTemplates::applyEntry(c, "pnVD", list.at(0), &error), DiagnosisTemplates::EntryResult::Failed);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!c.item("cbVD0001")->checked);
+    QCOMPARE(DiagnosisTemplates::remove(list.at(0)), DiagnosisTemplates::EntryResult::Done);
+    QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnVD")), QStringList{"читается"});
+}
+
+void TestDiagnosisTemplates::unsavableTextNamesTheCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("mentions"); // empty: the template can be saved
+    QTest::newRow("all in the code page") << "Варикоз — № 1" << QStringList{"cbVD0101=«текст»"} << QStringList{};
+    QTest::newRow("in the name") << "шаблон ✓" << QStringList{} << QStringList{"имени", "«✓»"};
+    QTest::newRow("in the free text") << "шаблон" << QStringList{"cbVD0101=α-блокатор, β"}
+                                      << QStringList{"тексте", "«α», «β»"};
+    QTest::newRow("in both") << "≥" << QStringList{"cbVD0101=≤"} << QStringList{"имени", "«≥»", "тексте", "«≤»"};
+}
+
+void TestDiagnosisTemplates::unsavableTextNamesTheCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, mentions);
+    Composer c([] { return kCeap; });
+    run(c, script);
+    const QString text = DiagnosisTemplates::unsavableText(*c.panel("pnVD"), name);
+    QCOMPARE(text.isEmpty(), mentions.isEmpty());
+    for (const QString &m : mentions)
+        QVERIFY2(text.contains(m), qPrintable(text));
+    QTemporaryDir dir;
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), name),
+             mentions.isEmpty() ? DiagnosisTemplates::SaveResult::Saved : DiagnosisTemplates::SaveResult::NotEncodable);
+}
+
+void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate_data()
+{
+    // Steps of two copies A and B of the program on one folder, each with the list it last read:
+    // "A~" A reads its list; "A+X" A saves a template named X; "A-X" A deletes X from its list;
+    // "A*X" A applies X from its list. " changed": the file no longer holds that template.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("left"); // the templates in the folder at the end
+    QTest::newRow("saved in each copy") << QStringList{"A~", "B~", "B+B1", "A+A1"} << QStringList{"A1", "B1"};
+    QTest::newRow("deleting keeps what the other copy saved")
+        << QStringList{"A+X", "A~", "B+Y", "A-X"} << QStringList{"Y"};
+    QTest::newRow("deleted in both copies") << QStringList{"A+X", "A~", "B~", "B-X", "A-X changed"} << QStringList{};
+    QTest::newRow("a number taken again is not deleted through an old list")
+        << QStringList{"A+X", "A~", "B~", "B-X", "B+Y", "A-X changed"} << QStringList{"Y"};
+    QTest::newRow("a number taken again is not applied through an old list")
+        << QStringList{"A+X", "A~", "B~", "B-X", "B+Y", "A*X changed", "A~", "A*Y"} << QStringList{"Y"};
+}
+
+// Two copies of the program never lose, bring back or mistake a template of the other.
+void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, left);
+    QTemporaryDir dir;
+    Composer source([] { return kCeap; });
+    QHash<QChar, QList<DiagnosisTemplate>> lists;
+    for (const QString &step : steps) {
+        const QChar copy = step.at(0);
+        const QChar action = step.at(1);
+        const QString name = step.mid(2).section(u' ', 0, 0);
+        const bool changed = step.endsWith(QStringLiteral(" changed"));
+        const auto entry = [&]() -> DiagnosisTemplate {
+            for (const DiagnosisTemplate &t : lists.value(copy))
+                if (t.name == name)
+                    return t;
+            qFatal("no entry %s", qPrintable(step));
+        };
+        if (action == u'~') {
+            lists[copy] = DiagnosisTemplates::readList(dir.path(), "pnVD");
+        } else if (action == u'+') {
+            // every template ticks a box, so that applying shows whether anything was applied
+            source.clearPanel("pnVD");
+            source.click("cbVD0001");
+            QCOMPARE(DiagnosisTemplates::save(dir.path(), *source.panel("pnVD"), name), DiagnosisTemplates::SaveResult::Saved);
+        } else if (action == u'-') {
+            QCOMPARE(DiagnosisTemplates::remove(entry()), changed ? DiagnosisTemplates::EntryResult::Changed
+                                                                  : DiagnosisTemplates::EntryResult::Done);
+        } else if (action == u'*') {
+            Composer target([] { return kCeap; });
+            QCOMPARE(DiagnosisTemplates::applyEntry(target, "pnVD", entry()),
+                     changed ? DiagnosisTemplates::EntryResult::Changed : DiagnosisTemplates::EntryResult::Done);
+            QCOMPARE(target.item("cbVD0001")->checked, !changed);
+        }
+    }
+    QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnVD")), left);
+}
+
+// Two processes saving at the same moment: every template of both is kept, each in a file of its own.
+void TestDiagnosisTemplates::twoProcessesSavingAtOnce()
+{
+    QTemporaryDir dir;
+    constexpr int kEach = 20;
+    const auto saveAll = [&dir](const QString &prefix) {
+        Composer c([] { return kCeap; });
+        bool ok = true;
+        for (int i = 0; i < kEach; ++i)
+            ok = DiagnosisTemplates::save(dir.path(), *c.panel("pnTP"), prefix + QString::number(i))
+                     == DiagnosisTemplates::SaveResult::Saved
+                 && ok;
+        return ok;
+    };
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0)
+        _exit(saveAll(QStringLiteral("child ")) ? 0 : 1);
+    const bool parentOk = saveAll(QStringLiteral("parent "));
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(parentOk);
+    QStringList got = names(DiagnosisTemplates::readList(dir.path(), "pnTP"));
+    got.sort();
+    QStringList expected;
+    for (int i = 0; i < kEach; ++i)
+        expected << QStringLiteral("child %1").arg(i) << QStringLiteral("parent %1").arg(i);
+    expected.sort();
+    QCOMPARE(got, expected);
+    QCOMPARE(QDir(dir.path()).entryList({"pnTP*"}, QDir::Files).size(), 2 * kEach); // no temporary file left
 }
 
 QTEST_GUILESS_MAIN(TestDiagnosisTemplates)

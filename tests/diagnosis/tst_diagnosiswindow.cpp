@@ -5,9 +5,11 @@
 #include "diagnosis/diagnosiswindow.h"
 #include <QAbstractButton>
 #include "testutil/modal.h"
+#include "testutil/noreadrights.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
@@ -100,11 +102,11 @@ struct Window {
 const QStringList kExample1 = {"Варикозная болезнь, ухудшение течения.",
                                "Варикозное расширение вен правой нижней конечности II стадии, левой нижней "
                                "конечности II стадии.",
-                               "Распространенный варикоз правой нижней конености с рефлюксом по БПВ, МПВ.",
+                               "Распространенный варикоз правой нижней конечности с рефлюксом по БПВ, МПВ.",
                                "Хроническая венозная недостаточность 2 степени."};
 const QStringList kExample2 = {"Острый тромбофлебит варикозных притоков БПВ, ствола БПВ на бедре правой нижней "
                                "конечности от 12.05.2021.",
-                               "Тромб из БПВ переходит на бедренную вену на протяжени на 4 см.",
+                               "Тромб из БПВ переходит на бедренную вену на 4 см.",
                                "Реканализация отсутствует."};
 
 void fillExamples(Window &w)
@@ -144,6 +146,11 @@ private slots:
     void failedSaveKeepsTheList();
     void textOutsideCodePageIsReported();
     void unreadableTemplateChangesNothing();
+    void unsavableNameIsOfferedAgain_data();
+    void unsavableNameIsOfferedAgain();
+    void unreadableTemplateIsReportedAndCanBeDeleted();
+    void templateDeletedInTheOtherCopy_data();
+    void templateDeletedInTheOtherCopy();
 };
 
 void TestDiagnosisWindow::layoutAndStartState()
@@ -296,7 +303,7 @@ void TestDiagnosisWindow::alwaysTickedBoxAndClearing()
     QVERIFY(!w.get<QCheckBox>("cbPT0100")->isChecked());
     QCOMPARE(w.get<QLineEdit>("cbPT0106")->text(), QStringLiteral("()"));
     QVERIFY(!w.get<QLineEdit>("cbPT0106")->isEnabled());
-    QCOMPARE(w.get<QLineEdit>("cbPT0133")->text(), QStringLiteral("от //2021"));
+    QCOMPARE(w.get<QLineEdit>("cbPT0133")->text(), QStringLiteral("от //%1").arg(QDate::currentDate().year()));
 }
 
 void TestDiagnosisWindow::templateRoundTrip()
@@ -463,6 +470,109 @@ void TestDiagnosisWindow::unreadableTemplateChangesNothing()
     QTRY_VERIFY(answer->seen);
     QVERIFY(!w.get<QCheckBox>("cbTP0101")->isChecked());
     QCOMPARE(w.entries("TP"), QStringList{"шаблон"});
+}
+
+void TestDiagnosisWindow::unsavableNameIsOfferedAgain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("freeText");
+    QTest::addColumn<QString>("named"); // the characters the warning names
+    QTest::newRow("in the name") << "шаблон ✓" << "" << "«✓»";
+    QTest::newRow("in the free text") << "шаблон" << "α-блокатор" << "«α»";
+}
+
+// The warning names the characters the template file cannot hold, and the next "Создать" offers
+// the name as it was typed.
+void TestDiagnosisWindow::unsavableNameIsOfferedAgain()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, freeText);
+    QFETCH(QString, named);
+    QTemporaryDir dir;
+    Window w(dir.path());
+    auto *memo = w.get<QPlainTextEdit>("cbVD0101");
+    memo->setPlainText(freeText);
+    auto warning = answerNextBox(QMessageBox::Ok);
+    w.create("VD", name);
+    QTRY_VERIFY(warning->seen);
+    QVERIFY2(warning->text.contains(named), qPrintable(warning->text));
+    QVERIFY(w.entries("VD").isEmpty());
+
+    memo->setPlainText(QStringLiteral("бета-блокатор"));
+    QString offered;
+    onNextModal([&offered](QWidget *d) {
+        auto *dialog = qobject_cast<QInputDialog *>(d);
+        offered = dialog->textValue();
+        dialog->setTextValue(QString(offered).remove(QStringLiteral(" ✓")));
+        dialog->accept();
+    });
+    w.get<QPushButton>("btCreateVD")->click();
+    QCOMPARE(offered, name);
+    QCOMPARE(w.entries("VD"), QStringList{"шаблон"});
+    w.create("VD", "второй"); // and then no more: the next name box opens empty
+    QCOMPARE(w.entries("VD"), (QStringList{"второй", "шаблон"}));
+}
+
+// A template file that cannot be read is reported by name when the window reads the lists, is
+// listed under its file name and can be deleted.
+void TestDiagnosisWindow::unreadableTemplateIsReportedAndCanBeDeleted()
+{
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("pnTP002.ftm");
+    QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnTP001.ftm"), {"первый", "cbTP0101"}));
+    QVERIFY(TextFile::writeLines(path, {"второй", "cbTP0101"}));
+    NoReadRights noRights(dir.path(), path);
+    auto report = answerNextBox(QMessageBox::Ok);
+    Window w(dir.path());
+    QVERIFY(report->seen);
+    QVERIFY2(report->text.contains(QDir::toNativeSeparators(path)), qPrintable(report->text));
+    QCOMPARE(w.entries("TP"), (QStringList{"pnTP002", "первый"}));
+
+    w.list("TP")->setCurrentRow(0);
+    auto yes = answerNextBox(QMessageBox::Yes);
+    w.get<QPushButton>("btDelTP")->click();
+    QVERIFY(yes->seen);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(w.entries("TP"), QStringList{"первый"});
+}
+
+void TestDiagnosisWindow::templateDeletedInTheOtherCopy_data()
+{
+    QTest::addColumn<bool>("deleting"); // else applying
+    QTest::newRow("applying") << false;
+    QTest::newRow("deleting") << true;
+}
+
+// The other copy of the program deleted the template and saved a new one under its number: the
+// old list neither applies nor deletes the new one, says so and is read again.
+void TestDiagnosisWindow::templateDeletedInTheOtherCopy()
+{
+    QFETCH(bool, deleting);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("pnVD001.ftm");
+    QVERIFY(TextFile::writeLines(path, {"старый", "cbVD0001"}));
+    Window w(dir.path());
+    QCOMPARE(w.entries("VD"), QStringList{"старый"});
+    QVERIFY(QFile::remove(path));
+    QVERIFY(TextFile::writeLines(path, {"новый", "cbVD1001"}));
+
+    w.list("VD")->setCurrentRow(0);
+    std::shared_ptr<ModalAnswer> warning;
+    if (deleting) {
+        onNextModal([&warning](QWidget *box) {
+            warning = answerNextBox(QMessageBox::Ok);
+            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+        });
+        w.get<QPushButton>("btDelVD")->click();
+    } else {
+        warning = answerNextBox(QMessageBox::Ok);
+        w.doubleClickList("VD");
+    }
+    QTRY_VERIFY(warning && warning->seen);
+    QVERIFY2(warning->text.contains(QStringLiteral("\"старый\"")), qPrintable(warning->text));
+    QCOMPARE(w.entries("VD"), QStringList{"новый"});
+    QVERIFY(QFile::exists(path));
+    QVERIFY(!w.get<QCheckBox>("cbVD1001")->isChecked());
 }
 
 QTEST_MAIN(TestDiagnosisWindow)

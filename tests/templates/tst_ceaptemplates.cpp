@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestCeapTemplates : public QObject
 {
@@ -28,6 +30,11 @@ private slots:
     void unwritableTargetKeepsChangeInMemory();
     void failedWriteLeavesOldContent();
     void limitOfOwnTemplates();
+    void fullListMessage_data();
+    void fullListMessage();
+    void twoCopiesKeepEveryTemplate_data();
+    void twoCopiesKeepEveryTemplate();
+    void twoProcessesCreatingAtOnce();
     void unsavableText_data();
     void unsavableText();
     void lineBreakInACellKeepsTheFormat();
@@ -259,37 +266,58 @@ void TestCeapTemplates::firstTemplateGivesFourLines()
 
 void TestCeapTemplates::deleting_data()
 {
+    QTest::addColumn<bool>("createdHere"); // created in this session behind the hidden empty row, else read from the file
     QTest::addColumn<QStringList>("start");
-    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("chosen"); // among the templates
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<bool>("canDeleteAfter");
-    QTest::newRow("the only one") << QStringList{"A"} << 0 << QStringList{} << false;
-    QTest::newRow("the middle of three") << QStringList{"A", "B", "C"} << 1 << QStringList{"A", "C"} << true;
-    QTest::newRow("the first of three") << QStringList{"A", "B", "C"} << 0 << QStringList{"B", "C"} << true;
-    QTest::newRow("the last of three") << QStringList{"A", "B", "C"} << 2 << QStringList{"A", "B"} << false;
-    QTest::newRow("one of two namesakes") << QStringList{"A", "A"} << 1 << QStringList{"A"} << false;
+    for (const bool createdHere : {false, true}) {
+        const char *from = createdHere ? "created here: " : "from the file: ";
+        QTest::addRow("%sthe only one", from) << createdHere << QStringList{"A"} << 0 << QStringList{} << false;
+        QTest::addRow("%sthe middle of three", from) << createdHere << QStringList{"A", "B", "C"} << 1
+                                                     << QStringList{"A", "C"} << true;
+        QTest::addRow("%sthe first of three", from) << createdHere << QStringList{"A", "B", "C"} << 0
+                                                    << QStringList{"B", "C"} << true;
+        QTest::addRow("%sthe last of three", from) << createdHere << QStringList{"A", "B", "C"} << 2
+                                                   << QStringList{"A", "B"} << false;
+        QTest::addRow("%sone of two namesakes", from) << createdHere << QStringList{"A", "A"} << 1 << QStringList{"A"}
+                                                      << false;
+    }
 }
 
-// Deleting saves, reads the file back and keeps the highlight on the same row number.
+// Deleting saves and leaves the list as the file gives it back, the highlight on the row that took
+// the deleted one's place, whether the list came from the file or was created in this session.
 void TestCeapTemplates::deleting()
 {
+    QFETCH(bool, createdHere);
     QFETCH(QStringList, start);
     QFETCH(int, chosen);
     QFETCH(QStringList, left);
     QFETCH(bool, canDeleteAfter);
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
-    QStringList file;
-    for (const QString &n : start)
-        file << QString() << n << QStringLiteral("C ") + n << QStringLiteral("Panel8@cb") + n + u' ';
-    writeFile(t.filePath(), lines(file));
-    t.load();
-    t.chooseOwn(chosen);
+    if (createdHere) {
+        t.load();
+        for (const QString &n : start)
+            QVERIFY(t.create(CeapTemplate{QString(), n, QStringLiteral("C ") + n, QStringLiteral("Panel8@cb") + n + u' '}).ok);
+        t.chooseOwn(chosen + 1); // behind the hidden empty row
+    } else {
+        QStringList file;
+        for (const QString &n : start)
+            file << QString() << n << QStringLiteral("C ") + n << QStringLiteral("Panel8@cb") + n + u' ';
+        writeFile(t.filePath(), lines(file));
+        t.load();
+        t.chooseOwn(chosen);
+    }
     QVERIFY(t.canDelete());
-    QVERIFY(t.deleteChosen().ok);
+    const TemplatesFileResult r = t.deleteChosen();
+    QVERIFY(r.ok);
+    QVERIFY(!r.gone);
     QCOMPARE(names(t), left);
     QCOMPARE(t.chosenOwn(), chosen);
     QCOMPARE(t.canDelete(), canDeleteAfter);
+    if (canDeleteAfter)
+        QCOMPARE(t.own().at(chosen).name, start.at(chosen + 1));
     QVERIFY(!t.own().isEmpty());
     if (left.isEmpty()) {
         QCOMPARE(QFileInfo(t.filePath()).size(), 0);
@@ -336,7 +364,8 @@ void TestCeapTemplates::unwritableTargetKeepsChangeInMemory()
     r = t.deleteChosen();
     QVERIFY(!r.ok);
     QCOMPARE(names(t), QStringList{"B"}); // a deleted one leaves the list
-    QCOMPARE(t.chosenOwn(), 1);
+    QCOMPARE(t.chosenOwn(), 0);            // and the one that took its place is chosen
+    QVERIFY(t.canDelete());
     QVERIFY(QFileInfo(t.filePath()).isDir());
 }
 
@@ -400,6 +429,148 @@ void TestCeapTemplates::limitOfOwnTemplates()
     t.chooseOwn(3);
     QVERIFY(t.deleteChosen().ok);
     QVERIFY(t.canCreate());
+}
+
+void TestCeapTemplates::fullListMessage_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("mentions");
+    QTest::addColumn<bool>("makeRoom"); // delete as many as the message says, then create
+    QTest::newRow("full") << 256 << QStringList{"уже 256 шаблонов", "хотя бы один"} << true;
+    QTest::newRow("one over") << 257 << QStringList{"257 шаблонов", "не больше 256", "не меньше 2 ненужных шаблонов"}
+                              << true;
+    QTest::newRow("300") << 300 << QStringList{"300 шаблонов", "не больше 256", "не меньше 45 ненужных шаблонов"}
+                         << false;
+    QTest::newRow("301") << 301 << QStringList{"301 шаблон,", "не меньше 46 ненужных шаблонов"} << false;
+    QTest::newRow("302") << 302 << QStringList{"302 шаблона,", "не меньше 47"} << false;
+    QTest::newRow("276") << 276 << QStringList{"276 шаблонов", "не меньше 21 ненужного шаблона"} << false;
+}
+
+// The message says how many templates the list holds, how many it takes and how many must go;
+// deleting that many makes room.
+void TestCeapTemplates::fullListMessage()
+{
+    QFETCH(int, count);
+    QFETCH(QStringList, mentions);
+    QFETCH(bool, makeRoom);
+    const QString text = CeapTemplates::fullListText(count);
+    for (const QString &m : mentions)
+        QVERIFY2(text.contains(m), qPrintable(text));
+    if (!makeRoom)
+        return;
+
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    writeFile(t.filePath(), manyTemplates(count));
+    QVERIFY(t.load().ok);
+    QCOMPARE(t.create(ownTemplate(QStringLiteral("Лишний"))).full, true);
+    QCOMPARE(t.ownTemplateCount(), count);
+    for (int excess = count - CeapTemplates::MaxOwnTemplates + 1; excess > 0; --excess) {
+        QVERIFY(!t.canCreate());
+        t.chooseOwn(0);
+        QVERIFY(t.deleteChosen().ok);
+    }
+    const TemplatesFileResult r = t.create(ownTemplate(QStringLiteral("Новый")));
+    QVERIFY(r.ok);
+    QVERIFY(!r.full);
+    QCOMPARE(t.ownTemplateCount(), CeapTemplates::MaxOwnTemplates);
+}
+
+void TestCeapTemplates::twoCopiesKeepEveryTemplate_data()
+{
+    // Steps of two copies A and B of the program on one folder: "A+X" A creates X; "A-X" A chooses
+    // X in its list as it shows it and deletes it ("A-X gone": it is no longer in the file);
+    // "A^X" A chooses X; "A-" A deletes what it chose; "A~" A shows its panel again.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("file"); // the templates of the file at the end
+    QTest::newRow("created in each copy") << QStringList{"B+BBB", "A+AAA"} << QStringList{"BBB", "AAA"};
+    QTest::newRow("created in turns") << QStringList{"A+1", "B+2", "A+3", "B+4"} << QStringList{"1", "2", "3", "4"};
+    QTest::newRow("a deleted template does not come back")
+        << QStringList{"A+X", "B+Y", "A-X", "B+Z"} << QStringList{"Y", "Z"};
+    QTest::newRow("deleting keeps what the other copy created")
+        << QStringList{"A+X", "B~", "A+Y", "B-X"} << QStringList{"Y"};
+    QTest::newRow("deleted in both copies") << QStringList{"A+X", "B+Y", "B-X", "A-X gone", "A+Z"}
+                                            << QStringList{"Y", "Z"};
+    QTest::newRow("the chosen template is deleted wherever it moved")
+        << QStringList{"A+X", "A+Y", "A+Z", "A^Y", "B~", "B-X", "A-"} << QStringList{"Z"};
+    QTest::newRow("namesakes: one of them goes")
+        << QStringList{"A+X", "A+X", "B~", "B-X", "A-X", "A+W"} << QStringList{"W"};
+}
+
+// Two copies of the program never lose or bring back a template: each change starts from the file.
+void TestCeapTemplates::twoCopiesKeepEveryTemplate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, file);
+    QTemporaryDir dir;
+    CeapTemplates a(dir.path());
+    CeapTemplates b(dir.path());
+    a.load();
+    b.load();
+    for (const QString &step : steps) {
+        CeapTemplates &copy = step.startsWith(u'A') ? a : b;
+        const QChar action = step.at(1);
+        const QString name = step.mid(2).section(u' ', 0, 0);
+        if (action == u'+') {
+            const TemplatesFileResult r = copy.create(ownTemplate(name));
+            QVERIFY2(r.ok && !r.full, qPrintable(step));
+        } else if (action == u'~') {
+            QVERIFY(copy.refresh().ok);
+        } else if (action == u'^' || (action == u'-' && !name.isEmpty())) {
+            qsizetype row = -1;
+            for (qsizetype r = 0; r < copy.own().size() && row < 0; ++r)
+                if (copy.own().at(r).name == name)
+                    row = r;
+            QVERIFY2(row >= 0, qPrintable(step));
+            copy.chooseOwn(int(row));
+        }
+        if (action == u'-') {
+            const TemplatesFileResult r = copy.deleteChosen();
+            QVERIFY2(r.ok, qPrintable(step));
+            QCOMPARE(r.gone, step.endsWith(QStringLiteral(" gone")));
+        }
+    }
+    CeapTemplates fresh(dir.path());
+    QVERIFY(fresh.load().ok);
+    QCOMPARE(names(fresh), file);
+    for (CeapTemplates *copy : {&a, &b}) {
+        copy->refresh();
+        QCOMPARE(names(*copy), file);
+    }
+}
+
+// Two processes creating at the same moment: every template of both ends up in the file.
+void TestCeapTemplates::twoProcessesCreatingAtOnce()
+{
+    QTemporaryDir dir;
+    constexpr int kEach = 20;
+    const auto createAll = [&dir](const QString &prefix) {
+        CeapTemplates t(dir.path());
+        t.load();
+        bool ok = true;
+        for (int i = 0; i < kEach; ++i)
+            ok = t.create(ownTemplate(prefix + QString::number(i))).ok && ok;
+        return ok;
+    };
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0)
+        _exit(createAll(QStringLiteral("child ")) ? 0 : 1);
+    const bool parentOk = createAll(QStringLiteral("parent "));
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QVERIFY(parentOk);
+    CeapTemplates t(dir.path());
+    QVERIFY(t.load().ok);
+    QStringList got = names(t);
+    QCOMPARE(got.size(), 2 * kEach);
+    got.sort();
+    QStringList expected;
+    for (int i = 0; i < kEach; ++i)
+        expected << QStringLiteral("child %1").arg(i) << QStringLiteral("parent %1").arg(i);
+    expected.sort();
+    QCOMPARE(got, expected);
 }
 
 void TestCeapTemplates::unsavableText_data()

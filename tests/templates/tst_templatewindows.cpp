@@ -37,6 +37,11 @@ private slots:
     void deleteAsksFirst();
     void unwritableFileIsReported();
     void fullListRefusesCreate();
+    void deletingKeepsTheHighlightInPlace_data();
+    void deletingKeepsTheHighlightInPlace();
+    void overFullListTellsHowManyToDelete();
+    void longTextsAreShownShort();
+    void twoPanelsOnOneFolder();
 };
 
 namespace {
@@ -101,6 +106,26 @@ void clickRow(QTableWidget *grid, int row, bool twice = false)
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     if (twice)
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Names a new template in the create dialog and presses OK.
+void createNamed(TemplatesPanel &panel, const QString &name)
+{
+    onNextModal([name](QWidget *w) {
+        child<QLineEdit>(w, "Edit1")->insert(name);
+        child<QPushButton>(w, "BitBtn1")->click();
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+}
+
+// The rows painted highlighted.
+QList<int> highlightedRows(QTableWidget *grid)
+{
+    QList<int> rows;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->rowHeight(r) > 1 && pixelOfRow(grid, r) == QColor(214, 237, 254))
+            rows << r;
+    return rows;
 }
 
 QStringList visibleNames(QTableWidget *grid)
@@ -467,10 +492,157 @@ void TestTemplateWindows::fullListRefusesCreate()
     auto full = answerNextBox(QMessageBox::Ok);
     child<QPushButton>(&panel, "btCreateVD")->click();
     QVERIFY(full->seen);
-    QCOMPARE(full->text, CeapTemplates::fullListText());
+    QCOMPARE(full->text, CeapTemplates::fullListText(CeapTemplates::MaxOwnTemplates));
     QVERIFY(full->text.contains(QStringLiteral("256")));
     QCOMPARE(fx.content(), before);
     QCOMPARE(child<QTableWidget>(&panel, "sgMyTampl")->rowCount(), CeapTemplates::MaxOwnTemplates);
+}
+
+void TestTemplateWindows::deletingKeepsTheHighlightInPlace_data()
+{
+    QTest::addColumn<bool>("createdHere"); // else read from the file at start
+    QTest::newRow("templates from the file") << false;
+    QTest::newRow("templates created in this session") << true;
+}
+
+// After a deletion the template that took the deleted one's place is highlighted and can be deleted.
+void TestTemplateWindows::deletingKeepsTheHighlightInPlace()
+{
+    QFETCH(bool, createdHere);
+    Fixture fx;
+    if (!createdHere)
+        fx.write(templatesFile({"A", "B", "C"}));
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    if (createdHere) {
+        for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+            createNamed(panel, name);
+    }
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    auto *del = child<QPushButton>(&panel, "btDelVD");
+    QCOMPARE(visibleNames(own), (QStringList{"A", "B", "C"}));
+    for (int r = 0; r < own->rowCount(); ++r)
+        if (own->item(r, 1)->text() == QStringLiteral("B"))
+            clickRow(own, r);
+    auto yes = answerNextBox(QMessageBox::Yes);
+    del->click();
+    QVERIFY(yes->seen);
+    QCOMPARE(visibleNames(own), (QStringList{"A", "C"}));
+    const QList<int> lit = highlightedRows(own);
+    QCOMPARE(lit.size(), 1);
+    QCOMPARE(own->item(lit.first(), 1)->text(), QStringLiteral("C"));
+    QVERIFY(del->isEnabled());
+}
+
+// An over-full list says how many templates it holds and how many must go; after that many
+// deletions "Создать" opens the dialog again.
+void TestTemplateWindows::overFullListTellsHowManyToDelete()
+{
+    Fixture fx;
+    QStringList names;
+    for (int i = 0; i < CeapTemplates::MaxOwnTemplates + 2; ++i)
+        names << QStringLiteral("T%1").arg(i);
+    fx.write(templatesFile(names));
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto full = answerNextBox(QMessageBox::Ok);
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QVERIFY(full->seen);
+    QVERIFY2(full->text.contains(QStringLiteral("258 шаблонов")), qPrintable(full->text));
+    QVERIFY2(full->text.contains(QStringLiteral("не меньше 3 ")), qPrintable(full->text));
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    for (int i = 0; i < 3; ++i) {
+        clickRow(own, 0);
+        auto yes = answerNextBox(QMessageBox::Yes);
+        child<QPushButton>(&panel, "btDelVD")->click();
+        QVERIFY(yes->seen);
+    }
+    createNamed(panel, QStringLiteral("Новый"));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(visibleNames(own).size(), CeapTemplates::MaxOwnTemplates);
+    QCOMPARE(visibleNames(own).last(), QStringLiteral("Новый"));
+}
+
+// Names and comments far longer than a row can show take a few lines; the file keeps them whole.
+void TestTemplateWindows::longTextsAreShownShort()
+{
+    Fixture fx;
+    const QString hugeName = QString(100000, u'Ж');
+    const QString hugeComment = QStringLiteral("C2,3 ").repeated(100000);
+    const QString longText = QStringLiteral("Очень длинное название шаблона ").repeated(10);
+    const QStringList kept{"", hugeName, hugeComment, "Panel8@cbC2 ", "", longText, longText, "Panel8@cbC3 "};
+    fx.write(lines(kept + QStringList{"", "Короткий", "C2", "S "}));
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    QCOMPARE(own->rowHeight(0), own->rowHeight(1)); // both at the bound
+    QVERIFY(own->rowHeight(0) < own->viewport()->height());
+    QVERIFY(own->rowHeight(2) < own->rowHeight(1));
+
+    clickRow(own, 0);
+    auto no = answerNextBox(QMessageBox::No);
+    child<QPushButton>(&panel, "btDelVD")->click();
+    QVERIFY(no->seen);
+    QVERIFY(no->text.size() < 1000);
+    QVERIFY(no->text.contains(QStringLiteral("ЖЖЖ…")));
+
+    clickRow(own, 2);
+    auto yes = answerNextBox(QMessageBox::Yes);
+    child<QPushButton>(&panel, "btDelVD")->click();
+    QVERIFY(yes->seen);
+    QCOMPARE(fx.content(), lines(kept));
+}
+
+// Two copies of the program on one folder: a panel shown again lists what the other copy saved,
+// and deleting a template the other copy deleted already says so.
+void TestTemplateWindows::twoPanelsOnOneFolder()
+{
+    Fixture fx;
+    fx.write(templatesFile({"A", "B"}));
+    TemplatesPanel first(fx.dir.path(), fx.link());
+    TemplatesPanel second(fx.dir.path(), fx.link());
+    NewTemplateDialog secondDialog(&second);
+    second.setCreateDialog(&secondDialog);
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    auto *firstOwn = child<QTableWidget>(&first, "sgMyTampl");
+    auto *secondOwn = child<QTableWidget>(&second, "sgMyTampl");
+
+    createNamed(second, QStringLiteral("C"));
+    const QByteArray left = templatesFile({"B"}) + lines({"", "C", kOut, kCode});
+    first.hide();
+    first.show();
+    QCOMPARE(visibleNames(firstOwn), (QStringList{"A", "B", "C"}));
+
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    clickRow(secondOwn, 0);
+    auto yes = answerNextBox(QMessageBox::Yes);
+    child<QPushButton>(&second, "btDelVD")->click();
+    QVERIFY(yes->seen);
+    QCOMPARE(fx.content(), left);
+
+    clickRow(firstOwn, 0); // "A", which the second panel deleted
+    std::shared_ptr<ModalAnswer> gone;
+    onNextModal([&gone](QWidget *w) {
+        gone = answerNextBox(QMessageBox::Ok);
+        qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+    });
+    child<QPushButton>(&first, "btDelVD")->click();
+    QVERIFY(gone && gone->seen);
+    QVERIFY2(gone->text.contains(QStringLiteral("\"A\"")), qPrintable(gone->text));
+    QVERIFY(gone->text.contains(QStringLiteral("уже нет")));
+    QCOMPARE(visibleNames(firstOwn), (QStringList{"B", "C"}));
+    QVERIFY(highlightedRows(firstOwn).isEmpty());
+    QVERIFY(!child<QPushButton>(&first, "btDelVD")->isEnabled());
+    QCOMPARE(fx.content(), left);
 }
 
 QTEST_MAIN(TestTemplateWindows)
