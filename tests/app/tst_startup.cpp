@@ -161,7 +161,7 @@ void TestStartup::composerKeepsItsStateAndTheListsReadAtStart()
 }
 
 // The own templates are read at start, and a file that cannot be read is reported then, before
-// the main window is shown; the panel later shows what was read.
+// the main window is shown; the panel shows the file as it is whenever it is shown.
 void TestStartup::templatesFileIsReadAtStart()
 {
     QTemporaryDir dir;
@@ -177,15 +177,20 @@ void TestStartup::templatesFileIsReadAtStart()
     QVERIFY(!w.templatesPanel.ifBuilt());
     destroyWindows(w);
 
-    // the file as read at start, though it changed before the panel was first shown
+    // A change that another running copy made to the file shows when the panel is shown: first
+    // all templates deleted before the panel was first shown, then the templates back again.
     const QString path = m_dir.filePath(QStringLiteral("CEAPTmplts.ftm"));
     QStringList lines;
     QVERIFY(TextFile::readLines(path, lines));
     QVERIFY(TextFile::writeLines(path, {}));
     QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
-    QVERIFY(TextFile::writeLines(path, lines));
     auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
     QVERIFY(grid);
+    QCOMPARE(grid->rowCount(), 1);
+    QVERIFY(!grid->item(0, 1) || grid->item(0, 1)->text().isEmpty());
+    QVERIFY(TextFile::writeLines(path, lines));
+    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton); // hidden
+    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton); // shown again
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Отёк"));
 }
