@@ -14,6 +14,7 @@
 #include "templates/templatespanel.h"
 #include "update/newversionwindow.h"
 #include "update/versioncheck.h"
+#include "quit_when_idle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -221,12 +223,147 @@ void benchVersionFile()
                [&] { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2)); });
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+// The program's start in `folder`, as ormeta-bench-start makes it in an empty one: every window
+// created, the main window shown; the process ends once it has painted.
+int startIn(int argc, char *argv[], const QString &folder)
+{
+    QApplication app(argc, argv);
+    Fonts::registerDesignFonts();
+    AppWindows windows = createWindows(folder);
+    QuitWhenIdle quit(windows.mainWindow);
+    windows.mainWindow->show();
+    return app.exec();
+}
+
+// This program run as the program's start in `folder`.
+Run runStartIn(const QString &folder)
+{
+    const QByteArray exe = QCoreApplication::applicationFilePath().toLocal8Bit();
+    const QByteArray where = folder.toLocal8Bit();
+    QElapsedTimer t;
+    t.start();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(exe.constData(), exe.constData(), "--start-in", where.constData(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    return {t.nsecsElapsed() / 1e6, usage.ru_maxrss};
+}
+
+// A templates file of 10 MB in the program's folder, in two shapes: one template whose comment is a
+// single line of 10 MB among 255 ordinary ones, and 32,000 ordinary templates. Times the program's
+// start with it as a process of its own (every window created, the main window shown and painted),
+// then within this process the creation of every window again, the first showing of the templates
+// panel, a click on a row of the own list up to its repaint, and creating and deleting a template
+// in the file (logic only: checking the file, rewriting it).
+void benchBigTemplatesFile()
+{
+    constexpr qsizetype kFileBytes = 10 * 1000 * 1000;
+    const auto ordinary = [](int i) {
+        return QStringList{QString(), QStringLiteral("Шаблон %1").arg(i), QStringLiteral("C2,3,S Ep As Pr:GSVa,GSVb LII"),
+                           kFullString};
+    };
+    struct Shape {
+        QString label;
+        QStringList lines;
+    };
+    QList<Shape> shapes(3);
+    shapes[0].label = QStringLiteral("no templates file");
+    shapes[1].label = QStringLiteral("one comment of 10 MB");
+    for (int i = 0; i < 255; ++i)
+        shapes[1].lines << ordinary(i);
+    shapes[1].lines << QString() << QStringLiteral("Длинный комментарий") << QStringLiteral("C2 ").repeated(kFileBytes / 3)
+                    << kFullString;
+    shapes[2].label = QStringLiteral("many templates");
+    for (int i = 0; TextFile::encode(shapes[2].lines).size() < kFileBytes - 100000; ++i) {
+        for (int k = 0; k < 1000; ++k)
+            shapes[2].lines << ordinary(i * 1000 + k);
+    }
+    const auto ms = [](QElapsedTimer &t) { return t.nsecsElapsed() / 1e6; };
+    const auto row = [](const QString &name, std::vector<double> v) {
+        out << QStringLiteral("| %1 | %2 | %3 |").arg(name).arg(median(v), 0, 'f', 1).arg(*std::max_element(v.begin(), v.end()), 0, 'f', 1)
+            << Qt::endl;
+    };
+    QList<QTemporaryDir *> folders;
+    out << Qt::endl << "## A templates file of 10 MB" << Qt::endl << Qt::endl;
+    out << "| program start, whole process (7 runs, one shape after the other) | median ms | peak RSS MiB |" << Qt::endl
+        << "|---|---|---|" << Qt::endl;
+    for (const Shape &shape : shapes) {
+        folders << new QTemporaryDir;
+        if (!shape.lines.isEmpty())
+            TextFile::writeLines(folders.last()->filePath(CeapTemplates::fileName()), shape.lines);
+    }
+    std::vector<std::vector<double>> times(shapes.size());
+    std::vector<std::vector<long>> peaks(shapes.size());
+    for (int round = 0; round < 7; ++round) {
+        for (qsizetype n = 0; n < shapes.size(); ++n) {
+            const Run r = runStartIn(folders.at(n)->path());
+            times[n].push_back(r.ms);
+            peaks[n].push_back(r.maxRssKiB);
+        }
+    }
+    for (qsizetype n = 0; n < shapes.size(); ++n)
+        out << QStringLiteral("| %1 | %2 | %3 |").arg(shapes.at(n).label).arg(median(times[n]), 0, 'f', 1)
+                   .arg(median(peaks[n]) / 1024.0, 0, 'f', 1) << Qt::endl;
+    out << Qt::endl << "| operation (5 rounds, within this process) | median ms | max ms |" << Qt::endl
+        << "|---|---|---|" << Qt::endl;
+    for (qsizetype n = 0; n < shapes.size(); ++n) {
+        const Shape &shape = shapes.at(n);
+        QTemporaryDir &dir = *folders.at(n);
+        const QString size = QStringLiteral("%1 MB, %2 templates")
+                                 .arg(QFileInfo(dir.filePath(CeapTemplates::fileName())).size() / 1e6, 0, 'f', 1)
+                                 .arg(shape.lines.size() / 4);
+        std::vector<double> start, show, click, change;
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer t;
+            t.start();
+            AppWindows windows = createWindows(dir.path());
+            windows.mainWindow->show();
+            QCoreApplication::processEvents();
+            start.push_back(ms(t));
+            t.start();
+            windows.templatesPanel->show();
+            QCoreApplication::processEvents();
+            show.push_back(ms(t));
+            auto *grid = windows.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+            for (int r = 0; grid && r < 4 && r < grid->rowCount(); ++r) {
+                t.start();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 0)).center());
+                grid->viewport()->repaint();
+                click.push_back(ms(t));
+            }
+            destroyWindows(windows);
+            if (shape.lines.isEmpty())
+                continue;
+            CeapTemplates logic(dir.path());
+            logic.load();
+            t.start();
+            logic.create(CeapTemplate{QString(), QStringLiteral("Новый"), QStringLiteral("C2"), kFullString});
+            logic.chooseOwn(static_cast<int>(logic.own().size()) - 1);
+            logic.deleteChosen();
+            change.push_back(ms(t));
+        }
+        if (shape.lines.isEmpty()) {
+            row(QStringLiteral("every window created, main window painted (%1)").arg(shape.label), start);
+            continue;
+        }
+        row(QStringLiteral("every window created, main window painted (%1: %2)").arg(shape.label, size), start);
+        row(QStringLiteral("templates panel shown and painted (%1)").arg(shape.label), show);
+        row(QStringLiteral("click on an own template, to the repaint (%1)").arg(shape.label), click);
+        row(QStringLiteral("create and delete a template in the file, logic only (%1)").arg(shape.label), change);
+    }
+    qDeleteAll(folders);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc > 2 && QByteArray(argv[1]) == "--start-in")
+        return startIn(argc, argv, QString::fromLocal8Bit(argv[2]));
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     printStartUp(dir);
     printStartPhases(dir);
@@ -297,6 +434,7 @@ int main(int argc, char *argv[])
         });
     }
     benchVersionFile();
+    benchBigTemplatesFile();
     return 0;
 }
 

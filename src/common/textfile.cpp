@@ -101,6 +101,40 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+QStringList decodeLines(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return splitLines(decode(bytes));
+    // One byte a character: the line breaks are found in the bytes, and each line decoded alone.
+    const char16_t *table = codePage().toUnicode;
+    const char *data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        breaks += data[i] == '\n' || data[i] == '\r';
+    QStringList lines;
+    lines.reserve(breaks + 1);
+    const auto take = [&](qsizetype from, qsizetype end) {
+        QString line(end - from, Qt::Uninitialized);
+        QChar *out = line.data();
+        for (qsizetype i = from; i < end; ++i)
+            *out++ = QChar(table[uchar(data[i])]);
+        lines.append(line);
+    };
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (data[i] == '\r' || data[i] == '\n') {
+            take(start, i);
+            if (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        take(start, n);
+    return lines;
+}
+
 QByteArray encode(const QStringList &lines)
 {
     qsizetype size = 0;
@@ -182,7 +216,7 @@ bool readLines(const QString &path, QStringList &lines, QString *error)
     QByteArray bytes;
     if (!readBytes(path, bytes, error))
         return false;
-    lines = splitLines(decode(bytes));
+    lines = decodeLines(bytes);
     return true;
 }
 

@@ -14,6 +14,8 @@ namespace TextFile {
 
 QString decode(const QByteArray &bytes);
 QStringList splitLines(const QString &text);
+// The lines of a file's bytes: splitLines(decode(bytes)), without the whole text in between.
+QStringList decodeLines(const QByteArray &bytes);
 QByteArray encode(const QStringList &lines);
 
 // True when every character of `text` exists in Windows-1251.

@@ -58,7 +58,7 @@ FileNow checkEntry(const DiagnosisTemplate &entry, QStringList *lines, QString *
     if (!entry.error.isEmpty() || TextFile::fingerprint(bytes) != entry.fingerprint)
         return FileNow::Changed;
     if (lines)
-        *lines = TextFile::splitLines(TextFile::decode(bytes));
+        *lines = TextFile::decodeLines(bytes);
     return FileNow::Same;
 }
 
@@ -115,7 +115,7 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
         QStringList lines;
         if (TextFile::readBytes(entry.path, bytes, &entry.error)) {
             entry.fingerprint = TextFile::fingerprint(bytes);
-            lines = TextFile::splitLines(TextFile::decode(bytes));
+            lines = TextFile::decodeLines(bytes);
         } else if (entry.error.isEmpty()) {
             entry.error = QStringLiteral("Файл не удалось прочитать.");
         }

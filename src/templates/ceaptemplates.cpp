@@ -83,6 +83,7 @@ const QList<CeapTemplate> &CeapTemplates::presets()
 QList<CeapTemplate> CeapTemplates::rowsFromLines(const QStringList &lines)
 {
     QList<CeapTemplate> rows{CeapTemplate{}};
+    rows.reserve(lines.size() / 4 + 1);
     int column = 0;
     for (const QString &line : lines) {
         if (column > 3) {
@@ -164,7 +165,7 @@ int CeapTemplates::ownTemplateCount() const
 void CeapTemplates::takeFile(const QByteArray &bytes)
 {
     m_loading = true;
-    m_own = rowsFromLines(TextFile::splitLines(TextFile::decode(bytes)));
+    m_own = rowsFromLines(TextFile::decodeLines(bytes));
     m_loading = false;
     m_seen = TextFile::fingerprint(bytes);
 }

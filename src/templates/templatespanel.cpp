@@ -165,6 +165,7 @@ TemplateRowText rowText(const QString &name, const QString &comment, int width, 
     TemplateRowText row;
     if (name.isEmpty())
         return row;
+    row.lines.reserve(2);
     const RowFont nameFont = rowFont(10, percent);
     const RowFont commentFont = rowFont(7, percent);
     const int h1 = breakText(name, nameFont, false, width, kNameLines, 0, row.lines) * nameFont.lineHeight;

@@ -47,6 +47,7 @@ void TestTextFile::readsEncodingsAndLineEnds_data()
     QTest::newRow("empty") << QByteArray() << QStringList();
     QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{QString()};
     QTest::newRow("mixed ends") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("lone CR before CR LF, LF before CR") << QByteArray("a\r\r\nb\n\rc") << QStringList{"a", "", "b", "", "c"};
 }
 
 void TestTextFile::readsEncodingsAndLineEnds()
@@ -62,6 +63,7 @@ void TestTextFile::readsEncodingsAndLineEnds()
     QStringList read;
     QVERIFY(TextFile::readLines(path, read));
     QCOMPARE(read, lines);
+    QCOMPARE(TextFile::decodeLines(bytes), TextFile::splitLines(TextFile::decode(bytes)));
 }
 
 void TestTextFile::writesCp1251WithCrLf()
