@@ -223,12 +223,14 @@ void benchVersionFile()
                [&] { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2)); });
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-// The program's start in `folder`, as ormeta-bench-start makes it in an empty one: every window
-// created, the main window shown; the process ends once it has painted.
+}
+
+// The program's start in `folder`, as ormeta-bench-start makes it in an empty one: the main
+// window shown; the process ends once it has painted.
 int startIn(int argc, char *argv[], const QString &folder)
 {
     QApplication app(argc, argv);
-    Fonts::registerDesignFonts();
+    DesktopSetup::prepareApplication();
     AppWindows windows = createWindows(folder);
     QuitWhenIdle quit(windows.mainWindow);
     windows.mainWindow->show();
