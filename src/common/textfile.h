@@ -27,8 +27,8 @@ QString foreignCharacters(const QString &text);
 QString quotedCharacters(const QString &characters);
 
 // A short fingerprint of a file's bytes, to notice that the file changed since it was read or
-// written (by another copy of the program): equal bytes give equal fingerprints, and different
-// bytes of the same length differ in a 64-bit hash. Not meant to resist forgery.
+// written (by another copy of the program): their count and a 64-bit hash, so that different
+// bytes give the same fingerprint only by a chance of one in 2^64. Not meant to resist forgery.
 QByteArray fingerprint(const QByteArray &bytes);
 
 // The bytes of the file at `path`. On failure returns false and puts the system's reason in `error`.
