@@ -221,3 +221,16 @@ void addShortcutToToolTip(QWidget *control, const QString &shortcut)
 }
 
 } // namespace Accessibility
+
+namespace Accessibility {
+
+bool isPressKey(const QWidget *control, const QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter && event->key() != Qt::Key_Space)
+        return false;
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && !(enter && enterGoesToDialog(control));
+}
+
+} // namespace Accessibility

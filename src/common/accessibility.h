@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace Accessibility {
@@ -38,6 +39,10 @@ void letEnterClickButtons(QWidget *window);
 // Whether Enter typed on `control` belongs to its dialog's default button rather than to the
 // control itself.
 bool enterGoesToDialog(const QWidget *control);
+
+// Whether `event` presses `control` as a button: Space, or Enter where it is not the dialog's,
+// without modifiers.
+bool isPressKey(const QWidget *control, const QKeyEvent *event);
 
 // Appends the key `shortcut` to the tool tip of `control` as "(shortcut)" on a line of its own (or
 // makes it the tool tip when there is none).

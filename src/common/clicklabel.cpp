@@ -41,20 +41,10 @@ void ClickLabel::connectNotify(const QMetaMethod &signal)
 
 void ClickLabel::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (isClickable() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-            && !(enter && Accessibility::enterGoesToDialog(this))) {
-            event->accept();
-            emit clicked();
-            return;
-        }
-        break;
-    default:
-        break;
+    if (isClickable() && Accessibility::isPressKey(this, event)) {
+        event->accept();
+        emit clicked();
+        return;
     }
     QLabel::keyPressEvent(event);
 }

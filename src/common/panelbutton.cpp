@@ -35,20 +35,10 @@ void PanelButton::click()
 
 void PanelButton::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    switch (event->key()) {
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-            && !(enter && Accessibility::enterGoesToDialog(this))) {
-            event->accept();
-            emit clicked();
-            return;
-        }
-        break;
-    default:
-        break;
+    if (Accessibility::isPressKey(this, event)) {
+        event->accept();
+        emit clicked();
+        return;
     }
     QFrame::keyPressEvent(event);
 }
