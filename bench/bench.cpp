@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -87,7 +88,7 @@ QString platformName()
 // and a bare Qt program showing one empty window of the same size run alternately.
 void printStartUp(const QString &dir)
 {
-    const int rounds = 11;
+    const int rounds = 21;
     std::vector<double> tOrmeta, tBare;
     std::vector<long> mOrmeta, mBare;
     for (int i = 0; i < rounds; ++i) {
@@ -109,34 +110,70 @@ void printStartUp(const QString &dir)
                .arg((median(mOrmeta) - median(mBare)) / 1024.0, 0, 'f', 1) << Qt::endl << Qt::endl;
 }
 
-// The start step by step and the first clicks on two deferred windows, medians of fresh processes.
+// Runs one step-by-step start program (see phase_clock.h) and adds its lines to `ms` and `faults`.
+void runPhases(const QByteArray &exe, QStringList &order, QHash<QString, std::vector<double>> &ms,
+               QHash<QString, std::vector<double>> &faults)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const QByteArray spawned = QByteArray::number(double(now.tv_sec) * 1e9 + double(now.tv_nsec), 'f', 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        close(fds[1]);
+        setenv("ORMETA_BENCH_SPAWNED_NS", spawned.constData(), 1);
+        execl(exe.constData(), exe.constData(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    QByteArray output;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<qsizetype>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    for (const QString &line : QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(u'\t');
+        if (parts.size() != 3)
+            continue;
+        if (!order.contains(parts.at(0)))
+            order << parts.at(0);
+        ms[parts.at(0)].push_back(parts.at(1).toDouble());
+        faults[parts.at(0)].push_back(parts.at(2).toDouble());
+    }
+}
+
+// The start step by step, beside the bare Qt window's, and the first clicks on two deferred
+// windows; medians of fresh processes, the two programs alternately.
 void printStartPhases(const QString &dir)
 {
-    const int rounds = 11;
-    QStringList order;
-    QHash<QString, std::vector<double>> ms;
+    const int rounds = 21;
+    const QByteArray ormeta = QFile::encodeName(dir + QStringLiteral("/ormeta-bench-phases"));
+    const QByteArray bare = QFile::encodeName(dir + QStringLiteral("/ormeta-bench-bare-phases"));
+    QStringList order, bareOrder;
+    QHash<QString, std::vector<double>> ms, faults, bareMs, bareFaults;
     for (int i = 0; i < rounds; ++i) {
-        QByteArray output;
-        if (FILE *pipe = popen(QFile::encodeName(dir + QStringLiteral("/ormeta-bench-phases")).constData(), "r")) {
-            char buffer[4096];
-            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-                output.append(buffer, static_cast<qsizetype>(n));
-            pclose(pipe);
-        }
-        for (const QString &line : QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts)) {
-            const QStringList parts = line.split(u'\t');
-            if (parts.size() != 2)
-                continue;
-            if (!order.contains(parts.at(0)))
-                order << parts.at(0);
-            ms[parts.at(0)].push_back(parts.at(1).toDouble());
-        }
+        runPhases(ormeta, order, ms, faults);
+        runPhases(bare, bareOrder, bareMs, bareFaults);
     }
+    const auto cell = [](const std::vector<double> &values, int decimals) {
+        return values.empty() ? QStringLiteral("–") : QString::number(median(values), 'f', decimals);
+    };
     out << "## Start-up step by step (median of " << rounds << " processes, " << platformName() << ")" << Qt::endl
         << Qt::endl;
-    out << "| step | median ms |" << Qt::endl << "|---|---|" << Qt::endl;
-    for (const QString &step : order)
-        out << QStringLiteral("| %1 | %2 |").arg(step).arg(median(ms.value(step)), 0, 'f', 1) << Qt::endl;
+    out << "| step | Ormeta ms | page faults | bare Qt window ms | page faults |" << Qt::endl
+        << "|---|---|---|---|---|" << Qt::endl;
+    for (const QString &step : order) {
+        out << QStringLiteral("| %1 | %2 | %3 | %4 | %5 |")
+                   .arg(step, cell(ms.value(step), 1), cell(faults.value(step), 0), cell(bareMs.value(step), 1),
+                        cell(bareFaults.value(step), 0))
+            << Qt::endl;
+    }
     out << Qt::endl;
 }
 

@@ -1,6 +1,7 @@
 // The program's start step by step, then the first click on the severity command and on the
-// composer's button, each until its window has painted. Prints one line per step:
-// "step<TAB>milliseconds".
+// composer's button, each until its window has painted (see phase_clock.h for the output).
+#include "phase_clock.h"
+
 #include "app/startup.h"
 #include "app/mainwindow.h"
 #include "common/desktopsetup.h"
@@ -8,95 +9,62 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
-// Notes the first paint of the window with the given object name, which may not exist yet.
-class PaintWatch : public QObject
+// A left click at `pos`, as the mouse gives it.
+void click(QWidget *widget, QPoint pos)
 {
-public:
-    explicit PaintWatch(const QString &windowName) : m_name(windowName) { qApp->installEventFilter(this); }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-
-    // Handles events until the window has painted once (five seconds at most).
-    void wait()
-    {
-        QElapsedTimer t;
-        t.start();
-        while (!m_painted && t.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->objectName() == m_name)
-            m_painted = true;
-        return false;
-    }
-
-private:
-    QString m_name;
-    bool m_painted = false;
-};
+    const QPointF local(pos);
+    const QPointF global(widget->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(widget, &release);
+}
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QElapsedTimer t;
-    t.start();
-    double last = 0;
-    const auto step = [&t, &last](const char *name) {
-        const double now = t.nsecsElapsed() / 1e6;
-        std::printf("%s\t%.2f\n", name, now - last);
-        last = now;
-    };
+    PhaseClock clock;
     QApplication app(argc, argv);
-    step("application");
+    clock.step("application");
     Fonts::registerDesignFonts();
-    step("design fonts");
+    clock.step("design fonts");
     DesktopSetup::loadToolkitTranslation();
-    step("Qt's Russian texts");
+    clock.step("Qt's Russian texts");
     DesktopSetup::installToolTipTiming();
-    step("tool tip timing");
+    clock.step("tool tip timing");
     QTemporaryDir folder;
-    AppWindows windows = createWindows(folder.path(), step);
+    AppWindows windows = createWindows(folder.path(), [&clock](const char *name) { clock.step(name); });
     {
-        PaintWatch watch(windows.mainWindow->objectName());
+        PaintWatch watch(windows.mainWindow);
         windows.mainWindow->show();
-        step("show");
+        clock.step("show");
         watch.wait();
     }
-    step("first paint");
+    clock.step("first paint");
     QCoreApplication::processEvents();
-    step("idle");
+    clock.step("idle");
 
     // the first click on the severity command, to its painted window
     if (auto *severity = windows.mainWindow->findChild<QAbstractButton *>(QStringLiteral("SpeedButton3"))) {
         PaintWatch watch(QStringLiteral("Form1"));
-        t.start();
-        last = 0;
+        clock.restart();
         severity->click();
         watch.wait();
-        step("click to severity window");
+        clock.step("click to severity window");
     }
     // the first click on "Клинический ДИАГНОЗ", to the painted composer
     if (auto *diagnosis = windows.mainWindow->findChild<QWidget *>(QStringLiteral("Panel5"))) {
         PaintWatch watch(QStringLiteral("Form6"));
-        t.start();
-        last = 0;
-        QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
+        clock.restart();
+        click(diagnosis, QPoint(5, 5));
         watch.wait();
-        step("click to composer");
+        clock.step("click to composer");
     }
-    std::fflush(stdout);
-    _exit(0);
+    clock.finish();
 }
