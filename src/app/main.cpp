@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 #include "common/datafolder.h"
 #include "common/desktopsetup.h"
+#include "common/pictures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ormeta"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/logo.png")));
+    QApplication::setWindowIcon(Pictures::icon(QStringLiteral(":/app/logo.png")));
     DesktopSetup::prepareApplication();
     AppWindows windows = createWindows(DataFolder::forThisProgram());
     windows.mainWindow->show();

@@ -9,6 +9,7 @@
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
+#include "common/pictures.h"
 #include "common/scaling.h"
 #include "common/version.h"
 
@@ -143,7 +144,7 @@ void MainWindow::buildTop()
     auto *logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setGeometry(0, 0, 65, 65);
-    logo->setPixmap(QPixmap(QStringLiteral(":/app/logo.png")));
+    logo->setPixmap(Pictures::read(QStringLiteral(":/app/logo.png")));
     logo->setAlignment(Qt::AlignCenter);
 
     m_templatesToggle = new VerticalCaptionButton(this);
@@ -292,8 +293,8 @@ void MainWindow::buildPSection(QWidget *pPanel)
     m_tabs = new PSectionTabs(pPanel);
     m_tabs->setObjectName(QStringLiteral("pcPSection"));
     m_tabs->setFont(Fonts::tahoma(13));
-    m_tabIcons[0] = QIcon(QStringLiteral(":/app/box-empty.png"));
-    m_tabIcons[1] = QIcon(QStringLiteral(":/app/box-ticked.png"));
+    m_tabIcons[0] = Pictures::icon(QStringLiteral(":/app/box-empty.png"));
+    m_tabIcons[1] = Pictures::icon(QStringLiteral(":/app/box-ticked.png"));
     const QIcon &empty = m_tabIcons[0];
     m_tabs->addTab(empty, QStringLiteral("Pr - Рефлюкс"));
     m_tabs->addTab(empty, QStringLiteral("Po - Обструкция"));
@@ -351,7 +352,7 @@ void MainWindow::buildLegSwitch()
     m_clearRightButton = new QPushButton(legPanel);
     m_clearRightButton->setObjectName(QStringLiteral("BitBtn1"));
     m_clearRightButton->setGeometry(2, 9, 40, 40);
-    m_clearRightButton->setIcon(QIcon(QStringLiteral(":/app/clearleg.png")));
+    m_clearRightButton->setIcon(Pictures::icon(QStringLiteral(":/app/clearleg.png")));
     m_clearRightButton->setIconSize(QSize(28, 28));
     connect(m_clearRightButton, &QPushButton::clicked, this, &MainWindow::clearRightLeg);
 
@@ -377,7 +378,7 @@ void MainWindow::buildLegSwitch()
     m_leftLegButton = leg("rbLegLeft", QStringLiteral("ЛЕВАЯ НОГА"), {294, 18, 172, 25}, false);
     m_legShown = CeapModel::Right;
 
-    const QIcon copyGlyph(QStringLiteral(":/app/copyleg.png"));
+    const QIcon copyGlyph = Pictures::icon(QStringLiteral(":/app/copyleg.png"));
     m_copyRightToLeftButton = new GlyphButton(QStringLiteral("=>"), false, legPanel);
     m_copyRightToLeftButton->setObjectName(QStringLiteral("bbCopyRtoL"));
     m_copyRightToLeftButton->setGeometry(236, 4, 45, 25);
@@ -401,7 +402,7 @@ void MainWindow::buildLegSwitch()
     m_clearLeftButton = new QPushButton(legPanel);
     m_clearLeftButton->setObjectName(QStringLiteral("BitBtn2"));
     m_clearLeftButton->setGeometry(475, 9, 40, 40);
-    m_clearLeftButton->setIcon(QIcon(QStringLiteral(":/app/clearleg.png")));
+    m_clearLeftButton->setIcon(Pictures::icon(QStringLiteral(":/app/clearleg.png")));
     m_clearLeftButton->setIconSize(QSize(28, 28));
     connect(m_clearLeftButton, &QPushButton::clicked, this, &MainWindow::clearLeftLeg);
 }

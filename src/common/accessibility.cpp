@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -149,10 +148,16 @@ void install()
 QString plainText(const QString &caption)
 {
     QString text = Qt::mightBeRichText(caption) ? QTextDocumentFragment::fromHtml(caption).toPlainText() : caption;
-    static const QRegularExpression ampersand(QStringLiteral("&(?!&)"));
-    text.remove(ampersand);
-    text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return text.simplified();
+    // "&" marks the shortcut letter and is dropped; "&&" stands for one "&"
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            plain.append(text.at(i));
+        else if (i + 1 < text.size() && text.at(i + 1) == u'&')
+            plain.append(text.at(++i));
+    }
+    return plain.simplified();
 }
 
 QString nameOf(const QWidget *control)

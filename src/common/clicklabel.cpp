@@ -1,6 +1,7 @@
 #include "clicklabel.h"
 
 #include "accessibility.h"
+#include "pictures.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -101,7 +102,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
     if (m_picture.isNull() && !m_pictureFile.isEmpty() && !QPixmapCache::find(m_pictureFile, &m_picture)) {
-        m_picture = QPixmap(m_pictureFile);
+        m_picture = Pictures::read(m_pictureFile);
         QPixmapCache::insert(m_pictureFile, m_picture);
     }
     if (m_picture.isNull()) {

@@ -1,6 +1,7 @@
 #include "panelbutton.h"
 
 #include "accessibility.h"
+#include "pictures.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -52,7 +53,7 @@ void PanelButton::setLook(const Look &look)
 void PanelButton::setPicture(const QString &resource, const QRect &pictureRect)
 {
     m_picture->setGeometry(pictureRect);
-    QPixmap pm(resource);
+    QPixmap pm = Pictures::read(resource);
     if (!pm.isNull())
         pm = pm.scaled(pictureRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_picture->setPixmap(pm);

@@ -4,6 +4,7 @@
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
+#include "common/pictures.h"
 #include "common/scaling.h"
 #include "common/textfit.h"
 #include "diagnosis/diagnosistemplates.h"
@@ -276,7 +277,7 @@ void DiagnosisWindow::buildTabs()
             text->setObjectName(QStringLiteral("lb") + tab.name);
             page->setEnabled(false);
         }
-        m_tabs->addTab(page, QIcon(kMark0), tab.caption);
+        m_tabs->addTab(page, Pictures::icon(kMark0), tab.caption);
     }
     m_tabs->setCurrentIndex(0);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_composer.tabChanged(); });
@@ -395,7 +396,7 @@ void DiagnosisWindow::showMarks()
 {
     for (int i = 0; i < m_tabs->count(); ++i) {
         const QString tab = m_tabs->widget(i)->objectName();
-        m_tabs->setTabIcon(i, QIcon(m_composer.isMarked(tab) ? kMark1 : kMark0));
+        m_tabs->setTabIcon(i, Pictures::icon(m_composer.isMarked(tab) ? kMark1 : kMark0));
     }
 }
 

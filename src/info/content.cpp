@@ -1,5 +1,7 @@
 #include "content.h"
 
+#include "common/pictures.h"
+
 #include <QFile>
 #include <QPixmapCache>
 #include <QJsonArray>
@@ -75,7 +77,7 @@ QPixmap picture(const QString &name)
         return {};
     QPixmap pm;
     if (!QPixmapCache::find(path, &pm)) {
-        pm = QPixmap(path);
+        pm = Pictures::read(path);
         QPixmapCache::insert(path, pm);
     }
     return pm;

@@ -3,6 +3,7 @@
 #include "common/accessibility.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
+#include "common/pictures.h"
 #include "common/scaling.h"
 #include "scoring/tessavalcatalogue.h"
 #include "common/wrapradiobutton.h"
@@ -62,7 +63,7 @@ SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *paren
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tessaval"));
-    setWindowIcon(QIcon(QStringLiteral(":/scoring/tessaval.png")));
+    setWindowIcon(Pictures::icon(QStringLiteral(":/scoring/tessaval.png")));
     setFont(Fonts::tahoma(12));
     setFixedSize(957, 701);
     Accessibility::install();
