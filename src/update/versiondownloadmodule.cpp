@@ -1,6 +1,6 @@
+// The download module: the only code that needs Qt Network. The program loads it when the version
+// check starts, so the network libraries are not loaded at start.
 #include "versiondownload.h"
-
-#include "versioncheck.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
@@ -43,20 +44,12 @@ QString agentName()
     return name.isEmpty() ? QStringLiteral("ormeta") : name;
 }
 
-} // namespace
-
-Source Source::standard()
-{
-    return {VersionCheck::standardAddress(), {}};
-}
-
-bool download(const Source &source, const QString &target)
+bool downloadOverNetwork(const QUrl &url, const QList<QSslCertificate> &trustedCertificates, const QString &target)
 {
     // Whatever ends the download without a whole answer, an earlier run's file must not be read
     // as this one's: only a complete, non-empty answer is kept.
     QFile::remove(target);
 
-    const QUrl &url = source.address;
     if (!url.isValid() || url.scheme() != QLatin1String("https"))
         return false; // the version file is fetched over HTTPS only
 
@@ -79,8 +72,8 @@ bool download(const Source &source, const QString &target)
     request.setTransferTimeout(kTransferTimeoutMs);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!source.trustedCertificates.isEmpty())
-        tls.addCaCertificates(source.trustedCertificates);
+    if (!trustedCertificates.isEmpty())
+        tls.addCaCertificates(trustedCertificates);
     request.setSslConfiguration(tls);
 
     QNetworkReply *reply = manager.get(request);
@@ -139,4 +132,14 @@ bool download(const Source &source, const QString &target)
     return file.commit();
 }
 
+} // namespace
+
 } // namespace VersionDownload
+
+extern "C" Q_DECL_EXPORT bool ormeta_download_version_file(const char *address, const char *trustedCertificatesPem,
+                                                           const char *target)
+{
+    return VersionDownload::downloadOverNetwork(
+        QUrl::fromEncoded(QByteArray(address), QUrl::StrictMode),
+        QSslCertificate::fromData(QByteArray(trustedCertificatesPem), QSsl::Pem), QFile::decodeName(target));
+}

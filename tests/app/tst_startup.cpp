@@ -23,6 +23,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void startLoadsNeitherNetworkNorImagePlugins(); // first: before any window but the main one
     void everyWindowIsMadeAndOnlyTheMainOneShown();
     void windowsAreBuiltWhenFirstNeeded_data();
     void windowsAreBuiltWhenFirstNeeded();
@@ -71,6 +72,19 @@ void TestStartup::init()
 void TestStartup::cleanup()
 {
     destroyWindows(m_w);
+}
+
+// Qt Network comes with the version check's download module, image plugins with pictures in other
+// formats: the start and its first paint need neither.
+void TestStartup::startLoadsNeitherNetworkNorImagePlugins()
+{
+    QTest::qWait(50);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Widgets"));
+    QVERIFY(!mapped.contains("libQt6Network"));
+    QVERIFY(!mapped.contains("/imageformats/"));
 }
 
 void TestStartup::everyWindowIsMadeAndOnlyTheMainOneShown()

@@ -28,6 +28,7 @@ namespace {
 constexpr int kCheckWaitMs = 30000; // a bound for a hung check, not an expectation
 
 const QString kLink = QStringLiteral("https://example.org/Ormeta-2.3.zip");
+const QString kModule = QStringLiteral(ORMETA_DOWNLOAD_MODULE); // the download module as built
 
 QByteArray versionFile(const QStringList &lines)
 {
@@ -133,6 +134,7 @@ private slots:
     void download_data();
     void download();
     void unwritableFolder();
+    void withoutTheDownloadModule();
     void endWhileDownloading();
 };
 
@@ -434,7 +436,7 @@ void TestUpdateNotice::download()
         host = server->host();
     }
     VersionDownload::Source source{VersionCheck::addressForHost(host),
-                                   trusted ? TestCerts::authority() : QList<QSslCertificate>{}};
+                                   trusted ? TestCerts::read(QStringLiteral("ca.pem")) : QByteArray(), kModule};
 
     Fixture f(source);
     QVERIFY(f.writeLocalFile("stale")); // a download replaces what an earlier run left
@@ -479,7 +481,7 @@ void TestUpdateNotice::unwritableFolder()
     const QString missing = QDir(parent.path()).filePath(QStringLiteral("missing"));
     NewVersionWindow window;
     UpdateNotice notice(missing, &window, nullptr,
-                        {VersionCheck::addressForHost(server.host()), TestCerts::authority()});
+                        {VersionCheck::addressForHost(server.host()), TestCerts::read(QStringLiteral("ca.pem")), kModule});
     NoticeWatcher watcher;
     QSignalSpy ended(&notice, &UpdateNotice::checkEnded);
     notice.startCheck();
@@ -490,6 +492,26 @@ void TestUpdateNotice::unwritableFolder()
     QVERIFY(!QFileInfo::exists(missing));
 }
 
+// Without its download module the check fails like an unreachable server: no file, no notice,
+// and the network libraries are loaded only by the module.
+void TestUpdateNotice::withoutTheDownloadModule()
+{
+    TestHttpsServer server;
+    server.answer(200, newVersionFile());
+    QTemporaryDir parent;
+    Fixture f({VersionCheck::addressForHost(server.host()), TestCerts::read(QStringLiteral("ca.pem")),
+               QDir(parent.path()).filePath(QStringLiteral("libormeta-download.so"))});
+    QVERIFY(f.writeLocalFile("stale"));
+    NoticeWatcher watcher;
+    QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
+    f.notice.startCheck();
+    QVERIFY(ended.wait(kCheckWaitMs));
+    QVERIFY(!f.notice.hasNewVersion());
+    QVERIFY(watcher.shown.isEmpty());
+    QVERIFY(server.requests.isEmpty());
+    QVERIFY(!QFileInfo::exists(f.localFile()));
+}
+
 // Ending the program while the server keeps the check waiting ends the check and waits for it.
 void TestUpdateNotice::endWhileDownloading()
 {
@@ -498,7 +520,7 @@ void TestUpdateNotice::endWhileDownloading()
     QSignalSpy connected(&silent, &QTcpServer::newConnection);
     VersionDownload::Source source{
         VersionCheck::addressForHost(QStringLiteral("127.0.0.1:%1").arg(silent.serverPort())),
-        TestCerts::authority()};
+        TestCerts::read(QStringLiteral("ca.pem")), kModule};
 
     QTemporaryDir folder;
     NewVersionWindow window;
