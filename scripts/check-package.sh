@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the Debian package in the build folder: the program, a valid desktop entry, a valid
-# metainfo file, the icons and the declared dependencies.
+# Checks the Debian package in the build folder: the program and its download module, a valid
+# desktop entry, a valid metainfo file, the icons and the declared dependencies.
 set -euo pipefail
 build="${1:-build}"
 deb=$(ls -t "$build"/ormeta_*.deb | head -n 1)
@@ -9,6 +9,11 @@ trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work"
 fail() { echo "check-package: $*" >&2; exit 1; }
 [ -x "$work/usr/bin/ormeta" ] || fail "no usr/bin/ormeta in $deb"
+module=$(ls "$work"/usr/lib/*/ormeta/libormeta-download.so 2>/dev/null | head -n 1)
+[ -n "$module" ] || fail "no download module usr/lib/<arch>/ormeta/libormeta-download.so in $deb"
+module_dir=${module#"$work"}
+module_dir=${module_dir%/*}
+strings -e l "$work/usr/bin/ormeta" | grep -qxF "$module_dir" || fail "the program does not look for its module in $module_dir"
 desktop=$(ls "$work"/usr/share/applications/*.desktop 2>/dev/null | head -n 1)
 [ -n "$desktop" ] || fail "no desktop entry"
 desktop-file-validate "$desktop"

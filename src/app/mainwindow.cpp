@@ -11,6 +11,7 @@
 #include "common/panelbutton.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
+#include "common/textfit.h"
 #include "common/version.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     Accessibility::letEnterClickButtons(this);
     wireModel();
 
-    Scaling::applyRule(this, Scaling::RuleA);
+    m_scalePercent = Scaling::applyRule(this, Scaling::RuleA);
     Scaling::centreOnScreen(this);
 
     m_model->rebuildOutput();
@@ -305,44 +306,63 @@ void MainWindow::buildPSection(QWidget *pPanel)
             m_model->selectTab(tab);
     });
 
-    const QList<Ceap::Item> &items = Ceap::items();
+    // Only the tab shown at start is built now; the others when first chosen.
+    m_pSection = pPanel;
+    buildPPanel(0);
+}
+
+void MainWindow::buildPPanel(int tab)
+{
     static const char *const panelNames[] = {"pnPrr", "pnPoo", "pnPro"};
     static const char *const headingNames[3][3] = {
         {"lbPrrS", "lbPrrP", "lbPrrD"}, {"lbPooS", "lbPooP", "lbPooD"}, {"lbProS", "lbProP", "lbProD"}};
-    for (int tab = 0; tab < 3; ++tab) {
-        QWidget *panel = infoPanel(QString::fromLatin1(panelNames[tab]), pPanel, {3, 55, 499, 292});
-        m_pPanels[tab] = panel;
-        panel->setVisible(tab == 0);
+    QWidget *panel = infoPanel(QString::fromLatin1(panelNames[tab]), m_pSection, {3, 55, 499, 292});
+    m_pPanels[tab] = panel;
 
-        const struct {
-            const char16_t *text;
-            int x, y;
-        } headings[] = {{u"Поверхностные вены - s", 6, 1}, {u"Перфорантные вены - p", 6, 150}, {u"Глубокие вены - d", 239, 1}};
-        for (int h = 0; h < 3; ++h) {
-            auto *label = new QLabel(QString::fromUtf16(headings[h].text), panel);
-            label->setObjectName(QString::fromLatin1(headingNames[tab][h]));
-            label->setFont(Fonts::tahoma(15, true));
-            label->setGeometry(headings[h].x, headings[h].y, label->sizeHint().width(), 18);
-            m_pHeadings[tab * 3 + h] = label;
-        }
-
-        for (int row = 1; row <= 25; ++row) {
-            const int index = Ceap::pItem(tab, row);
-            const Ceap::Item &it = items[index];
-            int x = 6, y = 0, w = 228;
-            switch (it.group) {
-            case Ceap::PGroup::Superficial: y = 20 + kItemHeight * (row - 1); break;
-            case Ceap::PGroup::Perforator: y = 169 + kItemHeight * (row - 8); break;
-            default: x = 239; w = 258; y = 20 + kItemHeight * (row - 10); break;
-            }
-            auto *box = new QCheckBox(it.caption, panel);
-            box->setObjectName(it.name);
-            box->setFont(Fonts::tahoma(13));
-            box->setGeometry(x, y, w, kItemHeight);
-            m_items[index] = box;
-            connect(box, &QAbstractButton::clicked, this, [this, index] { itemClicked(index); });
-        }
+    const struct {
+        const char16_t *text;
+        int x, y;
+    } headings[] = {{u"Поверхностные вены - s", 6, 1}, {u"Перфорантные вены - p", 6, 150}, {u"Глубокие вены - d", 239, 1}};
+    for (int h = 0; h < 3; ++h) {
+        auto *label = new QLabel(QString::fromUtf16(headings[h].text), panel);
+        label->setObjectName(QString::fromLatin1(headingNames[tab][h]));
+        label->setFont(Fonts::tahoma(15, true));
+        label->setGeometry(headings[h].x, headings[h].y, label->sizeHint().width(), 18);
+        m_pHeadings[tab * 3 + h] = label;
     }
+
+    const QList<Ceap::Item> &items = Ceap::items();
+    for (int row = 1; row <= 25; ++row) {
+        const int index = Ceap::pItem(tab, row);
+        const Ceap::Item &it = items[index];
+        int x = 6, y = 0, w = 228;
+        switch (it.group) {
+        case Ceap::PGroup::Superficial: y = 20 + kItemHeight * (row - 1); break;
+        case Ceap::PGroup::Perforator: y = 169 + kItemHeight * (row - 8); break;
+        default: x = 239; w = 258; y = 20 + kItemHeight * (row - 10); break;
+        }
+        auto *box = new QCheckBox(it.caption, panel);
+        box->setObjectName(it.name);
+        box->setFont(Fonts::tahoma(13));
+        box->setGeometry(x, y, w, kItemHeight);
+        m_items[index] = box;
+        connect(box, &QAbstractButton::clicked, this, [this, index] { itemClicked(index); });
+    }
+    panel->setVisible(tab == m_model->currentTab()); // with everything on it
+}
+
+void MainWindow::ensurePPanel(int tab)
+{
+    if (m_pPanels[tab])
+        return;
+    // Made as the window was: scaled, its texts fitted, Enter pressing its boxes, in the reading
+    // order; the states come from the model when the caller syncs.
+    buildPPanel(tab);
+    QWidget *panel = m_pPanels[tab];
+    Scaling::scalePart(panel, m_scalePercent);
+    TextFit::fitTexts(panel);
+    Accessibility::letEnterClickButtons(panel);
+    setReadingOrder();
 }
 
 void MainWindow::buildLegSwitch()
@@ -558,8 +578,11 @@ void MainWindow::wireModel()
 void MainWindow::syncFromModel()
 {
     const CeapModel &m = *m_model;
+    ensurePPanel(m.currentTab());
     for (int i = 0; i < Ceap::ItemCount; ++i) {
         QAbstractButton *b = m_items[i];
+        if (!b)
+            continue; // a P tab not chosen yet
         const bool ticked = m.isTicked(i);
         if (b->isChecked() != ticked) {
             const QSignalBlocker block(b);
@@ -583,7 +606,7 @@ void MainWindow::syncFromModel()
         m_c4Heading->setEnabled(m.c4HeadingEnabled());
     const bool headingsOn = m.pHeadingsEnabled();
     for (QLabel *h : m_pHeadings)
-        if (h->isEnabled() != headingsOn)
+        if (h && h->isEnabled() != headingsOn)
             h->setEnabled(headingsOn);
 
     for (int tab = 0; tab < 3; ++tab) {
@@ -599,7 +622,7 @@ void MainWindow::syncFromModel()
         m_tabs->setCurrentIndex(tab);
     }
     for (int t = 0; t < 3; ++t)
-        if (m_pPanels[t]->isHidden() == (t == tab))
+        if (m_pPanels[t] && m_pPanels[t]->isHidden() == (t == tab))
             m_pPanels[t]->setVisible(t == tab);
 
     const int leg = m.currentLeg();

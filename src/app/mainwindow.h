@@ -94,6 +94,8 @@ private:
     void buildTop();
     void buildSections();
     void buildPSection(QWidget *pPanel);
+    void buildPPanel(int tab);
+    void ensurePPanel(int tab); // builds the tab's panel the first time it is needed
     void buildLegSwitch();
     void buildOutputStrip();
     void buildCommands();
@@ -115,9 +117,11 @@ private:
     std::function<QWidget *()> m_templatesPanelSource;
     bool m_templatesShown = false;
 
-    std::array<QAbstractButton *, 103> m_items{};
+    std::array<QAbstractButton *, 103> m_items{}; // a P item is null until its tab is built
     std::array<OutlineShape *, 8> m_outlines{};
-    std::array<QWidget *, 3> m_pPanels{};
+    std::array<QWidget *, 3> m_pPanels{}; // null until the tab is first chosen
+    QWidget *m_pSection = nullptr;        // the P section's panel, which holds the tabs' panels
+    int m_scalePercent = 100;
     std::array<QLabel *, 9> m_pHeadings{};
     std::array<int, 3> m_tabIconShown{{-1, -1, -1}};
     QIcon m_tabIcons[2]; // empty box, ticked box

@@ -34,12 +34,16 @@ int scaled(int length, int percent)
     return static_cast<int>(std::lround(length * percent / 100.0));
 }
 
-void scaleTree(QWidget *window, int pc)
+namespace {
+
+// Scales `root` and everything inside it; a window keeps its place, a part of a window moves with
+// its parent's scale.
+void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
 {
-    if (pc == 100 || !window)
+    if (pc == 100 || !root)
         return;
-    QList<QWidget *> widgets{window};
-    widgets += window->findChildren<QWidget *>();
+    QList<QWidget *> widgets{root};
+    widgets += root->findChildren<QWidget *>();
 
     // Fonts first, from the sizes as they were, so that inherited fonts are not scaled twice.
     struct FontChange {
@@ -48,7 +52,7 @@ void scaleTree(QWidget *window, int pc)
     };
     QList<FontChange> fonts;
     for (QWidget *w : widgets) {
-        if (w != window && !w->testAttribute(Qt::WA_SetFont))
+        if ((w != root || !rootIsWindow) && !w->testAttribute(Qt::WA_SetFont))
             continue;
         QFont f = w->font();
         if (f.pixelSize() > 0)
@@ -67,13 +71,25 @@ void scaleTree(QWidget *window, int pc)
         const QRect g = w->geometry();
         w->setMinimumSize(0, 0);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (w == window)
+        if (w == root && rootIsWindow)
             w->resize(scaled(g.width(), pc), scaled(g.height(), pc));
         else
             w->setGeometry(scaled(g.x(), pc), scaled(g.y(), pc), scaled(g.width(), pc), scaled(g.height(), pc));
         w->setMinimumSize(scaleLimit(minS.width()), scaleLimit(minS.height()));
         w->setMaximumSize(scaleLimit(maxS.width()), scaleLimit(maxS.height()));
     }
+}
+
+} // namespace
+
+void scaleTree(QWidget *window, int pc)
+{
+    scaleWidgets(window, pc, true);
+}
+
+void scalePart(QWidget *part, int pc)
+{
+    scaleWidgets(part, pc, false);
 }
 
 int primaryScreenHeight()

@@ -24,6 +24,9 @@ int percent(int height, Rule rule);
 // Multiplies by percent/100 the geometry, size limits and explicitly set fonts of `window` and of
 // every widget inside it. Works on absolutely placed widgets, as every window of the program is.
 void scaleTree(QWidget *window, int percent);
+// The same for a part added to a window that has been scaled already: its place and size in its
+// parent, its font when set explicitly, and every widget inside it.
+void scalePart(QWidget *part, int percent);
 
 // Scales `window` by its rule for the primary screen's height and gives every text the room it
 // needs (TextFit::fitTexts); returns the percentage used.

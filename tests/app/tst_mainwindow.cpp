@@ -163,12 +163,22 @@ void TestMainWindow::startState()
     for (const char *a : {"cbAn", "cbAs", "cbAd", "cbAp"})
         QVERIFY2(!child(window.get(), a)->isEnabled(), a);
     QVERIFY(child(window.get(), "pnPrr")->isVisible());
-    QVERIFY(!child(window.get(), "pnPoo")->isVisible());
-    QVERIFY(!child(window.get(), "pnPro")->isVisible());
+    for (const char *hidden : {"pnPoo", "pnPro"}) {
+        auto *p = window->findChild<QWidget *>(QLatin1String(hidden)); // built when first chosen
+        QVERIFY2(!p || !p->isVisible(), hidden);
+    }
     // The P columns: superficial and perforator veins at 6, deep veins at 239, the perforator
-    // heading 150 from the top, its two veins below it and the other superficial ones above.
-    for (const char *panel : {"pnPrr", "pnPoo", "pnPro"}) {
-        QWidget *p = child(window.get(), panel);
+    // heading 150 from the top, its two veins below it and the other superficial ones above;
+    // each tab shows its own panel only.
+    const QStringList panels{QStringLiteral("pnPrr"), QStringLiteral("pnPoo"), QStringLiteral("pnPro")};
+    for (int tab = 0; tab < 3; ++tab) {
+        step(window.get(), QStringLiteral("tab:%1").arg(tab));
+        QWidget *p = child(window.get(), qPrintable(panels[tab]));
+        QVERIFY(p->isVisible());
+        for (int other = 0; other < 3; ++other) {
+            auto *o = window->findChild<QWidget *>(panels[other]);
+            QVERIFY(other == tab || !o || !o->isVisible());
+        }
         for (QCheckBox *box : p->findChildren<QCheckBox *>()) {
             const int index = Ceap::indexOf(box->objectName());
             QVERIFY2(index >= 0, qPrintable(box->objectName()));
@@ -181,6 +191,7 @@ void TestMainWindow::startState()
         }
         QCOMPARE(p->findChildren<QCheckBox *>().size(), 25);
     }
+    step(window.get(), QStringLiteral("tab:0"));
     QCOMPARE(child(window.get(), "lbPrrP")->y(), 150);
     QVERIFY(child<QRadioButton>(window.get(), "rbLegRight")->isChecked());
     QVERIFY(child(window.get(), "rbLegRight")->font().bold());
@@ -253,6 +264,8 @@ void TestMainWindow::designPlaces()
     QFETCH(QRect, place);
     auto window = makeMainWindow();
     QVERIFY(window);
+    if (control == QLatin1String("pnPro"))
+        step(window.get(), QStringLiteral("tab:2")); // the tab's panel is there once chosen
     QWidget *w = window->findChild<QWidget *>(control);
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->objectName(), parent);
@@ -353,12 +366,20 @@ void TestMainWindow::twinLockedAndOutlinesFollow()
     const qint64 emptyIcon = tabs->tabIcon(1).cacheKey();
     clickOn(child(window.get(), "cbPrGSVa"));
 
-    for (const char *twin : {"CheckBox3", "CheckBox53"}) {
-        auto *box = child<QCheckBox>(window.get(), twin);
-        QVERIFY2(!box->isEnabled(), twin);
-        QVERIFY2(!box->isChecked(), twin);
+    // the twins on the Po and Pr,o tabs, as the user sees them on choosing those tabs
+    const struct {
+        const char *tab;
+        const char *name;
+    } twins[] = {{"tab:1", "CheckBox3"}, {"tab:2", "CheckBox53"}};
+    for (const auto &twin : twins) {
+        step(window.get(), QString::fromLatin1(twin.tab));
+        auto *box = child<QCheckBox>(window.get(), twin.name);
+        QVERIFY2(box && box->isVisible(), twin.name);
+        QVERIFY2(!box->isEnabled(), twin.name);
+        QVERIFY2(!box->isChecked(), twin.name);
         QCOMPARE(box->text(), QStringLiteral("Pr: GSVa - БПВ выше колена"));
     }
+    step(window.get(), QStringLiteral("tab:0"));
     QVERIFY(child<QCheckBox>(window.get(), "cbAs")->isChecked());
     QVERIFY(tabs->tabIcon(0).cacheKey() != emptyIcon);
     QCOMPARE(tabs->tabIcon(1).cacheKey(), emptyIcon);
@@ -374,9 +395,9 @@ void TestMainWindow::twinLockedAndOutlinesFollow()
 
     step(window.get(), QStringLiteral("tab:0"));
     clickOn(child(window.get(), "cbPrGSVa"));
-    for (const char *twin : {"CheckBox3", "CheckBox53"}) {
-        auto *box = child<QCheckBox>(window.get(), twin);
-        QVERIFY2(box->isEnabled(), twin);
+    for (const auto &twin : twins) {
+        auto *box = child<QCheckBox>(window.get(), twin.name);
+        QVERIFY2(box->isEnabled(), twin.name);
         QCOMPARE(box->text(), QStringLiteral("GSVa - БПВ выше колена"));
     }
     QCOMPARE(tabs->tabIcon(0).cacheKey(), emptyIcon);

@@ -1,6 +1,7 @@
 // The main window on a screen 1080 pixels high: everything scaled to 113 % and centred.
 
 #include "app/mainwindow.h"
+#include "ceap/ceapcatalogue.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
 
@@ -20,6 +21,7 @@ private slots:
     void scaledPlaces_data();
     void scaledPlaces();
     void scaledFontsAndCentre();
+    void laterTabsScaledLikeTheFirst();
 };
 
 void TestMainWindowScaled::initTestCase()
@@ -76,6 +78,35 @@ void TestMainWindowScaled::scaledFontsAndCentre()
 
     auto *tabs = window.findChild<QTabBar *>(QStringLiteral("pcPSection"));
     QVERIFY(tabs->tabRect(2).right() < tabs->width()); // the three tabs still fit
+}
+
+// The Po and Pr,o panels, made when their tabs are first chosen, stand, read and fit as the Pr
+// panel made with the window.
+void TestMainWindowScaled::laterTabsScaledLikeTheFirst()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *tabs = window.findChild<QTabBar *>(QStringLiteral("pcPSection"));
+    const auto control = [&window](const QString &name) { return window.findChild<QWidget *>(name); };
+    const QList<Ceap::Item> &items = Ceap::items();
+    const QStringList panels{QStringLiteral("pnPrr"), QStringLiteral("pnPoo"), QStringLiteral("pnPro")};
+    for (int tab = 1; tab < 3; ++tab) {
+        tabs->setCurrentIndex(tab);
+        QWidget *panel = control(panels[tab]);
+        QVERIFY(panel && panel->isVisible());
+        QCOMPARE(panel->geometry(), control(panels[0])->geometry());
+        QCOMPARE(panel->font().pixelSize(), control(panels[0])->font().pixelSize());
+        for (int row = 1; row <= 25; ++row) {
+            const QWidget *first = control(items[Ceap::pItem(0, row)].name);
+            const QWidget *later = control(items[Ceap::pItem(tab, row)].name);
+            QVERIFY(first && later && later->isVisible());
+            QCOMPARE(later->font().pixelSize(), 15); // 13 px at 113 %
+            QCOMPARE(later->font().pixelSize(), first->font().pixelSize());
+            QCOMPARE(later->pos(), first->pos());
+            QCOMPARE(later->height(), first->height());
+        }
+    }
 }
 
 QTEST_MAIN(TestMainWindowScaled)

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -159,18 +160,22 @@ QString describe(const QWidget *w)
     return QStringLiteral("%1 \"%2\"").arg(path, text.left(60));
 }
 
-// The window's controls that show on screen together, for every page of its tab widgets.
+// The window's controls that show on screen together, for every page of its tab widgets and of
+// its tab bars (a bar's page may be made when first chosen).
 QList<QList<QWidget *>> shownControls(QWidget *window)
 {
     QList<QList<QWidget *>> views;
-    const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
+    QList<QTabBar *> bars;
+    for (QTabBar *bar : window->findChildren<QTabBar *>())
+        if (bar->isVisible()) // a tab widget's own bar, or one standing alone
+            bars.append(bar);
     QList<int> current;
-    for (QTabWidget *t : tabs)
-        current.append(t->currentIndex());
-    const int pages = std::accumulate(tabs.begin(), tabs.end(), 1, [](int n, QTabWidget *t) { return std::max(n, t->count()); });
+    for (QTabBar *b : bars)
+        current.append(b->currentIndex());
+    const int pages = std::accumulate(bars.begin(), bars.end(), 1, [](int n, QTabBar *b) { return std::max(n, b->count()); });
     for (int page = 0; page < pages; ++page) {
-        for (QTabWidget *t : tabs)
-            t->setCurrentIndex(std::min(page, t->count() - 1));
+        for (QTabBar *b : bars)
+            b->setCurrentIndex(std::min(page, b->count() - 1));
         QList<QWidget *> shown;
         const QList<QWidget *> all = window->findChildren<QWidget *>();
         for (QWidget *w : all)
@@ -178,8 +183,8 @@ QList<QList<QWidget *>> shownControls(QWidget *window)
                 shown.append(w);
         views.append(shown);
     }
-    for (int i = 0; i < tabs.size(); ++i)
-        tabs[i]->setCurrentIndex(current[i]);
+    for (int i = 0; i < bars.size(); ++i)
+        bars[i]->setCurrentIndex(current[i]);
     return views;
 }
 
