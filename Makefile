@@ -60,7 +60,7 @@ fuzz:
 bench:
 	@./scripts/install-deps.sh deps/debian-packages.txt
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DORMETA_BENCH=ON >/dev/null
-	@cmake --build build-release -j $(JOBS) --target ormeta-bench ormeta-bench-start ormeta-bench-bare ormeta-bench-phases ormeta-bench-bare-phases
+	@cmake --build build-release -j $(JOBS) --target ormeta-bench ormeta-bench-start ormeta-bench-bare ormeta-bench-phases ormeta-bench-bare-phases ormeta-bench-bare-text
 	@mkdir -p build-release/runtime && chmod 700 build-release/runtime
 	@QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/build-release/runtime build-release/bench/ormeta-bench build-release/bench
 	@if command -v xvfb-run >/dev/null; then \

@@ -45,7 +45,14 @@ QTextStream out(stdout);
 struct Run {
     double ms;
     long maxRssKiB;
+    double cpuMs; // user and system time of the process
 };
+
+double cpuMs(const rusage &usage)
+{
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
 
 Run runProcess(const QString &path)
 {
@@ -60,7 +67,7 @@ Run runProcess(const QString &path)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return {t.nsecsElapsed() / 1e6, usage.ru_maxrss};
+    return {t.nsecsElapsed() / 1e6, usage.ru_maxrss, cpuMs(usage)};
 }
 
 double percentile(std::vector<double> v, double p)
@@ -88,26 +95,43 @@ QString platformName()
 // and a bare Qt program showing one empty window of the same size run alternately.
 void printStartUp(const QString &dir)
 {
-    const int rounds = 21;
-    std::vector<double> tOrmeta, tBare;
-    std::vector<long> mOrmeta, mBare;
+    const int rounds = 31;
+    struct Program {
+        QString label;
+        QString file;
+        std::vector<double> ms, cpu;
+        std::vector<long> rss;
+    };
+    std::vector<Program> programs{{QStringLiteral("Ormeta, as started"), QStringLiteral("ormeta-bench-start"), {}, {}, {}},
+                                  {QStringLiteral("bare Qt window"), QStringLiteral("ormeta-bench-bare"), {}, {}, {}},
+                                  {QStringLiteral("bare Qt window with one line of text"),
+                                   QStringLiteral("ormeta-bench-bare-text"), {}, {}, {}}};
     for (int i = 0; i < rounds; ++i) {
-        const Run a = runProcess(dir + QStringLiteral("/ormeta-bench-start"));
-        const Run b = runProcess(dir + QStringLiteral("/ormeta-bench-bare"));
-        tOrmeta.push_back(a.ms);
-        mOrmeta.push_back(a.maxRssKiB);
-        tBare.push_back(b.ms);
-        mBare.push_back(b.maxRssKiB);
+        for (Program &p : programs) {
+            const Run r = runProcess(dir + u'/' + p.file);
+            p.ms.push_back(r.ms);
+            p.cpu.push_back(r.cpuMs);
+            p.rss.push_back(r.maxRssKiB);
+        }
     }
     out << "## Start-up (" << rounds << " alternating runs, " << platformName() << ")" << Qt::endl << Qt::endl;
-    out << "| program | median ms | peak RSS MiB |" << Qt::endl << "|---|---|---|" << Qt::endl;
-    out << QStringLiteral("| Ormeta, as started | %1 | %2 |")
-               .arg(median(tOrmeta), 0, 'f', 1).arg(median(mOrmeta) / 1024.0, 0, 'f', 1) << Qt::endl;
-    out << QStringLiteral("| bare Qt window | %1 | %2 |").arg(median(tBare), 0, 'f', 1).arg(median(mBare) / 1024.0, 0, 'f', 1)
-        << Qt::endl;
-    out << QStringLiteral("| ratio / difference | %1 × | +%2 MiB |")
-               .arg(median(tOrmeta) / median(tBare), 0, 'f', 2)
-               .arg((median(mOrmeta) - median(mBare)) / 1024.0, 0, 'f', 1) << Qt::endl << Qt::endl;
+    out << "| program | median ms | CPU ms | peak RSS MiB |" << Qt::endl << "|---|---|---|---|" << Qt::endl;
+    for (const Program &p : programs)
+        out << QStringLiteral("| %1 | %2 | %3 | %4 |")
+                   .arg(p.label)
+                   .arg(median(p.ms), 0, 'f', 1)
+                   .arg(median(p.cpu), 0, 'f', 1)
+                   .arg(median(p.rss) / 1024.0, 0, 'f', 1)
+            << Qt::endl;
+    const Program &ormeta = programs[0];
+    for (size_t i = 1; i < programs.size(); ++i)
+        out << QStringLiteral("| Ormeta against the %1 | %2 × | %3 × | +%4 MiB |")
+                   .arg(programs[i].label)
+                   .arg(median(ormeta.ms) / median(programs[i].ms), 0, 'f', 2)
+                   .arg(median(ormeta.cpu) / median(programs[i].cpu), 0, 'f', 2)
+                   .arg((median(ormeta.rss) - median(programs[i].rss)) / 1024.0, 0, 'f', 1)
+            << Qt::endl;
+    out << Qt::endl;
 }
 
 // Runs one step-by-step start program (see phase_clock.h) and adds its lines to `ms` and `faults`.
@@ -289,7 +313,7 @@ Run runStartIn(const QString &folder)
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    return {t.nsecsElapsed() / 1e6, usage.ru_maxrss};
+    return {t.nsecsElapsed() / 1e6, usage.ru_maxrss, cpuMs(usage)};
 }
 
 // A templates file of 10 MB in the program's folder, in two shapes: one template whose comment is a
