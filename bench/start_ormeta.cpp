@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     DesktopSetup::prepareApplication();
     QTemporaryDir folder;
     AppWindows windows = createWindows(folder.path());
-    QuitWhenIdle quit(windows.mainWindow);
+    QuitWhenIdle quit(windows.mainWindow, [&folder] { folder.remove(); });
     windows.mainWindow->show();
     return app.exec();
 }

@@ -66,5 +66,6 @@ int main(int argc, char *argv[])
         watch.wait();
         clock.step("click to composer");
     }
+    folder.remove();
     clock.finish();
 }
