@@ -99,14 +99,24 @@ static void paintFocusFrame(QStylePainter &p, const QWidget *w)
     p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
-void VerticalCaptionButton::paintEvent(QPaintEvent *)
+void OwnCaptionButton::drawBevel(QStylePainter &p) const
 {
-    QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
     opt.text.clear();
     opt.icon = QIcon();
     p.drawControl(QStyle::CE_PushButton, opt);
+}
+
+QColor OwnCaptionButton::captionColour() const
+{
+    return palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+}
+
+void VerticalCaptionButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    drawBevel(p);
 
     const QStringList lines = displayLines(text());
     const QFontMetrics fm(font());
@@ -114,7 +124,7 @@ void VerticalCaptionButton::paintEvent(QPaintEvent *)
     int y = (height() - lineHeight * int(lines.size())) / 2;
     if (isDown())
         ++y;
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(captionColour());
     for (const QString &line : lines) {
         p.drawText(QRect(0, y, width(), lineHeight), Qt::AlignHCenter | Qt::AlignVCenter, line);
         y += lineHeight;
@@ -124,18 +134,14 @@ void VerticalCaptionButton::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------------------------
 GlyphButton::GlyphButton(const QString &text, bool glyphRight, QWidget *parent)
-    : QPushButton(text, parent), m_glyphRight(glyphRight)
+    : OwnCaptionButton(text, parent), m_glyphRight(glyphRight)
 {
 }
 
 void GlyphButton::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    opt.text.clear();
-    opt.icon = QIcon();
-    p.drawControl(QStyle::CE_PushButton, opt);
+    drawBevel(p);
 
     const QFontMetrics fm(font());
     const int textWidth = fm.horizontalAdvance(text());
@@ -154,7 +160,7 @@ void GlyphButton::paintEvent(QPaintEvent *)
         drawGlyph(x);
         x += is.width() + gap;
     }
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.setPen(captionColour());
     p.drawText(QRect(x, 0, textWidth, height()).translated(0, shift), Qt::AlignCenter, text());
     if (m_glyphRight)
         drawGlyph(x + textWidth + gap);

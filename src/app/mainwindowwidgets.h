@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStylePainter>
 #include <QRadioButton>
 #include <QTabBar>
 
@@ -35,10 +36,23 @@ protected:
 
 // A push button that shows its caption one line per text line, centred (the caption is made of
 // single characters separated by line feeds and carriage returns).
-class VerticalCaptionButton : public QPushButton
+// A push button that draws its own caption over the style's bevel.
+class OwnCaptionButton : public QPushButton
 {
 public:
     using QPushButton::QPushButton;
+
+protected:
+    // The style's button without its text and picture.
+    void drawBevel(QStylePainter &p) const;
+    // The colour of the caption in the button's state.
+    QColor captionColour() const;
+};
+
+class VerticalCaptionButton : public OwnCaptionButton
+{
+public:
+    using OwnCaptionButton::OwnCaptionButton;
 
     // The lines shown for `caption`: split at the line feeds, carriage returns dropped.
     static QStringList displayLines(const QString &caption);
@@ -50,7 +64,7 @@ protected:
 };
 
 // A push button with its picture on the left or on the right of its caption.
-class GlyphButton : public QPushButton
+class GlyphButton : public OwnCaptionButton
 {
 public:
     GlyphButton(const QString &text, bool glyphRight, QWidget *parent);

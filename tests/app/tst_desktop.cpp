@@ -50,6 +50,17 @@ std::shared_ptr<QStringList> rejectNextDialog()
     return texts;
 }
 
+// The composer's last "Создать" button.
+QPushButton *createButton(QWidget *composer)
+{
+    QPushButton *create = nullptr;
+    const QList<QPushButton *> buttons = composer->findChildren<QPushButton *>();
+    for (QPushButton *b : buttons)
+        if (b->objectName().startsWith(QStringLiteral("btCreate")))
+            create = b;
+    return create;
+}
+
 QStringList menuTexts(QMenu *menu)
 {
     QStringList texts;
@@ -130,11 +141,7 @@ void TestDesktop::toolkitTextsAreRussian()
         QVERIFY(edit);
         texts = menuTexts(edit->createStandardContextMenu());
     } else {
-        QPushButton *create = nullptr;
-        const QList<QPushButton *> buttons = m_windows.diagnosisWindow->findChildren<QPushButton *>();
-        for (QPushButton *b : buttons)
-            if (b->objectName().startsWith(QStringLiteral("btCreate")))
-                create = b;
+        QPushButton *create = createButton(m_windows.diagnosisWindow);
         QVERIFY(create);
         auto seen = rejectNextDialog();
         create->click();
@@ -147,11 +154,7 @@ void TestDesktop::toolkitTextsAreRussian()
 
 void TestDesktop::nameDialogsLookAlike()
 {
-    QPushButton *create = nullptr;
-    const QList<QPushButton *> buttons = m_windows.diagnosisWindow->findChildren<QPushButton *>();
-    for (QPushButton *b : buttons)
-        if (b->objectName().startsWith(QStringLiteral("btCreate")))
-            create = b;
+    QPushButton *create = createButton(m_windows.diagnosisWindow);
     QVERIFY(create);
     auto seen = rejectNextDialog();
     create->click();
