@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
@@ -17,11 +16,34 @@ namespace TextFile {
 
 namespace {
 
-constexpr const char *kCodePage = "windows-1251";
+// Windows-1251, the code page of the program's files, compiled in: a system converter may be
+// missing (Qt without ICU has none for it) and must never turn a file into nothing. Bytes below
+// 0x80 are ASCII; these are the characters of 0x80 to 0xFF, as Windows maps them (the unassigned
+// 0x98 to the control character U+0098, so that every byte reads back as it was written).
+constexpr char16_t kUpperHalf[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 0x88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 0x98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // 0xA0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // 0xA8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // 0xB0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // 0xB8
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, // 0xC0
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, // 0xC8
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, // 0xD0
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F, // 0xD8
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, // 0xE0
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, // 0xE8
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, // 0xF0
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F, // 0xF8
+};
 
-// Windows-1251 gives every character one byte, so both directions are a table lookup; the tables
-// are made once from the system's converter, so that they say exactly what it says. Files of
-// many megabytes are then read and written at memory speed.
+// What takes the place of a character the code page lacks, one byte for each such character.
+constexpr char kUnmappable = '?';
+
+// Every character is one byte, so both directions are a table lookup, and files of many
+// megabytes are read and written at memory speed.
 struct CodePage {
     char16_t toUnicode[256];
     QByteArray fromUnicode; // by UTF-16 unit; 0 where the code page has no such character
@@ -31,20 +53,11 @@ const CodePage &codePage()
 {
     static const CodePage table = [] {
         CodePage t;
-        for (int b = 0; b < 256; ++b) {
-            const char byte = char(b);
-            QStringDecoder dec(kCodePage);
-            const QString one = dec(QByteArrayView(&byte, 1));
-            t.toUnicode[b] = one.size() == 1 && !dec.hasError() ? one.at(0).unicode() : char16_t(0xFFFD);
-        }
         t.fromUnicode = QByteArray(0x10000, '\0');
-        for (int b = 1; b < 256; ++b) {
-            const char16_t u = t.toUnicode[b];
-            QStringEncoder enc(kCodePage);
-            const QByteArray back = enc(QStringView(&u, 1));
-            // only characters that come back as they went (U+0000 is byte 0 anyway)
-            if (!enc.hasError() && back.size() == 1 && uchar(back.at(0)) == b)
-                t.fromUnicode[u] = char(b);
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = b < 0x80 ? char16_t(b) : kUpperHalf[b - 0x80];
+            t.toUnicode[b] = u;
+            t.fromUnicode[u] = char(b);
         }
         return t;
     }();
@@ -138,30 +151,28 @@ QStringList decodeLines(const QByteArray &bytes)
 QByteArray encode(const QStringList &lines)
 {
     qsizetype size = 0;
-    bool fits = true;
-    for (const QString &line : lines) {
+    for (const QString &line : lines)
         size += line.size() + 2;
-        fits = fits && fitsTable(line);
-    }
-    if (!fits) { // what the code page lacks, the system's converter replaces
-        QString text;
-        text.reserve(size);
-        for (const QString &line : lines) {
-            text += line;
-            text += QStringLiteral("\r\n");
-        }
-        QStringEncoder enc(kCodePage);
-        return enc(text);
-    }
     const QByteArray &from = codePage().fromUnicode;
     QByteArray bytes(size, Qt::Uninitialized);
     char *out = bytes.data();
     for (const QString &line : lines) {
-        for (const QChar c : line)
-            *out++ = from.at(c.unicode());
+        const QChar *c = line.constData();
+        const QChar *const end = c + line.size();
+        for (; c != end; ++c) {
+            const char byte = from.at(c->unicode());
+            if (byte != '\0' || c->unicode() == 0) {
+                *out++ = byte;
+                continue;
+            }
+            *out++ = kUnmappable; // once for a character outside the 16-bit range too
+            if (c->isHighSurrogate() && c + 1 != end && (c + 1)->isLowSurrogate())
+                ++c;
+        }
         *out++ = '\r';
         *out++ = '\n';
     }
+    bytes.truncate(out - bytes.constData());
     return bytes;
 }
 

@@ -16,6 +16,7 @@ QString decode(const QByteArray &bytes);
 QStringList splitLines(const QString &text);
 // The lines of a file's bytes: splitLines(decode(bytes)), without the whole text in between.
 QStringList decodeLines(const QByteArray &bytes);
+// The lines in Windows-1251, each ended by CR LF; a character the code page lacks becomes one "?".
 QByteArray encode(const QStringList &lines);
 
 // True when every character of `text` exists in Windows-1251.

@@ -15,8 +15,7 @@ namespace {
 
 QByteArray ansi(const QString &text)
 {
-    QStringEncoder enc("windows-1251");
-    return enc(text);
+    return TextFile::encode({text}).chopped(2);
 }
 
 // A version file in Windows-1251 with CR LF after every line, as the maker's server publishes it.
