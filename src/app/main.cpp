@@ -10,7 +10,12 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // names the user's data folder: ~/.local/share/ormeta, on Windows %APPDATA%\Ormeta
+#ifdef Q_OS_WIN
+    QApplication::setApplicationName(QStringLiteral("Ormeta"));
+#else
     QApplication::setApplicationName(QStringLiteral("ormeta"));
+#endif
     QApplication::setWindowIcon(Pictures::icon(QStringLiteral(":/app/logo.png")));
     DesktopSetup::prepareApplication();
     AppWindows windows = createWindows(DataFolder::forThisProgram());

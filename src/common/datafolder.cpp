@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace DataFolder {
 
@@ -11,7 +12,16 @@ bool isWritable(const QString &folder)
 {
     const QFileInfo info(folder);
     constexpr auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return info.isDir() && info.isWritable() && (info.permissions() & anyWrite);
+    if (!info.isDir() || !(info.permissions() & anyWrite))
+        return false;
+#ifdef Q_OS_WIN
+    // Windows' access rights are not in the file's attributes (a folder under Program Files looks
+    // writable to them): only creating a file there tells. It goes away at once.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("ormeta-XXXXXX.tmp")));
+    return probe.open();
+#else
+    return info.isWritable();
+#endif
 }
 
 QString choose(const QString &programFolder, const QString &userFolder, const QString &installFolder)
@@ -26,7 +36,7 @@ QString choose(const QString &programFolder, const QString &userFolder, const QS
 
 QString forThisProgram()
 {
-#ifdef ORMETA_INSTALL_BINDIR
+#if defined(ORMETA_INSTALL_BINDIR) && !defined(Q_OS_WIN) // a Windows copy is never installed by a package
     const QString installFolder = QStringLiteral(ORMETA_INSTALL_BINDIR);
 #else
     const QString installFolder;

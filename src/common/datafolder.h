@@ -16,7 +16,8 @@ QString choose(const QString &programFolder, const QString &userFolder, const QS
 QString forThisProgram();
 
 // Whether files can be created in `folder`: it exists, the user may write it and its permissions
-// grant writing at all (a folder made read-only counts as such even for the administrator).
+// grant writing at all (a folder made read-only counts as such even for the administrator). On
+// Windows, where the rights are not in the folder's attributes, a file is created there to see.
 bool isWritable(const QString &folder);
 
 } // namespace DataFolder

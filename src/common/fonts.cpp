@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace Fonts {
 
@@ -11,15 +12,26 @@ void registerDesignFonts()
     if (done)
         return;
     done = true;
+#ifdef Q_OS_WIN
+    // Lines laid out by the fonts' own widths, as on Linux, where every text was checked to fit its
+    // box: Windows' full hinting widens a line of Tahoma by about a pixel in a hundred. Qt then
+    // draws through DirectWrite.
+    QFont font = QGuiApplication::font();
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    QGuiApplication::setFont(font);
+#else // Windows has its own Tahoma
     // Only the regular face: Wine's bold Tahoma draws regular-weight glyphs, while the bold that
     // Qt makes from the regular face looks as it should.
     const QString tahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
     if (QFile::exists(tahoma))
         QFontDatabase::addApplicationFont(tahoma);
+#endif
+    // Used only where a family is missing: never for Windows' own Tahoma and Times New Roman.
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+                               {QStringLiteral("Palatino Linotype"), QStringLiteral("Liberation Serif"),
+                                QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }

@@ -5,8 +5,9 @@
 
 namespace Fonts {
 
-// Registers the Tahoma shipped with Wine (not on fontconfig's path) and maps the design's family
-// names onto the metric-compatible fonts of the system. Call once after the application exists.
+// Registers the Tahoma shipped with Wine (not on fontconfig's path; Windows has its own) and maps
+// the design's family names onto metric-compatible fonts for systems that lack them. Call once
+// after the application exists.
 void registerDesignFonts();
 
 // A font of the design family `family`, `px` pixels high.

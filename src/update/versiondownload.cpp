@@ -11,16 +11,25 @@ namespace VersionDownload {
 
 namespace {
 
+#ifdef Q_OS_WIN
+const char kModuleFile[] = "ormeta-download.dll";
+#else
 const char kModuleFile[] = "libormeta-download.so";
+#endif
 // The entry point of the module: address (encoded URL), extra trusted certificates (PEM) and the
-// target file (local encoding), each ending in a zero byte.
+// target file (UTF-8, whatever the system's code page), each ending in a zero byte.
 using Entry = bool (*)(const char *address, const char *trustedCertificates, const char *target);
 
 } // namespace
 
 QString Source::installedModule()
 {
+#ifdef Q_OS_WIN
+    // only beside the program: a DLL of that name anywhere else is never loaded
+    const QString folders[] = {QCoreApplication::applicationDirPath()};
+#else
     const QString folders[] = {QCoreApplication::applicationDirPath(), QStringLiteral(ORMETA_MODULE_DIR)};
+#endif
     for (const QString &folder : folders) {
         if (folder.isEmpty())
             continue;
@@ -48,7 +57,7 @@ bool download(const Source &source, const QString &target)
         return false;
     }
     return entry(source.address.toEncoded().constData(), source.trustedCertificates.constData(),
-                 QFile::encodeName(target).constData());
+                 target.toUtf8().constData());
 }
 
 } // namespace VersionDownload

@@ -1,8 +1,9 @@
 #pragma once
 // Download of the version file over HTTPS into a local file: no widgets here.
 //
-// The download itself lives in a module of its own (libormeta-download.so), the only part of the
-// program that needs Qt Network; it is loaded when the first check starts, not at start.
+// The download itself lives in a module of its own (libormeta-download.so; on Windows
+// ormeta-download.dll beside the program), the only part of the program that needs Qt Network;
+// it is loaded when the first check starts, not at start.
 
 #include <QByteArray>
 #include <QString>

@@ -141,5 +141,5 @@ extern "C" Q_DECL_EXPORT bool ormeta_download_version_file(const char *address, 
 {
     return VersionDownload::downloadOverNetwork(
         QUrl::fromEncoded(QByteArray(address), QUrl::StrictMode),
-        QSslCertificate::fromData(QByteArray(trustedCertificatesPem), QSsl::Pem), QFile::decodeName(target));
+        QSslCertificate::fromData(QByteArray(trustedCertificatesPem), QSsl::Pem), QString::fromUtf8(target));
 }
