@@ -16,6 +16,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <psapi.h>
+#endif
+
 class TestStartup : public QObject
 {
     Q_OBJECT
@@ -79,11 +84,26 @@ void TestStartup::cleanup()
 void TestStartup::startLoadsNeitherNetworkNorImagePlugins()
 {
     QTest::qWait(50);
+#ifdef Q_OS_WIN
+    // the files of the modules the process has loaded
+    QByteArray mapped;
+    HMODULE modules[1024];
+    DWORD bytes = 0;
+    QVERIFY(EnumProcessModules(GetCurrentProcess(), modules, sizeof modules, &bytes));
+    for (DWORD i = 0; i < bytes / sizeof(HMODULE) && i < std::size(modules); ++i) {
+        wchar_t path[MAX_PATH];
+        const DWORD n = GetModuleFileNameW(modules[i], path, MAX_PATH);
+        mapped += QDir::fromNativeSeparators(QString::fromWCharArray(path, int(n))).toUtf8() + '\n';
+    }
+    const QByteArray library = "/"; // Qt6Widgets.dll
+#else
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    QVERIFY(mapped.contains("libQt6Widgets"));
-    QVERIFY(!mapped.contains("libQt6Network"));
+    const QByteArray library = "/lib"; // libQt6Widgets.so.6
+#endif
+    QVERIFY(mapped.contains(library + "Qt6Widgets"));
+    QVERIFY(!mapped.contains(library + "Qt6Network"));
     QVERIFY(!mapped.contains("/imageformats/"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,7 +19,16 @@ private slots:
     void choosesTheFolder_data();
     void choosesTheFolder();
     void readOnlyProgramFolderReadsTheUsersTemplates();
+    void userFolderOfTheSystem();
 };
+
+// On Windows a folder is made unwritable through its access rights, which Wine (where these tests
+// run as root) does not enforce; the folder's read-only attribute means nothing to writing there.
+#ifdef Q_OS_WIN
+#define SKIP_READ_ONLY_FOLDER() QSKIP("a folder's access rights cannot be taken away under Wine")
+#else
+#define SKIP_READ_ONLY_FOLDER() static_cast<void>(0)
+#endif
 
 void DataFolderTest::choosesTheFolder_data()
 {
@@ -47,6 +57,8 @@ void DataFolderTest::choosesTheFolder()
     if (userFolderExists)
         QVERIFY(QDir().mkpath(user));
     if (readOnly)
+        SKIP_READ_ONLY_FOLDER();
+    if (readOnly)
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
                                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
 
@@ -62,6 +74,7 @@ void DataFolderTest::choosesTheFolder()
 // and a new template goes into the user's folder.
 void DataFolderTest::readOnlyProgramFolderReadsTheUsersTemplates()
 {
+    SKIP_READ_ONLY_FOLDER();
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString program = root.filePath(QStringLiteral("bin"));
@@ -86,6 +99,38 @@ void DataFolderTest::readOnlyProgramFolderReadsTheUsersTemplates()
     CeapTemplates reread(user);
     QVERIFY(reread.load().ok);
     QCOMPARE(reread.ownTemplateCount(), 2);
+}
+
+// The user's folder of the system, named for the program: on Windows %APPDATA%\<name>, elsewhere
+// the XDG data folder. An installed copy makes it on first use and saves its templates there, and
+// looking whether the program's folder can be written leaves nothing behind in it.
+void DataFolderTest::userFolderOfTheSystem()
+{
+    const QString name = QStringLiteral("Ormeta-test-%1").arg(QCoreApplication::applicationPid());
+    QCoreApplication::setApplicationName(name);
+#ifdef Q_OS_WIN
+    const QString base = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+    QTemporaryDir home;
+    const QString base = home.filePath(QStringLiteral("share"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base));
+#endif
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(user, base + u'/' + name);
+    QVERIFY(!QFileInfo::exists(user));
+
+    QTemporaryDir program;
+    QVERIFY(DataFolder::isWritable(program.path()));
+    QVERIFY(QDir(program.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QCOMPARE(DataFolder::choose(program.path(), user, program.path()), user);
+    QVERIFY(QFileInfo(user).isDir());
+    CeapTemplates templates(user);
+    QVERIFY(templates.appendTemplate({QString(), QStringLiteral("Шаблон"), QString(), QString()}));
+    const bool saved = templates.save().ok;
+    const bool there = QFileInfo::exists(QDir(user).filePath(CeapTemplates::fileName()));
+    QDir(user).removeRecursively();
+    QVERIFY(saved);
+    QVERIFY(there);
 }
 
 QTEST_GUILESS_MAIN(DataFolderTest)

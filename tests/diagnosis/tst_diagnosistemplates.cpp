@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using Diagnosis::Composer;
 
@@ -329,6 +331,7 @@ void TestDiagnosisTemplates::unreadableFileIsListed()
     QVERIFY(!error.isEmpty());
     QVERIFY(!c.item("cbVD0001")->checked);
     QCOMPARE(DiagnosisTemplates::remove(list.at(0)), DiagnosisTemplates::EntryResult::Done);
+    noRights.release(); // Windows lists a file deleted while another program holds it until it lets go
     QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnVD")), QStringList{"читается"});
 }
 
@@ -419,6 +422,9 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
 // Two processes saving at the same moment: every template of both is kept, each in a file of its own.
 void TestDiagnosisTemplates::twoProcessesSavingAtOnce()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the second process is made with fork(), which Windows does not have");
+#else
     QTemporaryDir dir;
     constexpr int kEach = 20;
     const auto saveAll = [&dir](const QString &prefix) {
@@ -447,6 +453,7 @@ void TestDiagnosisTemplates::twoProcessesSavingAtOnce()
     expected.sort();
     QCOMPARE(got, expected);
     QCOMPARE(QDir(dir.path()).entryList({"pnTP*"}, QDir::Files).size(), 2 * kEach); // no temporary file left
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestDiagnosisTemplates)

@@ -9,6 +9,7 @@
 #include "info/partnerstrip.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>
@@ -89,8 +90,9 @@ void TestInfoScaling::stripIsNotScaled()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(u"screen.json"_s);
+    // in the working folder, named without a drive letter: the platform's arguments are split at ':'
+    QTemporaryDir dir(u"screen-XXXXXX"_s);
+    const QString config = QDir::current().relativeFilePath(dir.filePath(u"screen.json"_s));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;

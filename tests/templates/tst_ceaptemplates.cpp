@@ -1,5 +1,6 @@
 #include "ceap/ceapcode.h"
 #include "templates/ceaptemplates.h"
+#include "common/textfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,10 +8,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include "testutil/fileheldopen.h"
+#else
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 class TestCeapTemplates : public QObject
 {
@@ -42,8 +47,7 @@ private slots:
 
 static QByteArray cp(const QString &text)
 {
-    QStringEncoder enc("windows-1251");
-    return enc(text);
+    return TextFile::encode({text}).chopped(2);
 }
 
 static QByteArray lines(const QStringList &l)
@@ -369,6 +373,7 @@ void TestCeapTemplates::unwritableTargetKeepsChangeInMemory()
     QVERIFY(QFileInfo(t.filePath()).isDir());
 }
 
+#ifndef Q_OS_WIN
 // Files may not grow past a few bytes for a moment: the temporary copy cannot be written, while
 // the templates file itself is not touched.
 struct FileSizeLimit {
@@ -383,6 +388,7 @@ struct FileSizeLimit {
     }
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old); }
 };
+#endif
 
 void TestCeapTemplates::failedWriteLeavesOldContent()
 {
@@ -392,7 +398,12 @@ void TestCeapTemplates::failedWriteLeavesOldContent()
     writeFile(t.filePath(), old);
     t.load();
     {
+#ifdef Q_OS_WIN
+        FileHeldOpen held(t.filePath());
+        QVERIFY(held.isHeld());
+#else
         FileSizeLimit limit(8);
+#endif
         QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("Новый"))));
         QVERIFY(!t.save().ok);
         t.chooseOwn(0);
@@ -542,6 +553,9 @@ void TestCeapTemplates::twoCopiesKeepEveryTemplate()
 // Two processes creating at the same moment: every template of both ends up in the file.
 void TestCeapTemplates::twoProcessesCreatingAtOnce()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the second process is made with fork(), which Windows does not have");
+#else
     QTemporaryDir dir;
     constexpr int kEach = 20;
     const auto createAll = [&dir](const QString &prefix) {
@@ -571,6 +585,7 @@ void TestCeapTemplates::twoProcessesCreatingAtOnce()
         expected << QStringLiteral("child %1").arg(i) << QStringLiteral("parent %1").arg(i);
     expected.sort();
     QCOMPARE(got, expected);
+#endif
 }
 
 void TestCeapTemplates::unsavableText_data()

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -136,12 +137,29 @@ private slots:
     void unwritableFolder();
     void withoutTheDownloadModule();
     void endWhileDownloading();
+
+private:
+    bool m_servesTls = true;
 };
+
+// Whether this system's TLS can serve with the test certificate: Wine's Schannel cannot import
+// its key, so a download from the test server can only fail there.
+static bool canServeTls()
+{
+    TestHttpsServer server;
+    QSslSocket client;
+    client.setPeerVerifyMode(QSslSocket::QueryPeer);
+    QSignalSpy encrypted(&client, &QSslSocket::encrypted);
+    QSignalSpy failed(&client, &QSslSocket::errorOccurred);
+    client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(server.host().section(u':', 1).toUInt()));
+    return QTest::qWaitFor([&] { return !encrypted.isEmpty() || !failed.isEmpty(); }, 10000) && !encrypted.isEmpty();
+}
 
 void TestUpdateNotice::initTestCase()
 {
     Fonts::registerDesignFonts();
     QVERIFY2(!TestCerts::authority().isEmpty(), "test certificates missing");
+    m_servesTls = canServeTls();
 }
 
 void TestUpdateNotice::checkAndGate_data()
@@ -416,6 +434,8 @@ void TestUpdateNotice::download()
     QFETCH(bool, toPlainHttp);
     QFETCH(bool, newVersion);
     QFETCH(bool, fileStays);
+    if (!certName.isEmpty() && !m_servesTls)
+        QSKIP("this system's TLS cannot serve with the test certificate (Wine's Schannel)");
 
     TestHttpsServer plain{QString()}; // would serve a new version to anyone sent there
     QVERIFY(plain.isListening());
