@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean snapshot sanitize fuzz bench package
+.PHONY: all deps configure build run test clean snapshot sanitize fuzz bench package windows windows-test windows-configure
 
 all: build
 
@@ -68,5 +68,27 @@ bench:
 	    build-release/bench/ormeta-bench build-release/bench --start-only; \
 	fi
 
+# Windows: the program cross-built with mingw-w64 against Qt for Windows, which is built once into
+# QT_WINDOWS_DIR (or unpacked from the archive ORMETA_QT_WINDOWS_ARCHIVE names); see README.md.
+WINDOWS_BUILD_DIR ?= build-windows
+QT_WINDOWS_DIR ?= $(HOME)/.cache/ormeta/qt-6.4.2-win64
+
+windows-configure:
+	@./scripts/install-deps.sh deps/debian-packages-windows.txt
+	@JOBS=$(JOBS) ./scripts/windows-qt.sh "$(QT_WINDOWS_DIR)"
+	@cmake -G Ninja -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE="$(QT_WINDOWS_DIR)/lib/cmake/Qt6/qt.toolchain.cmake" \
+	  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$(CURDIR)/cmake/mingw-w64.cmake" >/dev/null
+
+# The portable folder $(WINDOWS_BUILD_DIR)/ormeta and $(WINDOWS_BUILD_DIR)/ormeta-<version>-win64.zip.
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS) --target ormeta_windows_folder
+
+# Every test suite cross-built and run under Wine, then the real ormeta.exe of the folder.
+windows-test: windows
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+	@$(WINDOWS_BUILD_DIR)/wine-run wineboot --init >/dev/null 2>&1 # the Wine prefix, once, before the tests share it
+	@cd $(WINDOWS_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD_DIR) build-sanitize build-fuzz build-release
+	rm -rf $(BUILD_DIR) build-sanitize build-fuzz build-release $(WINDOWS_BUILD_DIR)

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the real ormeta.exe of the portable folder under Wine on a virtual X screen, as a doctor
+# would: from a copy of the folder under a path with Cyrillic letters, with no Qt or mingw DLL
+# anywhere else on its path. Checks the main window's Russian title, ticks C0 for the right leg
+# with the mouse, copies with Ctrl+Shift+C and reads both code lines from the X11 clipboard.
+# Prints the time from the start to the window.
+# Usage: windows-smoke.sh FOLDER WINE-RUN   (run under xvfb-run; the test windows_smoke does)
+set -euo pipefail
+folder=${1:?portable folder}
+wine_run=${2:?the build folder\'s wine-run}
+version=$(sed -n 's/^project(Ormeta VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+title="Ormeta, версия $version"
+
+fail() { echo "windows-smoke: $*" >&2; exit 1; }
+[ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+[ -f "$folder/ormeta.exe" ] || fail "no $folder/ormeta.exe (make windows)"
+
+work=$(mktemp -d)
+copy="$work/Программы врача/Ormeta"
+mkdir -p "$copy"
+cp -r "$folder/." "$copy/"
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The folder alone: Windows' own platform plugin, and no DLL path into the build or Qt's folder.
+unset QT_QPA_PLATFORM QT_PLUGIN_PATH
+start=$(date +%s.%N)
+ORMETA_WINEPATH='' "$wine_run" "$copy/ormeta.exe" >"$work/out.txt" 2>&1 &
+pid=$!
+
+window=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) \
+  || { cat "$work/out.txt" >&2; fail "no window titled \"$title\" within 120 s"; }
+shown=$(date +%s.%N)
+awk -v a="$start" -v b="$shown" -v t="$title" 'BEGIN { printf "windows-smoke: the window \"%s\" showed %.1f s after the start\n", t, b - a }'
+
+# C0, the first item of the C section, at design point (17, 95) of a client area 963 pixels wide,
+# scaled as the window is.
+sleep 2 # the first paint and the start-up's own timers
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# shellcheck disable=SC2153 # WIDTH comes from xdotool
+x=$(( 17 * WIDTH / 963 ))
+y=$(( 95 * WIDTH / 963 ))
+xdotool mousemove --window "$window" "$x" "$y" click 1
+sleep 1
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool key --window "$window" ctrl+shift+c
+sleep 1
+clip=$(timeout 10 xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || fail "nothing on the clipboard"
+printf 'windows-smoke: clipboard:\n%s\n' "$clip"
+first=$(sed -n 1p <<<"$clip")
+second=$(sed -n 2p <<<"$clip")
+[[ "$first" =~ ^Dxt:\ C0[\ ,] ]] || fail "the right leg's line is not C0's: $first"
+[[ "$second" == "Sin: C E A P L-"* ]] || fail "the left leg's line is not the empty one: $second"
+echo "windows-smoke: passed"
