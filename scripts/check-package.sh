@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package in the build folder: the program and its download module, a valid
-# desktop entry, a valid metainfo file, the icons and the declared dependencies.
+# desktop entry, a valid metainfo file, the icons, the manual pages, the declared dependencies,
+# and Debian's own checker, lintian, with no error and no warning.
 set -euo pipefail
 build="${1:-build}"
 deb=$(ls -t "$build"/ormeta_*.deb | head -n 1)
@@ -23,8 +24,13 @@ appstreamcli validate --no-net "$metainfo" >/dev/null || { appstreamcli validate
 for size in 16 32 48 64 128 256; do
   [ -f "$work/usr/share/icons/hicolor/${size}x${size}/apps/ormeta.png" ] || fail "no ${size}px icon"
 done
+for page in man/man1/ormeta.1.gz man/ru/man1/ormeta.1.gz; do
+  [ -f "$work/usr/share/$page" ] || fail "no manual page usr/share/$page"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 for need in libqt6widgets6 libqt6network6 qt6-qpa-plugins fonts-wine fonts-liberation qt6-translations-l10n; do
   grep -q "$need" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
-echo "$deb: $(dpkg-deb -f "$deb" Version), $(du -h "$deb" | cut -f1), contents and desktop files valid"
+lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 \
+  || { cat "$work/lintian.txt" >&2; fail "lintian finds errors or warnings in $deb"; }
+echo "$deb: $(dpkg-deb -f "$deb" Version), $(du -h "$deb" | cut -f1), contents and desktop files valid, lintian clean"
