@@ -169,21 +169,32 @@ static QString systemDecode(const QByteArray &bytes)
 #endif
 }
 
-// The system's Windows-1251 for `text`, a byte for each UTF-16 unit; where the code page has no
-// such character, Windows writes "?" and Qt's ICU the control character SUB (no look-alike either
-// way: "é" is not "e"). Empty when the system has no such converter.
-static QByteArray systemEncode(const QString &text)
+// The byte of the system's own Windows-1251 for each UTF-16 unit of `text`, -1 where the code
+// page has no such character (no look-alike either: "é" is not "e"). Empty when the system has no
+// such converter.
+static QList<int> systemBytes(const QString &text)
 {
+    QList<int> result;
+    result.reserve(text.size());
 #ifdef Q_OS_WIN
     QByteArray bytes(text.size(), '\0');
     const int n = WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t *>(text.utf16()),
                                       int(text.size()), bytes.data(), int(bytes.size()), "?", nullptr);
-    bytes.resize(n);
-    return bytes;
+    if (n != text.size())
+        return {};
+    for (qsizetype i = 0; i < n; ++i)
+        result << (bytes.at(i) == '?' && text.at(i) != u'?' ? -1 : uchar(bytes.at(i)));
 #else
     QStringEncoder enc("windows-1251");
-    return enc.isValid() ? QByteArray(enc(text)) : QByteArray();
+    if (!enc.isValid())
+        return {};
+    for (const QChar c : text) { // one at a time: ICU drops some characters it cannot write
+        enc.resetState();
+        const QByteArray bytes = enc(QStringView(&c, 1));
+        result << (enc.hasError() || bytes.size() != 1 ? -1 : uchar(bytes.at(0)));
+    }
 #endif
+    return result;
 }
 
 // All 256 bytes read as the system reads them, and are written back byte for byte.
@@ -227,7 +238,7 @@ void TestTextFile::codePageEveryCharacter()
     const QByteArray bytes = TextFile::encode({all}).chopped(2);
     QCOMPARE(bytes.size(), all.size());
     const QString back = TextFile::decode(bytes);
-    const QByteArray system = systemEncode(all);
+    const QList<int> system = systemBytes(all);
     QCOMPARE(system.size(), system.isEmpty() ? 0 : all.size());
     int fitting = 0;
     for (qsizetype i = 0; i < all.size(); ++i) {
@@ -236,11 +247,11 @@ void TestTextFile::codePageEveryCharacter()
         QVERIFY2(fits ? back.at(i) == all.at(i) : !TextFile::fitsCodePage(QString(all.at(i))),
                  qPrintable(QStringLiteral("U+%1").arg(all.at(i).unicode(), 4, 16, QLatin1Char('0'))));
         if (!system.isEmpty())
-            QVERIFY2(system.at(i) == bytes.at(i) || (!fits && system.at(i) == '\x1A'),
+            QVERIFY2(system.at(i) == (fits ? uchar(bytes.at(i)) : -1),
                      qPrintable(QStringLiteral("U+%1: byte %2, the system says %3")
                                     .arg(all.at(i).unicode(), 4, 16, QLatin1Char('0'))
-                                    .arg(uchar(bytes.at(i)))
-                                    .arg(uchar(system.at(i)))));
+                                    .arg(fits ? uchar(bytes.at(i)) : -1)
+                                    .arg(system.at(i))));
     }
     QCOMPARE(fitting, 256);
 }
