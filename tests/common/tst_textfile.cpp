@@ -191,7 +191,9 @@ static QList<int> systemBytes(const QString &text)
     for (const QChar c : text) { // one at a time: ICU drops some characters it cannot write
         enc.resetState();
         const QByteArray bytes = enc(QStringView(&c, 1));
-        result << (enc.hasError() || bytes.size() != 1 ? -1 : uchar(bytes.at(0)));
+        // ICU writes the control character SUB for what it cannot write
+        const bool written = bytes.size() == 1 && (bytes.at(0) != '\x1A' || c == u'\x1A');
+        result << (written ? uchar(bytes.at(0)) : -1);
     }
 #endif
     return result;
