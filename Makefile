@@ -87,8 +87,10 @@ windows: windows-configure
 # Every test suite cross-built and run under Wine, then the real ormeta.exe of the folder.
 windows-test: windows
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
-	@$(WINDOWS_BUILD_DIR)/wine-run wineboot --init >/dev/null 2>&1 # the Wine prefix, once, before the tests share it
-	@cd $(WINDOWS_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@# One virtual X screen for all: Wine's desktop, made by the first program of the prefix, needs
+	@# it for the smoke test's real window; the suites themselves draw offscreen.
+	@xvfb-run -a -s "-screen 0 1280x1024x24" sh -c '$(WINDOWS_BUILD_DIR)/wine-run wineboot --init >/dev/null 2>&1 \
+	  && cd $(WINDOWS_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)'
 
 clean:
 	rm -rf $(BUILD_DIR) build-sanitize build-fuzz build-release $(WINDOWS_BUILD_DIR)

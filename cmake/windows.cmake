@@ -67,9 +67,9 @@ function(ormeta_windows_program)
     VERBATIM)
   add_dependencies(ormeta_windows_folder ormeta ormeta_download)
 
-  # The real program from a copy of that folder, under Wine on a virtual X screen.
+  # The real program from a copy of that folder, under Wine on the X screen the tests run on
+  # (make windows-test gives them one).
   add_test(NAME windows_smoke
-    COMMAND xvfb-run -a -s "-screen 0 1280x1024x24"
-            ${CMAKE_SOURCE_DIR}/scripts/windows-smoke.sh ${folder} ${CMAKE_BINARY_DIR}/wine-run)
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows-smoke.sh ${folder} ${CMAKE_BINARY_DIR}/wine-run)
   set_tests_properties(windows_smoke PROPERTIES TIMEOUT 300)
 endfunction()

@@ -4,7 +4,8 @@
 # anywhere else on its path. Checks the main window's Russian title, ticks C0 for the right leg
 # with the mouse, copies with Ctrl+Shift+C and reads both code lines from the X11 clipboard.
 # Prints the time from the start to the window.
-# Usage: windows-smoke.sh FOLDER WINE-RUN   (run under xvfb-run; the test windows_smoke does)
+# Usage: windows-smoke.sh FOLDER WINE-RUN, on an X screen that every program of the Wine prefix
+# shares (Wine's desktop is made by the first one): make windows-test runs all its tests on one.
 set -euo pipefail
 folder=${1:?portable folder}
 wine_run=${2:?the build folder\'s wine-run}
@@ -12,7 +13,7 @@ version=$(sed -n 's/^project(Ormeta VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")
 title="Ormeta, версия $version"
 
 fail() { echo "windows-smoke: $*" >&2; exit 1; }
-[ -n "${DISPLAY:-}" ] || fail "no X display (run under xvfb-run)"
+[ -n "${DISPLAY:-}" ] || fail "no X display (make windows-test gives the tests one)"
 [ -f "$folder/ormeta.exe" ] || fail "no $folder/ormeta.exe (make windows)"
 
 work=$(mktemp -d)
