@@ -245,7 +245,13 @@ TemplatesPanel::TemplatesPanel(const QString &folder, CeapLink link, QWidget *pa
 
 CeapTemplates TemplatesPanel::readOwnTemplates(const QString &folder)
 {
-    CeapTemplates templates(folder);
+    return readOwnTemplates(std::make_shared<DataFolder::TemplatesFolder>(folder));
+}
+
+CeapTemplates TemplatesPanel::readOwnTemplates(std::shared_ptr<DataFolder::TemplatesFolder> folder)
+{
+    CeapTemplates templates(std::move(folder));
+    templates.removeInterruptedSaves();
     const TemplatesFileResult result = templates.load();
     if (!result.ok)
         Dialogs::showFileError(nullptr, result.path, result.reason);
@@ -427,15 +433,33 @@ void TemplatesPanel::refreshOwnTemplates()
 
 bool TemplatesPanel::addTemplate(const CeapTemplate &row, QWidget *owner)
 {
-    const TemplatesFileResult result = m_templates.create(row);
+    owner = owner ? owner : this;
+    TemplatesFileResult result;
+    {
+        Dialogs::BusyFileWait wait(owner);
+        result = m_templates.create(row, wait.keepWaiting());
+    }
     showOwnTemplates();
     if (result.full) {
-        Dialogs::showWarning(owner ? owner : this, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
+        Dialogs::showWarning(owner, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
         return false;
     }
-    if (!result.ok)
-        Dialogs::showFileError(owner ? owner : this, result.path, result.reason);
+    reportChange(result, row.name, false, owner);
     return true;
+}
+
+void TemplatesPanel::reportChange(const TemplatesFileResult &result, const QString &name, bool deleting, QWidget *owner)
+{
+    if (!result.copiedTo.isEmpty())
+        Dialogs::showTemplatesCopied(owner, result.copiedTo);
+    if (result.ok)
+        return;
+    const QString notDone = (deleting ? QStringLiteral("Шаблон \"%1\" не удалён.") : QStringLiteral("Шаблон \"%1\" не сохранён."))
+                                .arg(quotedName(name));
+    if (result.cancelled)
+        Dialogs::showWarning(owner, notDone + u' ' + result.reason);
+    else
+        Dialogs::showFileError(owner, result.path, result.reason + u'\n' + notDone);
 }
 
 void TemplatesPanel::selectRow(QTableWidget *grid, int row)
@@ -475,15 +499,19 @@ void TemplatesPanel::createTemplate()
 void TemplatesPanel::deleteTemplate()
 {
     if (m_templates.canDelete()) {
-        const QString name = quotedName(m_templates.own().at(m_templates.chosenOwn()).name);
+        const QString fullName = m_templates.own().at(m_templates.chosenOwn()).name;
+        const QString name = quotedName(fullName);
         const QString text = QStringLiteral("Сейчас программа УДАЛИТ, выбранный Вами Ваш шаблон.\n\"") + name
                              + QStringLiteral("\"\nВы уверены, что хотите это сделать?");
         if (Dialogs::askConfirmation(this, text)) {
-            const TemplatesFileResult result = m_templates.deleteChosen();
+            TemplatesFileResult result;
+            {
+                Dialogs::BusyFileWait wait(this);
+                result = m_templates.deleteChosen(wait.keepWaiting());
+            }
             fillGrid(m_ownGrid, m_templates.own());
-            if (!result.ok)
-                Dialogs::showFileError(this, result.path, result.reason);
-            else if (result.gone)
+            reportChange(result, fullName, true, this);
+            if (result.ok && result.gone)
                 Dialogs::showWarning(this, QStringLiteral("Шаблона \"%1\" в файле шаблонов уже нет: его удалили в другом "
                                                           "окне программы. Список шаблонов обновлён.")
                                                .arg(name));

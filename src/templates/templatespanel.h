@@ -51,9 +51,10 @@ public:
     // A panel over own templates read earlier by readOwnTemplates(); it does not read the file.
     TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *parent = nullptr);
 
-    // The own templates of `folder` as a new panel reads them; an unreadable file is reported
-    // in a box that stands on its own.
+    // The own templates of `folder` as a new panel reads them at start, after the leftovers of
+    // interrupted saves are removed; an unreadable file is reported in a box that stands on its own.
     static CeapTemplates readOwnTemplates(const QString &folder);
+    static CeapTemplates readOwnTemplates(std::shared_ptr<DataFolder::TemplatesFolder> folder);
 
     // The dialog that "Создать" opens.
     void setCreateDialog(NewTemplateDialog *dialog);
@@ -72,7 +73,8 @@ public:
     // Reads the file again when another copy of the program changed it, and shows what it holds.
     void refreshOwnTemplates();
     // Adds a template named in the create dialog to the file as it is now and shows the list; a
-    // failure is reported in a box owned by `owner`. False when the list is full: nothing was added.
+    // wait for another copy of the program and a failure are shown in boxes owned by `owner`.
+    // False when the list is full: nothing was added.
     bool addTemplate(const CeapTemplate &row, QWidget *owner);
 
     // The percentage the panel was scaled by at creation.
@@ -105,6 +107,8 @@ private:
     void fillGrid(QTableWidget *grid, const QList<CeapTemplate> &rows);
     void updateRowHeights(QTableWidget *grid);
     void rememberAnchors();
+    // Reports what a change did not do, and where the templates went when it copied them.
+    void reportChange(const TemplatesFileResult &result, const QString &name, bool deleting, QWidget *owner);
 
     CeapTemplates m_templates;
     CeapLink m_link;

@@ -1,3 +1,4 @@
+#include "common/datafolder.h"
 #include "common/textfile.h"
 #include <QAbstractButton>
 
@@ -6,12 +7,14 @@
 #include "templates/templatespanel.h"
 #include "templates/newtemplatedialog.h"
 #include "testutil/modal.h"
+#include "testutil/secondcopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringEncoder>
 #include <QTableWidget>
@@ -36,6 +39,8 @@ private slots:
     void textOutsideTheCodePageIsRefused();
     void deleteAsksFirst();
     void unwritableFileIsReported();
+    void waitForTheOtherCopyCanBeStopped();
+    void templatesOfAReadOnlyProgramFolder();
     void fullListRefusesCreate();
     void deletingKeepsTheHighlightInPlace_data();
     void deletingKeepsTheHighlightInPlace();
@@ -438,6 +443,7 @@ void TestTemplateWindows::deleteAsksFirst()
     QVERIFY(!del->isEnabled()); // the highlighted row is gone: nothing left to delete there
 }
 
+// A change that cannot be saved is reported as not saved, and the list goes on showing the file.
 void TestTemplateWindows::unwritableFileIsReported()
 {
     Fixture fx;
@@ -458,24 +464,127 @@ void TestTemplateWindows::unwritableFileIsReported()
     child<QPushButton>(&panel, "btCreateVD")->click();
     QVERIFY(error && error->seen);
     QVERIFY2(error->text.contains(QDir::toNativeSeparators(fx.filePath())), qPrintable(error->text));
+    QVERIFY2(error->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(error->text));
     QVERIFY(!dialog.isVisible()); // the dialog still closes
     auto *own = child<QTableWidget>(&panel, "sgMyTampl");
-    QCOMPARE(visibleNames(own), QStringList{"Мой"}); // and the template stays listed
+    QCOMPARE(visibleNames(own), QStringList{}); // and the template is not listed as if it were saved
 
+    // A read-only file: deleting is reported as not done, and the template stays listed.
+    QVERIFY(QDir(fx.dir.path()).rmdir(QStringLiteral("CEAPTmplts.ftm")));
+    fx.write(templatesFile({"A", "B"}));
+    QVERIFY(QFile::setPermissions(fx.filePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    clickRow(own, 1);
-    bool asked = false;
+    QCOMPARE(visibleNames(own), (QStringList{"A", "B"}));
+    clickRow(own, 0);
     onNextModal([&](QWidget *w) {
-        asked = true;
         error = answerNextBox(QMessageBox::Ok);
         qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
     });
     child<QPushButton>(&panel, "btDelVD")->click();
-    QVERIFY(asked);
     QVERIFY(error->seen);
-    QVERIFY(error->text.contains(QStringLiteral("CEAPTmplts.ftm")));
-    QCOMPARE(visibleNames(own), QStringList{}); // a deleted one leaves the list
+    QVERIFY2(error->text.contains(QStringLiteral("\"A\" не удалён")), qPrintable(error->text));
+    QCOMPARE(visibleNames(own), (QStringList{"A", "B"}));
+    QCOMPARE(fx.content(), templatesFile({"A", "B"}));
+    QFile::setPermissions(fx.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// While another copy of the program holds the file, saving shows that it waits, with a way to stop:
+// stopped, the template is reported as not saved, and the list shows the file as it is.
+void TestTemplateWindows::waitForTheOtherCopyCanBeStopped()
+{
+    Fixture fx;
+    fx.write(templatesFile({"A"}));
+    TemplatesPanel panel(fx.dir.path(), fx.link());
+    NewTemplateDialog dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    fx.write(templatesFile({"A", "B"})); // the other copy saved B meanwhile
+    SecondCopy other(fx.dir.path(), {"hold-lock", "CEAPTmplts.ftm"});
+    QVERIFY(!other.waitFor("locked").isEmpty());
+
+    QString waitText;
+    std::shared_ptr<ModalAnswer> notSaved;
+    QTimer waitBox;
+    waitBox.setInterval(10);
+    connect(&waitBox, &QTimer::timeout, &waitBox, [&] {
+        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        waitBox.stop();
+        waitText = box->labelText();
+        notSaved = answerNextBox(QMessageBox::Ok);
+        box->cancel();
+    });
+    onNextModal([&](QWidget *w) {
+        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("Мой"));
+        waitBox.start();
+        child<QPushButton>(w, "BitBtn1")->click();
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QVERIFY(notSaved && notSaved->seen);
+    QCOMPARE(waitText, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
+    QVERIFY2(notSaved->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(notSaved->text));
+    QCOMPARE(visibleNames(child<QTableWidget>(&panel, "sgMyTampl")), (QStringList{"A", "B"}));
+    other.go();
+    QVERIFY(other.finish());
+    QCOMPARE(fx.content(), templatesFile({"A", "B"}));
+}
+
+// A program whose folder cannot be written shows the templates beside it; the first change copies
+// them into the data folder and says where they now live, once.
+void TestTemplateWindows::templatesOfAReadOnlyProgramFolder()
+{
+    Fixture fx;
+    const QDir root(fx.dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("program")));
+    const QString program = root.filePath(QStringLiteral("program"));
+    const QString data = root.filePath(QStringLiteral("data"));
+    QFile f(QDir(program).filePath(QStringLiteral("CEAPTmplts.ftm")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(templatesFile({"A"}));
+    f.close();
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    const QString readOnly = DataFolder::readOnlyProgramFolder(program, QString());
+    QCOMPARE(readOnly, program);
+    auto folder = std::make_shared<DataFolder::TemplatesFolder>(data, readOnly, QStringList{"CEAPTmplts.ftm"},
+                                                                QStringLiteral("CEAPTmplts.ftm"));
+    TemplatesPanel panel(TemplatesPanel::readOwnTemplates(folder), fx.link());
+    NewTemplateDialog dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    QCOMPARE(visibleNames(own), QStringList{"A"});
+
+    std::shared_ptr<ModalAnswer> told;
+    onNextModal([&](QWidget *w) {
+        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("B"));
+        told = answerNextBox(QMessageBox::Ok);
+        child<QPushButton>(w, "BitBtn1")->click();
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    QVERIFY(told && told->seen);
+    QVERIFY2(told->text.contains(QDir::toNativeSeparators(data)), qPrintable(told->text));
+    QCOMPARE(visibleNames(own), (QStringList{"A", "B"}));
+
+    int boxes = 0; // said once: no box the second time
+    QTimer anyBox;
+    anyBox.setInterval(10);
+    connect(&anyBox, &QTimer::timeout, &anyBox, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    anyBox.start();
+    createNamed(panel, QStringLiteral("C"));
+    anyBox.stop();
+    QCOMPARE(boxes, 0);
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile saved(QDir(data).filePath(QStringLiteral("CEAPTmplts.ftm")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), templatesFile({"A"}) + lines({"", "B", kOut, kCode, "", "C", kOut, kCode}));
+    QCOMPARE(fx.content(), QByteArray("<missing>"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), templatesFile({"A"})); // beside the program, as it was
 }
 
 void TestTemplateWindows::fullListRefusesCreate()
