@@ -285,6 +285,21 @@ void Composer::refresh(Panel *panel, Item *sender)
             headItemPass(*panel);
         parentPass(*panel);
     }
+    if (m_together > 0) {
+        m_pendingRebuild = true;
+        return;
+    }
+    updateMarks();
+    rebuild();
+}
+
+void Composer::changeTogether(const std::function<void()> &changes)
+{
+    ++m_together;
+    changes();
+    if (--m_together > 0 || !m_pendingRebuild)
+        return;
+    m_pendingRebuild = false;
     updateMarks();
     rebuild();
 }

@@ -94,6 +94,10 @@ public:
     // ---- changes made by the window itself; each raises the item's event when it changes anything
     void setChecked(const QString &name, bool checked);
     void setText(const QString &name, const QString &text);
+    // Runs `changes` (ticks and texts set as above, each running the rules as usual) and brings the
+    // tabs' marks and the output text up to date once, at the end: a template of many lines costs
+    // one rebuild of the text.
+    void changeTogether(const std::function<void()> &changes);
 
 signals:
     void itemChanged(const QString &name);   // tick, enabled state or text of an item
@@ -125,6 +129,8 @@ private:
     QStringList m_marked;
     QString m_output;
     bool m_untickingGroup = false;
+    int m_together = 0;          // changeTogether() is running
+    bool m_pendingRebuild = false;
 };
 
 } // namespace Diagnosis

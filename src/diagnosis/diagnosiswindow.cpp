@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QClipboard>
 #include <QEvent>
 #include <QFrame>
@@ -69,16 +71,30 @@ QString toWidgetText(QString text)
 
 } // namespace
 
-DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const QString &folder)
+QStringList DiagnosisWindow::templatePanelNames()
 {
-    TemplateLists lists;
+    QStringList names;
     const auto &panels = DiagnosisCatalogue::panels();
     for (const auto &tab : DiagnosisCatalogue::tabs()) {
         const QString panelName = Diagnosis::panelNameOfTab(tab.name);
         for (const auto &panel : panels)
-            if (panel.name == panelName && !lists.contains(panelName))
-                lists.insert(panelName, DiagnosisTemplates::readList(folder, panelName));
+            if (panel.name == panelName && !names.contains(panelName))
+                names << panelName;
     }
+    return names;
+}
+
+DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const DataFolder::TemplatesFolder &folder)
+{
+    DiagnosisTemplates::removeInterruptedSaves(folder.dataFolder(), templatePanelNames());
+    return readTemplateLists(folder.path());
+}
+
+DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const QString &folder)
+{
+    TemplateLists lists;
+    for (const QString &panelName : templatePanelNames())
+        lists.insert(panelName, DiagnosisTemplates::readList(folder, panelName));
     return lists;
 }
 
@@ -89,7 +105,13 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
 
 DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
                                  QWidget *parent)
-    : QWidget(parent), m_composer(std::move(ceapText)), m_folder(folder)
+    : DiagnosisWindow(std::move(ceapText), std::make_shared<DataFolder::TemplatesFolder>(folder), lists, parent)
+{
+}
+
+DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
+                                 const TemplateLists &lists, QWidget *parent)
+    : QWidget(parent), m_composer(std::move(ceapText)), m_templatesFolder(std::move(folder))
 {
     setObjectName(QStringLiteral("Form6"));
     if (parent)
@@ -470,7 +492,7 @@ QString shownName(const QString &name)
 
 QList<DiagnosisTemplate> DiagnosisWindow::readList(TemplateBox &box)
 {
-    return showList(box, DiagnosisTemplates::readList(m_folder, box.panelName));
+    return showList(box, DiagnosisTemplates::readList(m_templatesFolder->path(), box.panelName));
 }
 
 QList<DiagnosisTemplate> DiagnosisWindow::showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates)
@@ -512,6 +534,18 @@ void DiagnosisWindow::showChangedElsewhere(TemplateBox &box, const QString &name
     reportUnreadable(readList(box));
 }
 
+bool DiagnosisWindow::prepareChange()
+{
+    const DataFolder::TemplatesFolder::Move move = m_templatesFolder->prepareChange();
+    if (!move.ok) {
+        Dialogs::showFileError(this, move.path, move.reason);
+        return false;
+    }
+    if (!move.copiedTo.isEmpty())
+        Dialogs::showTemplatesCopied(this, move.copiedTo);
+    return true;
+}
+
 void DiagnosisWindow::updateDeleteButton(TemplateBox &box)
 {
     box.remove->setEnabled(!box.list->selectedItems().isEmpty());
@@ -535,11 +569,26 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
     name.replace(u'\r', u' ');
     name.replace(u'\n', u' ');
     if (!name.isEmpty()) {
+        if (!prepareChange()) {
+            box.pendingName = name;
+            return;
+        }
         const Diagnosis::Panel *panel = m_composer.panel(box.panelName);
         QString path, error;
-        switch (DiagnosisTemplates::save(m_folder, *panel, name, &path, &error)) {
+        DiagnosisTemplates::SaveResult saved;
+        {
+            Dialogs::BusyFileWait wait(this);
+            saved = DiagnosisTemplates::save(m_templatesFolder->path(), *panel, name, &path, &error, wait.keepWaiting());
+        }
+        switch (saved) {
         case DiagnosisTemplates::SaveResult::Saved:
             break;
+        case DiagnosisTemplates::SaveResult::Busy:
+            box.pendingName = name;
+            Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не сохранён: шаблоны сохраняет или удаляет другая копия "
+                                                      "программы. Сохраните шаблон снова чуть позже.")
+                                           .arg(shownName(name)));
+            return;
         case DiagnosisTemplates::SaveResult::NotEncodable:
             // The name waits for the next "Создать", to be corrected there.
             box.pendingName = name;
@@ -551,7 +600,8 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
                 "и сохраните шаблон снова."));
             return;
         case DiagnosisTemplates::SaveResult::WriteFailed:
-            Dialogs::showFileError(this, path, error);
+            box.pendingName = name;
+            Dialogs::showFileError(this, path, error + QStringLiteral("\nШаблон \"%1\" не сохранён.").arg(shownName(name)));
             return;
         }
     }
@@ -567,6 +617,7 @@ void DiagnosisWindow::applyTemplate(TemplateBox &box)
     QString error;
     switch (DiagnosisTemplates::applyEntry(m_composer, box.panelName, t, &error)) {
     case DiagnosisTemplates::EntryResult::Done:
+    case DiagnosisTemplates::EntryResult::Busy: // applying reads only, and waits for nobody
         break;
     case DiagnosisTemplates::EntryResult::Changed:
         showChangedElsewhere(box, t.name);
@@ -582,21 +633,40 @@ void DiagnosisWindow::deleteTemplate(TemplateBox &box)
     const QList<QListWidgetItem *> selected = box.list->selectedItems();
     if (selected.isEmpty())
         return;
-    if (!Dialogs::askConfirmation(
-            this, QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон. Вы точно хотите это сделать?")))
-        return;
     int k = box.list->row(selected.first());
-    const DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
+    DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
+    if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон:\n\"%1\"\n"
+                                                       "Вы точно хотите это сделать?")
+                                            .arg(shownName(t.name))))
+        return;
+    const QString folderBefore = m_templatesFolder->path();
+    if (!prepareChange())
+        return;
+    if (m_templatesFolder->path() != folderBefore) // copied with the others: the copy goes
+        t.path = QDir(m_templatesFolder->path()).filePath(QFileInfo(t.path).fileName());
     QString error;
-    switch (DiagnosisTemplates::remove(t, &error)) {
+    DiagnosisTemplates::EntryResult removed;
+    {
+        Dialogs::BusyFileWait wait(this);
+        removed = DiagnosisTemplates::remove(t, &error, wait.keepWaiting());
+    }
+    switch (removed) {
     case DiagnosisTemplates::EntryResult::Done:
         reportUnreadable(readList(box));
         break;
     case DiagnosisTemplates::EntryResult::Changed:
+        // The list is read again and nothing is chosen in it: another template now stands where
+        // the user chose this one.
         showChangedElsewhere(box, t.name);
-        break;
+        return;
+    case DiagnosisTemplates::EntryResult::Busy:
+        Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не удалён: шаблоны сохраняет или удаляет другая копия "
+                                                  "программы. Удалите шаблон снова чуть позже.")
+                                       .arg(shownName(t.name)));
+        reportUnreadable(readList(box));
+        return;
     case DiagnosisTemplates::EntryResult::Failed:
-        Dialogs::showFileError(this, t.path, error);
+        Dialogs::showFileError(this, t.path, error + QStringLiteral("\nШаблон \"%1\" не удалён.").arg(shownName(t.name)));
         return;
     }
     if (k >= box.list->count())

@@ -4,6 +4,7 @@
 // Diagnosis::Composer: every click and text change goes to the composer, and the widgets follow
 // the composer's items, marks and output.
 
+#include "common/datafolder.h"
 #include "diagnosis/diagnosismodel.h"
 #include "diagnosis/diagnosistemplates.h"
 
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class PanelButton;
 class QListWidget;
@@ -30,11 +32,19 @@ public:
 
     // Each template box's list of files, by panel name, in the order of the tabs.
     using TemplateLists = QHash<QString, QList<DiagnosisTemplate>>;
+    // The panels that have a template box, in the order of the tabs.
+    static QStringList templatePanelNames();
     // Reads every template box's list from `folder`.
     static TemplateLists readTemplateLists(const QString &folder);
+    // The same at start: first removes the leftovers of interrupted saves from the folder's data
+    // folder.
+    static TemplateLists readTemplateLists(const DataFolder::TemplatesFolder &folder);
     // The same window with the template lists as read earlier (at start).
     DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
                     QWidget *parent = nullptr);
+    // The same, its templates in `folder`, which may be shared with the CEAP templates.
+    DiagnosisWindow(std::function<QString()> ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
+                    const TemplateLists &lists, QWidget *parent = nullptr);
 
     Diagnosis::Composer &composer() { return m_composer; }
 
@@ -76,13 +86,16 @@ private:
     // Reports template files that cannot be read, each once.
     void reportUnreadable(const QList<DiagnosisTemplate> &entries);
     void showChangedElsewhere(TemplateBox &box, const QString &name);
+    // Before a change: copies the templates beside a read-only program into the data folder the
+    // first time, and says where they now live. False when that failed (reported).
+    bool prepareChange();
     void updateDeleteButton(TemplateBox &box);
     void saveTemplate(TemplateBox &box);
     void applyTemplate(TemplateBox &box);
     void deleteTemplate(TemplateBox &box);
 
     Diagnosis::Composer m_composer;
-    QString m_folder;
+    std::shared_ptr<DataFolder::TemplatesFolder> m_templatesFolder;
     QHash<QString, QWidget *> m_items;
     QList<QFrame *> m_catalogueFrames;
     QList<QRect> m_catalogueBase;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include "testutil/modal.h"
 #include "testutil/noreadrights.h"
+#include "testutil/secondcopy.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -151,6 +153,8 @@ private slots:
     void unreadableTemplateIsReportedAndCanBeDeleted();
     void templateDeletedInTheOtherCopy_data();
     void templateDeletedInTheOtherCopy();
+    void afterAChangeElsewhereNothingIsChosen();
+    void waitForTheOtherCopyCanBeStopped();
 };
 
 void TestDiagnosisWindow::layoutAndStartState()
@@ -364,8 +368,9 @@ void TestDiagnosisWindow::deleting()
     w.get<QPushButton>("btDelVD")->click();
     QVERIFY(answer->seen);
     QCOMPARE(answer->title, QStringLiteral("Предупреждение!"));
-    QCOMPARE(answer->text,
-             QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон. Вы точно хотите это сделать?"));
+    QCOMPARE(answer->text, QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон:\n\"%1\"\n"
+                                          "Вы точно хотите это сделать?")
+                               .arg(names.at(row)));
     QCOMPARE(w.entries("VD"), after);
     QCOMPARE(QDir(dir.path()).entryList({"*.ftm"}).size(), after.size());
     const QList<QListWidgetItem *> sel = w.list("VD")->selectedItems();
@@ -573,6 +578,71 @@ void TestDiagnosisWindow::templateDeletedInTheOtherCopy()
     QCOMPARE(w.entries("VD"), QStringList{"новый"});
     QVERIFY(QFile::exists(path));
     QVERIFY(!w.get<QCheckBox>("cbVD1001")->isChecked());
+}
+
+// The other copy of the program deleted the chosen template: the confirmation names the template
+// the user chose, and after the warning nothing is chosen, so that the next click on "Удалить"
+// cannot delete the template that took its place in the list.
+void TestDiagnosisWindow::afterAChangeElsewhereNothingIsChosen()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(TextFile::writeLines(folder.filePath("pnVD001.ftm"), {"а", "cbVD0001"}));
+    QVERIFY(TextFile::writeLines(folder.filePath("pnVD002.ftm"), {"б", "cbVD0001"}));
+    Window w(dir.path());
+    QCOMPARE(w.entries("VD"), (QStringList{"а", "б"}));
+    SecondCopy other(dir.path(), {"diagnosis-delete", "pnVD", "а"});
+    QVERIFY(other.finish());
+    QCOMPARE(other.result(), QStringLiteral("ok"));
+
+    w.list("VD")->setCurrentRow(0);
+    QString confirmation;
+    std::shared_ptr<ModalAnswer> warning;
+    onNextModal([&](QWidget *box) {
+        confirmation = qobject_cast<QMessageBox *>(box)->text();
+        warning = answerNextBox(QMessageBox::Ok);
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+    });
+    w.get<QPushButton>("btDelVD")->click();
+    QVERIFY2(confirmation.contains(QStringLiteral("\"а\"")), qPrintable(confirmation));
+    QTRY_VERIFY(warning && warning->seen);
+    QVERIFY2(warning->text.contains(QStringLiteral("\"а\"")), qPrintable(warning->text));
+    QCOMPARE(w.entries("VD"), QStringList{"б"});
+    QVERIFY(w.list("VD")->selectedItems().isEmpty());
+    QVERIFY(!w.get<QPushButton>("btDelVD")->isEnabled());
+    QVERIFY(QFile::exists(folder.filePath("pnVD002.ftm")));
+}
+
+// While another copy holds the templates, saving shows that it waits, and can be stopped: the
+// template is then reported as not saved and nothing is written.
+void TestDiagnosisWindow::waitForTheOtherCopyCanBeStopped()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    SecondCopy other(dir.path(), {"hold-lock", "DiagnosisTemplates"});
+    QVERIFY(!other.waitFor("locked").isEmpty());
+    QString waitText;
+    std::shared_ptr<ModalAnswer> notSaved;
+    QTimer waitBox;
+    waitBox.setInterval(10);
+    connect(&waitBox, &QTimer::timeout, &waitBox, [&] {
+        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        waitBox.stop();
+        waitText = box->labelText();
+        notSaved = answerNextBox(QMessageBox::Ok);
+        box->cancel();
+    });
+    waitBox.start();
+    w.create("VD", "мой");
+    QTRY_VERIFY(notSaved && notSaved->seen);
+    QCOMPARE(waitText, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
+    QVERIFY2(notSaved->text.contains(QStringLiteral("\"мой\" не сохранён")), qPrintable(notSaved->text));
+    QVERIFY(w.entries("VD").isEmpty());
+    other.go();
+    QVERIFY(other.finish());
+    QVERIFY(QDir(dir.path()).entryList({"pnVD*"}, QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestDiagnosisWindow)
