@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ormeta"));
     QApplication::setWindowIcon(Pictures::icon(QStringLiteral(":/app/logo.png")));
     DesktopSetup::prepareApplication();
-    AppWindows windows = createWindows(DataFolder::forThisProgram());
+    AppWindows windows = createWindows(DataFolder::forThisProgram(), {}, DataFolder::readOnlyProgramFolderOfThisProgram());
     windows.mainWindow->show();
     const int rc = app.exec();
     destroyWindows(windows);

@@ -2,6 +2,7 @@
 
 #include "ceap/ceapmodel.h"
 #include "app/mainwindow.h"
+#include "common/datafolder.h"
 #include "common/scaling.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/banners.h"
@@ -66,7 +67,8 @@ void report(const std::function<void(const char *)> &stepDone, const char *step)
 
 } // namespace
 
-AppWindows createWindows(const QString &folder, const std::function<void(const char *)> &stepDone)
+AppWindows createWindows(const QString &folder, const std::function<void(const char *)> &stepDone,
+                         const QString &readOnlyProgramFolder)
 {
     AppWindows w;
     auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
@@ -79,9 +81,16 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     w.aboutWindow = LazyWindow([] { return new AboutWindow; });
     w.helpWindow = LazyWindow([] { return new HelpWindow; });
 
+    // The CEAP templates and the composer's share their folder: a read-only program folder's
+    // templates are copied together at the first change of either.
+    const auto templatesFolder = std::make_shared<DataFolder::TemplatesFolder>(
+        folder, readOnlyProgramFolder,
+        QStringList{CeapTemplates::fileName()} + DiagnosisTemplates::fileFilters(DiagnosisWindow::templatePanelNames()),
+        CeapTemplates::fileName());
+
     // The composer's template lists are read at start; the window shows them when it is built.
-    w.diagnosisWindow = LazyWindow([ceapText, folder, lists = DiagnosisWindow::readTemplateLists(folder)] {
-        return new DiagnosisWindow(ceapText, folder, lists);
+    w.diagnosisWindow = LazyWindow([ceapText, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder)] {
+        return new DiagnosisWindow(ceapText, templatesFolder, lists);
     });
     report(stepDone, "composer's template lists");
 
@@ -103,7 +112,7 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
     const auto createDialog = std::make_shared<LazyWindow>(); // the create-template dialog, made below
     w.templatesPanel = LazyWindow(
-        [templates = TemplatesPanel::readOwnTemplates(folder), link, createDialog]() mutable {
+        [templates = TemplatesPanel::readOwnTemplates(templatesFolder), link, createDialog]() mutable {
             auto *panel = new TemplatesPanel(std::move(templates), std::move(link));
             panel->setCreateDialogSource(
                 [createDialog] { return static_cast<NewTemplateDialog *>(createDialog->get()); });

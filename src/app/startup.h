@@ -59,7 +59,10 @@ struct AppWindows {
 // Makes the main window and what the start needs, with `folder` as the program's folder
 // (templates, version file); the other windows are built when first needed. Only the main window
 // is shown, by the caller. `stepDone`, when given, is called with a short name after each step.
-AppWindows createWindows(const QString &folder, const std::function<void(const char *step)> &stepDone = {});
+// `readOnlyProgramFolder`, when given, is the program's own folder that cannot be written: the
+// templates there are shown until the first change copies them into `folder`.
+AppWindows createWindows(const QString &folder, const std::function<void(const char *step)> &stepDone = {},
+                         const QString &readOnlyProgramFolder = QString());
 
 // Destroys the windows made so far.
 void destroyWindows(AppWindows &windows);
