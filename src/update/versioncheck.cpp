@@ -104,6 +104,43 @@ QString cutToLength(const QString &text, qsizetype max)
 
 namespace {
 
+// The last `n` code units of `text`, less one when that would split a character in halves.
+QString rightWhole(const QString &text, qsizetype n)
+{
+    if (n <= 0)
+        return {};
+    if (n < text.size() && text.at(text.size() - n).isLowSurrogate())
+        --n;
+    return text.right(n);
+}
+
+} // namespace
+
+QString linkCaption(const QString &linkText)
+{
+    const QUrl url = openableAddress(linkText);
+    if (url.isEmpty())
+        return cutToLength(linkText, MaxShownLinkLength);
+    QString host = url.host();
+    const QString trimmed = linkText.trimmed();
+    const QString start = url.scheme() + QStringLiteral("://") + host;
+    const bool hostShown = trimmed.startsWith(start, Qt::CaseInsensitive)
+                           && (trimmed.size() == start.size() || QStringLiteral("/:?#").contains(trimmed.at(start.size())));
+    if (hostShown && linkText.size() <= MaxShownLinkLength)
+        return linkText;
+    // A host too long for half the caption keeps its end, where the domain's owner is named.
+    constexpr qsizetype kHostRoom = MaxShownLinkLength / 2;
+    if (host.size() > kHostRoom)
+        host = kEllipsis + rightWhole(host, kHostRoom - 1);
+    const QString prefix = host + QStringLiteral(": ");
+    const qsizetype room = MaxShownLinkLength - prefix.size();
+    if (linkText.size() <= room)
+        return prefix + linkText;
+    return prefix + kEllipsis + rightWhole(linkText, room - 1);
+}
+
+namespace {
+
 // The news lines joined into one text when they fit the window's bounds, else the start of that
 // text with "…" where it is cut.
 QString shownNews(const QStringList &news)
@@ -144,7 +181,7 @@ ShownNotice shownPart(const Notice &notice)
     shown.versionLine = cutToLength(notice.versionLine, MaxShownVersionLength);
     const qsizetype links = std::min(notice.links.size(), MaxShownLinks);
     for (qsizetype k = 0; k < links; ++k)
-        shown.linkCaptions.append(cutToLength(notice.links.at(k), MaxShownLinkLength));
+        shown.linkCaptions.append(linkCaption(notice.links.at(k)));
     shown.news = shownNews(notice.news);
     return shown;
 }

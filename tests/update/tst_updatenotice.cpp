@@ -349,8 +349,8 @@ void TestUpdateNotice::bigVersionFile()
     for (QLabel *link : links)
         QVERIFY2(link->geometry().bottom() < ok.top(), qPrintable(link->text()));
     QVERIFY(links.first()->text().size() <= VersionCheck::MaxShownLinkLength);
-    QVERIFY(links.first()->text().endsWith(u'…'));
-    QVERIFY(longLink.startsWith(links.first()->text().chopped(1)));
+    QVERIFY(links.first()->text().startsWith(QStringLiteral("example.org: …")));
+    QVERIFY(longLink.endsWith(links.first()->text().mid(14)));
     QCOMPARE(links.at(1)->text(), QStringLiteral("https://example.org/mirror/0"));
 
     auto *newsTitle = f.window.findChild<QLabel *>(QStringLiteral("Label8"));
