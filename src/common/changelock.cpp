@@ -1,5 +1,7 @@
 #include "changelock.h"
 
+#include "common/textfile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,6 +62,16 @@ ChangeLock::~ChangeLock()
 {
     if (m_state == State::Locked)
         m_lock.unlock();
+}
+
+QStringList ChangeLock::removeInterruptedSaves(const QString &folder, const QString &name, const QString &namePattern)
+{
+    if (TextFile::interruptedSaves(folder, namePattern).isEmpty())
+        return {}; // the usual case, which takes no lock
+    const ChangeLock lock(folder, name, {}, 0);
+    if (!lock.isLocked())
+        return {};
+    return TextFile::removeInterruptedSaves(folder, namePattern);
 }
 
 bool ChangeLock::cannotBeRemoved() const

@@ -11,6 +11,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -38,6 +39,11 @@ public:
 
     // Changes take milliseconds: a lock still held after this is shown as a wait.
     static constexpr int DefaultQuietWaitMs = 300;
+
+    // Removes the temporary files that saves interrupted in `folder` left behind (those of
+    // TextFile::interruptedSaves() for `namePattern`), when the lock `name` is free at once, that
+    // is when no other copy is saving. Returns the names removed.
+    static QStringList removeInterruptedSaves(const QString &folder, const QString &name, const QString &namePattern);
 
     State state() const { return m_state; }
     bool isLocked() const { return m_state == State::Locked; }

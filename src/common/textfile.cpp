@@ -448,19 +448,25 @@ QFileDevice::Permissions newFilePermissions()
     return p;
 }
 
-QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern)
+QStringList interruptedSaves(const QString &folder, const QString &namePattern)
 {
     // QSaveFile and QTemporaryFile add a dot and six random letters to the file's name.
     const QRegularExpression temporary(QRegularExpression::anchoredPattern(
         QStringLiteral("(?:%1)\\.[A-Za-z]{6}").arg(namePattern)));
+    QStringList found;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+        if (temporary.match(name).hasMatch())
+            found << name;
+    return found;
+}
+
+QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern)
+{
     QStringList removed;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!temporary.match(name).hasMatch())
-            continue;
+    for (const QString &name : interruptedSaves(folder, namePattern))
         if (QFile::remove(dir.filePath(name)))
             removed << name;
-    }
     return removed;
 }
 

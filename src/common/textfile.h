@@ -96,10 +96,12 @@ ReplaceResult replaceBytes(const QString &path, const QByteArray &bytes, const s
 // umask takes away, as for any file a program makes.
 QFileDevice::Permissions newFilePermissions();
 
-// Removes the temporary files that a save interrupted in `folder` left behind: those of the
-// pattern QSaveFile and QTemporaryFile name them by, a file name matching `namePattern` (a regular
-// expression, anchored) followed by a dot and six letters. Only the caller knows that no save is
-// running (it holds the lock the saves take). Returns the names removed.
+// The temporary files that saves interrupted in `folder` left behind: those of the pattern QSaveFile
+// and QTemporaryFile name them by, a file name matching `namePattern` (a regular expression,
+// anchored) followed by a dot and six letters.
+QStringList interruptedSaves(const QString &folder, const QString &namePattern);
+// Removes them. Only the caller knows that no save is running (it holds the lock the saves take).
+// Returns the names removed.
 QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern);
 
 // As writeLines, but in UTF-8 behind its byte-order mark: for content that Windows-1251 cannot

@@ -99,15 +99,13 @@ QStringList fileFilters(const QStringList &panelNames)
 
 QStringList removeInterruptedSaves(const QString &folder, const QStringList &panelNames)
 {
-    if (panelNames.isEmpty())
-        return {};
-    const ChangeLock lock(folder, kLockName, {}, 0);
-    if (!lock.isLocked())
-        return {};
     QStringList prefixes;
     for (const QString &p : panelNames)
         prefixes << QRegularExpression::escape(p);
-    return TextFile::removeInterruptedSaves(folder, QStringLiteral("(?:%1).*\\.ftm").arg(prefixes.join(u'|')));
+    if (prefixes.isEmpty())
+        return {};
+    return ChangeLock::removeInterruptedSaves(folder, kLockName,
+                                              QStringLiteral("(?:%1).*\\.ftm").arg(prefixes.join(u'|')));
 }
 
 QString freeFile(const QString &folder, const QString &panelName)

@@ -588,6 +588,7 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
             Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не сохранён: шаблоны сохраняет или удаляет другая копия "
                                                       "программы. Сохраните шаблон снова чуть позже.")
                                            .arg(shownName(name)));
+            reportUnreadable(readList(box)); // the list as the folder is now
             return;
         case DiagnosisTemplates::SaveResult::NotEncodable:
             // The name waits for the next "Создать", to be corrected there.

@@ -218,25 +218,34 @@ TextFile::ReplaceResult CeapTemplates::writeList(TemplatesFileResult &result)
     return replaced;
 }
 
-TemplatesFileResult CeapTemplates::save()
+std::unique_ptr<ChangeLock> CeapTemplates::beginChange(TemplatesFileResult &result,
+                                                      const ChangeLock::KeepWaiting &keepWaiting)
 {
-    TemplatesFileResult result;
     const DataFolder::TemplatesFolder::Move move = m_folder->prepareChange();
     result.path = filePath();
     if (!move.ok) {
         result.ok = false;
         result.path = move.path;
         result.reason = move.reason;
-        return result;
+        return nullptr;
     }
     result.copiedTo = move.copiedTo;
-    const ChangeLock lock(m_folder->path(), fileName());
-    if (lock.state() == ChangeLock::State::Busy) {
+    auto lock = std::make_unique<ChangeLock>(m_folder->path(), fileName(), keepWaiting);
+    if (lock->state() == ChangeLock::State::Busy) {
         result.ok = false;
         result.cancelled = true;
         result.reason = QStringLiteral("Файл шаблонов занят другой копией программы.");
-        return result;
+        return nullptr;
     }
+    return lock;
+}
+
+TemplatesFileResult CeapTemplates::save()
+{
+    TemplatesFileResult result;
+    const std::unique_ptr<ChangeLock> lock = beginChange(result, {});
+    if (!lock)
+        return result;
     for (CeapTemplate &row : m_own) // as the file gives them back
         for (QString *cell : {&row.column0, &row.name, &row.comment, &row.selection})
             *cell = oneLine(*cell);
@@ -328,21 +337,13 @@ TemplatesFileResult CeapTemplates::change(const std::function<bool(TemplatesFile
                                           const ChangeLock::KeepWaiting &keepWaiting)
 {
     TemplatesFileResult result;
-    const DataFolder::TemplatesFolder::Move move = m_folder->prepareChange();
-    result.path = filePath();
-    if (!move.ok) {
-        result.ok = false;
-        result.path = move.path;
-        result.reason = move.reason;
-        return result;
-    }
-    result.copiedTo = move.copiedTo;
-    const ChangeLock lock(m_folder->path(), fileName(), keepWaiting);
-    if (lock.state() == ChangeLock::State::Busy) {
-        readIfChanged(result);
-        result.ok = false;
-        result.cancelled = true;
-        result.reason = QStringLiteral("Файл шаблонов занят другой копией программы.");
+    const std::unique_ptr<ChangeLock> lock = beginChange(result, keepWaiting);
+    if (!lock) {
+        if (result.cancelled) { // the list shows the file as it is
+            TemplatesFileResult now;
+            readIfChanged(now);
+            result.refreshed = now.refreshed;
+        }
         return result;
     }
     // Without the lock (where locks do not work) the check before replacing is all there is; with
@@ -411,9 +412,6 @@ TemplatesFileResult CeapTemplates::deleteChosen(const ChangeLock::KeepWaiting &k
 
 QStringList CeapTemplates::removeInterruptedSaves()
 {
-    const QString folder = m_folder->dataFolder();
-    const ChangeLock lock(folder, fileName(), {}, 0);
-    if (!lock.isLocked())
-        return {};
-    return TextFile::removeInterruptedSaves(folder, QRegularExpression::escape(fileName()));
+    return ChangeLock::removeInterruptedSaves(m_folder->dataFolder(), fileName(),
+                                              QRegularExpression::escape(fileName()));
 }

@@ -132,6 +132,9 @@ private:
     // Reads the file and takes it into the list when it changed; false when it cannot be read.
     bool readIfChanged(TemplatesFileResult &result);
     void takeFile(const QByteArray &bytes, const TextFile::Seen &seen);
+    // Before a change: copies the templates beside a read-only program (the first time) and takes
+    // the lock; null, with the outcome in `result`, when the change cannot go on.
+    std::unique_ptr<ChangeLock> beginChange(TemplatesFileResult &result, const ChangeLock::KeepWaiting &keepWaiting);
     // Makes a change against the file as it is now: `apply` changes the refreshed list (false:
     // nothing to write, the outcome is in the result); see create().
     TemplatesFileResult change(const std::function<bool(TemplatesFileResult &)> &apply,
