@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -621,24 +620,11 @@ void TestDiagnosisWindow::waitForTheOtherCopyCanBeStopped()
     Window w(dir.path());
     SecondCopy other(dir.path(), {"hold-lock", "DiagnosisTemplates"});
     QVERIFY(!other.waitFor("locked").isEmpty());
-    QString waitText;
-    std::shared_ptr<ModalAnswer> notSaved;
-    QTimer waitBox;
-    waitBox.setInterval(10);
-    connect(&waitBox, &QTimer::timeout, &waitBox, [&] {
-        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        waitBox.stop();
-        waitText = box->labelText();
-        notSaved = answerNextBox(QMessageBox::Ok);
-        box->cancel();
-    });
-    waitBox.start();
+    const auto stopped = stopNextWait();
     w.create("VD", "мой");
-    QTRY_VERIFY(notSaved && notSaved->seen);
-    QCOMPARE(waitText, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
-    QVERIFY2(notSaved->text.contains(QStringLiteral("\"мой\" не сохранён")), qPrintable(notSaved->text));
+    QTRY_VERIFY(stopped->next && stopped->next->seen);
+    QCOMPARE(stopped->text, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
+    QVERIFY2(stopped->next->text.contains(QStringLiteral("\"мой\" не сохранён")), qPrintable(stopped->next->text));
     QVERIFY(w.entries("VD").isEmpty());
     other.go();
     QVERIFY(other.finish());

@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringEncoder>
 #include <QTableWidget>
@@ -121,6 +120,19 @@ void createNamed(TemplatesPanel &panel, const QString &name)
         child<QPushButton>(w, "BitBtn1")->click();
     });
     child<QPushButton>(&panel, "btCreateVD")->click();
+}
+
+// The same, answering the box that the creation shows with OK; returns what the box said.
+std::shared_ptr<ModalAnswer> createNamedAndAnswer(TemplatesPanel &panel, const QString &name)
+{
+    std::shared_ptr<ModalAnswer> answer;
+    onNextModal([name, &answer](QWidget *w) {
+        child<QLineEdit>(w, "Edit1")->insert(name);
+        answer = answerNextBox(QMessageBox::Ok);
+        child<QPushButton>(w, "BitBtn1")->click();
+    });
+    child<QPushButton>(&panel, "btCreateVD")->click();
+    return answer;
 }
 
 // The rows painted highlighted.
@@ -455,13 +467,7 @@ void TestTemplateWindows::unwritableFileIsReported()
 
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
-    std::shared_ptr<ModalAnswer> error;
-    onNextModal([&](QWidget *w) {
-        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("Мой"));
-        error = answerNextBox(QMessageBox::Ok);
-        child<QPushButton>(w, "BitBtn1")->click();
-    });
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    std::shared_ptr<ModalAnswer> error = createNamedAndAnswer(panel, QStringLiteral("Мой"));
     QVERIFY(error && error->seen);
     QVERIFY2(error->text.contains(QDir::toNativeSeparators(fx.filePath())), qPrintable(error->text));
     QVERIFY2(error->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(error->text));
@@ -502,28 +508,11 @@ void TestTemplateWindows::waitForTheOtherCopyCanBeStopped()
     SecondCopy other(fx.dir.path(), {"hold-lock", "CEAPTmplts.ftm"});
     QVERIFY(!other.waitFor("locked").isEmpty());
 
-    QString waitText;
-    std::shared_ptr<ModalAnswer> notSaved;
-    QTimer waitBox;
-    waitBox.setInterval(10);
-    connect(&waitBox, &QTimer::timeout, &waitBox, [&] {
-        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        waitBox.stop();
-        waitText = box->labelText();
-        notSaved = answerNextBox(QMessageBox::Ok);
-        box->cancel();
-    });
-    onNextModal([&](QWidget *w) {
-        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("Мой"));
-        waitBox.start();
-        child<QPushButton>(w, "BitBtn1")->click();
-    });
-    child<QPushButton>(&panel, "btCreateVD")->click();
-    QVERIFY(notSaved && notSaved->seen);
-    QCOMPARE(waitText, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
-    QVERIFY2(notSaved->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(notSaved->text));
+    const auto stopped = stopNextWait();
+    createNamed(panel, QStringLiteral("Мой"));
+    QVERIFY(stopped->next && stopped->next->seen);
+    QCOMPARE(stopped->text, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
+    QVERIFY2(stopped->next->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(stopped->next->text));
     QCOMPARE(visibleNames(child<QTableWidget>(&panel, "sgMyTampl")), (QStringList{"A", "B"}));
     other.go();
     QVERIFY(other.finish());
@@ -554,13 +543,7 @@ void TestTemplateWindows::templatesOfAReadOnlyProgramFolder()
     auto *own = child<QTableWidget>(&panel, "sgMyTampl");
     QCOMPARE(visibleNames(own), QStringList{"A"});
 
-    std::shared_ptr<ModalAnswer> told;
-    onNextModal([&](QWidget *w) {
-        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("B"));
-        told = answerNextBox(QMessageBox::Ok);
-        child<QPushButton>(w, "BitBtn1")->click();
-    });
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    const std::shared_ptr<ModalAnswer> told = createNamedAndAnswer(panel, QStringLiteral("B"));
     QVERIFY(told && told->seen);
     QVERIFY2(told->text.contains(QDir::toNativeSeparators(data)), qPrintable(told->text));
     QCOMPARE(visibleNames(own), (QStringList{"A", "B"}));
