@@ -104,16 +104,18 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         return strip;
     });
 
-    // The own CEAP templates are read at start, and a file error is reported at start; the panel
-    // shows them when the templates toggle first needs it.
+    // The own CEAP templates are read at start in the background, so that a big file does not hold
+    // the main window up; a file that cannot be read is reported at start. The panel shows them
+    // when the templates toggle first needs it.
     CeapModel *ceap = mainWindow->model();
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
     const auto createDialog = std::make_shared<LazyWindow>(); // the create-template dialog, made below
     w.templatesPanel = LazyWindow(
-        [templates = TemplatesPanel::readOwnTemplates(templatesFolder), link, createDialog]() mutable {
-            auto *panel = new TemplatesPanel(std::move(templates), std::move(link));
+        [templatesFolder, reader = TemplatesPanel::startReadingOwnTemplates(templatesFolder), link,
+         createDialog]() mutable {
+            auto *panel = new TemplatesPanel(TemplatesPanel::ownTemplatesRead(templatesFolder, *reader), std::move(link));
             panel->setCreateDialogSource(
                 [createDialog] { return static_cast<NewTemplateDialog *>(createDialog->get()); });
             return panel;

@@ -2,8 +2,8 @@
 // Creation of the program's windows. The program, the snapshot tool and the benchmarks share it.
 //
 // At start only what the first screen and the start itself need is made: the main window (shown
-// by the caller), the partner strip's timers and the version check's timer; the own CEAP
-// templates and the composer's template lists are read (file errors are reported at start).
+// by the caller), the partner strip's timers and the version check's timer; the composer's template
+// lists are read, and the own CEAP templates in the background (file errors are reported at start).
 // Every other window is built the first time it is needed and kept until destroyWindows, so it
 // keeps its state between showings; what it reads from files at creation was read at start and
 // is handed to it when it is built.

@@ -18,6 +18,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace TextFile {
 
@@ -57,6 +60,31 @@ const CodePage &codePage()
     return table;
 }
 
+// Asks for huge pages behind a large buffer that is about to be filled, where the system gives them
+// on request (Linux's transparent huge pages in "madvise" mode). A file of 50 MB takes 150 MB of
+// buffers on its way to the list; in pages of 4 KiB that is nearly 40,000 page faults, which on a
+// virtual machine cost more than the reading and decoding themselves, in pages of 2 MiB 75.
+void preferHugePages([[maybe_unused]] void *data, [[maybe_unused]] qsizetype bytes)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr kHuge = 2 * 1024 * 1024;
+    if (bytes < qsizetype(4 * kHuge))
+        return;
+    const quintptr begin = (quintptr(data) + kHuge - 1) & ~(kHuge - 1);
+    const quintptr end = (quintptr(data) + quintptr(bytes)) & ~(kHuge - 1);
+    if (end > begin)
+        ::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+// A string of `size` characters about to be filled.
+QString stringToFill(qsizetype size)
+{
+    QString text(size, Qt::Uninitialized);
+    preferHugePages(text.data(), size * qsizetype(sizeof(QChar)));
+    return text;
+}
+
 bool fitsTable(QStringView text)
 {
     const QByteArray &from = codePage().fromUnicode;
@@ -81,7 +109,7 @@ QString decode(const QByteArray &bytes)
         return dec(bytes.mid(2));
     }
     const char16_t *to = codePage().toUnicode;
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text = stringToFill(bytes.size());
     QChar *out = text.data();
     for (const char byte : bytes)
         *out++ = QChar(to[uchar(byte)]);
@@ -121,7 +149,7 @@ QStringList decodeLines(const QByteArray &bytes)
     QStringList lines;
     lines.reserve(breaks + 1);
     const auto take = [&](qsizetype from, qsizetype end) {
-        QString line(end - from, Qt::Uninitialized);
+        QString line = stringToFill(end - from);
         QChar *out = line.data();
         for (qsizetype i = from; i < end; ++i)
             *out++ = QChar(table[uchar(data[i])]);
@@ -161,6 +189,7 @@ QByteArray encode(const QStringList &lines)
     }
     const QByteArray &from = codePage().fromUnicode;
     QByteArray bytes(size, Qt::Uninitialized);
+    preferHugePages(bytes.data(), bytes.size());
     char *out = bytes.data();
     for (const QString &line : lines) {
         for (const QChar c : line)
@@ -223,10 +252,12 @@ void setError(QString *error, const QString &text)
 
 } // namespace
 
-bool readBytes(const QString &path, QByteArray &bytes, QString *error)
+namespace {
+
+// Opens `file` for reading when it is a regular file of at most MaxFileSize bytes.
+bool openToRead(QFile &file, QString *error)
 {
-    bytes.clear();
-    const QFileInfo info(path);
+    const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile()) {
         setError(error, notRegularFileText());
         return false;
@@ -235,13 +266,30 @@ bool readBytes(const QString &path, QByteArray &bytes, QString *error)
         setError(error, tooBigText(info.size()));
         return false;
     }
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool canRead(const QString &path, QString *error)
+{
+    QFile file(path);
+    return openToRead(file, error);
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, QString *error)
+{
+    bytes.clear();
+    QFile file(path);
+    if (!openToRead(file, error))
+        return false;
     // What was measured is read in one go; a file that has grown since is read on, up to the limit.
     bytes.resize(qsizetype(std::min(file.size(), MaxFileSize)));
+    preferHugePages(bytes.data(), bytes.size());
     qint64 got = 0;
     while (got < bytes.size()) {
         const qint64 n = file.read(bytes.data() + got, bytes.size() - got);
@@ -283,9 +331,17 @@ Stat statOf(const QString &path)
     return {info.size(), info.lastModified(), info.birthTime()};
 }
 
-// A file untouched for this long when it is read is vouched for by its size and times: a file
-// system that keeps times to two seconds (FAT) still shows any later change in them.
-constexpr qint64 kSettledMs = 3000;
+// A file untouched for a while when it is read is vouched for by its size and times, as any later
+// change then shows in them. How long depends on how finely the file system keeps times: a time of
+// whole seconds may come from one that keeps them to two seconds (FAT); a finer one changes with
+// the system's clock tick, a few milliseconds.
+bool settled(const QDateTime &modified, const QDateTime &takenAt)
+{
+    if (!modified.isValid())
+        return false;
+    const qint64 needed = modified.time().msec() == 0 ? 3000 : 50;
+    return modified.msecsTo(takenAt) >= needed;
+}
 
 } // namespace
 
@@ -311,7 +367,7 @@ bool readSeen(const QString &path, QByteArray &bytes, Seen &seen, QString *error
     seen.modified = before.modified;
     seen.born = before.born;
     seen.vouched = before.size == after.size && before.modified == after.modified && before.born == after.born
-                   && before.modified.isValid() && before.modified.msecsTo(takenAt) >= kSettledMs;
+                   && settled(before.modified, takenAt);
     return true;
 }
 

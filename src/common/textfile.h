@@ -44,6 +44,8 @@ inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 // bytes is read: a folder, a pipe or a device is refused at once, never waited on or read without
 // end. On failure returns false and puts the reason, in words for the user, in `error`.
 bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
+// Whether readBytes() would read the file at `path`, told without reading it: the same reasons.
+bool canRead(const QString &path, QString *error = nullptr);
 
 // What the program saw of a file when it read it: the fingerprint of its bytes and, when they can
 // vouch for those bytes later, its size and times. Times vouch only for a file that had been left

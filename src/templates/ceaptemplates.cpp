@@ -178,21 +178,40 @@ void CeapTemplates::takeFile(const QByteArray &bytes, const TextFile::Seen &seen
 
 TemplatesFileResult CeapTemplates::load()
 {
-    TemplatesFileResult result;
-    result.path = filePath();
-    if (!QFileInfo::exists(result.path))
-        return result;
+    return take(readFile(filePath()));
+}
+
+OwnTemplatesFile CeapTemplates::readFile(const QString &path)
+{
+    OwnTemplatesFile file;
+    file.result.path = path;
+    file.exists = QFileInfo::exists(path);
+    if (!file.exists)
+        return file;
     QByteArray bytes;
-    TextFile::Seen seen;
-    if (TextFile::readSeen(result.path, bytes, seen, &result.reason)) {
-        takeFile(bytes, seen);
+    if (TextFile::readSeen(path, bytes, file.seen, &file.result.reason)) {
+        file.own = rowsFromLines(TextFile::decodeLines(bytes));
     } else {
-        result.ok = false;
-        m_seen.reset();
-        if (result.reason.isEmpty())
-            result.reason = QStringLiteral("Файл не удалось прочитать.");
+        file.result.ok = false;
+        if (file.result.reason.isEmpty())
+            file.result.reason = QStringLiteral("Файл не удалось прочитать.");
     }
-    return result;
+    return file;
+}
+
+TemplatesFileResult CeapTemplates::take(OwnTemplatesFile file)
+{
+    if (!file.exists)
+        return file.result;
+    if (file.result.ok) {
+        m_loading = true;
+        m_own = std::move(file.own);
+        m_loading = false;
+        m_seen = file.seen;
+    } else {
+        m_seen.reset();
+    }
+    return file.result;
 }
 
 TextFile::ReplaceResult CeapTemplates::writeList(TemplatesFileResult &result)
@@ -414,4 +433,30 @@ QStringList CeapTemplates::removeInterruptedSaves()
 {
     return ChangeLock::removeInterruptedSaves(m_folder->dataFolder(), fileName(),
                                               QRegularExpression::escape(fileName()));
+}
+
+CeapTemplatesReader::CeapTemplatesReader(const QString &path) : m_file(std::make_shared<OwnTemplatesFile>())
+{
+    m_checked.path = path;
+    if (QFileInfo::exists(path) && !TextFile::canRead(path, &m_checked.reason)) {
+        m_checked.ok = false;
+        m_file->exists = true;
+        m_file->result = m_checked;
+        return;
+    }
+    m_thread.reset(QThread::create([path, file = m_file] { *file = CeapTemplates::readFile(path); }));
+    m_thread->start();
+}
+
+CeapTemplatesReader::~CeapTemplatesReader()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+OwnTemplatesFile CeapTemplatesReader::take()
+{
+    if (m_thread)
+        m_thread->wait();
+    return std::move(*m_file);
 }

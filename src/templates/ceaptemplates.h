@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QThread>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,15 @@ struct TemplatesFileResult {
     bool cancelled = false;
     // This change first copied the templates beside a read-only program into this folder.
     QString copiedTo;
+};
+
+// The own templates as read from the templates file, anywhere (another thread too), for a
+// CeapTemplates to take.
+struct OwnTemplatesFile {
+    TemplatesFileResult result;
+    bool exists = false; // no file: nothing to take
+    QList<CeapTemplate> own;
+    TextFile::Seen seen;
 };
 
 class CeapTemplates
@@ -90,6 +100,10 @@ public:
     // Refills the own list from the file. No file: nothing changes. A file that cannot be read
     // (not a regular file, or over TextFile::MaxFileSize): the list keeps what it held.
     TemplatesFileResult load();
+    // Reads the templates file at `path`, as load() does, without a list to fill.
+    static OwnTemplatesFile readFile(const QString &path);
+    // Refills the own list from what readFile() read of this list's file, as load() does.
+    TemplatesFileResult take(OwnTemplatesFile file);
     // Rewrites the file from the own list, when the file is still what the list was read from or
     // last written as; otherwise, and on failure, the file stays as it was.
     TemplatesFileResult save();
@@ -152,4 +166,26 @@ private:
     // The file as this list last read or wrote it; none after a failed reading.
     std::optional<TextFile::Seen> m_seen;
     std::function<void()> m_beforeReplace;
+};
+
+// Reads the templates file in a thread of its own, so that a big file does not hold up the
+// program's start; the list takes what it read when it is first needed. Whether the file can be
+// read at all is known at once.
+class CeapTemplatesReader
+{
+public:
+    explicit CeapTemplatesReader(const QString &path);
+    ~CeapTemplatesReader();
+    CeapTemplatesReader(const CeapTemplatesReader &) = delete;
+    CeapTemplatesReader &operator=(const CeapTemplatesReader &) = delete;
+
+    // The check made at once: a file that cannot be read (not a regular file, too big, no rights).
+    const TemplatesFileResult &checked() const { return m_checked; }
+    // What was read, waiting for the reading when it has not ended; to be taken once.
+    OwnTemplatesFile take();
+
+private:
+    TemplatesFileResult m_checked;
+    std::shared_ptr<OwnTemplatesFile> m_file;
+    std::unique_ptr<QThread> m_thread;
 };

@@ -250,10 +250,27 @@ CeapTemplates TemplatesPanel::readOwnTemplates(const QString &folder)
 
 CeapTemplates TemplatesPanel::readOwnTemplates(std::shared_ptr<DataFolder::TemplatesFolder> folder)
 {
-    CeapTemplates templates(std::move(folder));
+    const std::shared_ptr<CeapTemplatesReader> reader = startReadingOwnTemplates(folder);
+    return ownTemplatesRead(std::move(folder), *reader);
+}
+
+std::shared_ptr<CeapTemplatesReader> TemplatesPanel::startReadingOwnTemplates(
+    const std::shared_ptr<DataFolder::TemplatesFolder> &folder)
+{
+    CeapTemplates templates(folder);
     templates.removeInterruptedSaves();
-    const TemplatesFileResult result = templates.load();
-    if (!result.ok)
+    auto reader = std::make_shared<CeapTemplatesReader>(templates.filePath());
+    if (!reader->checked().ok)
+        Dialogs::showFileError(nullptr, reader->checked().path, reader->checked().reason);
+    return reader;
+}
+
+CeapTemplates TemplatesPanel::ownTemplatesRead(std::shared_ptr<DataFolder::TemplatesFolder> folder,
+                                               CeapTemplatesReader &reader)
+{
+    CeapTemplates templates(std::move(folder));
+    const TemplatesFileResult result = templates.take(reader.take());
+    if (!result.ok && reader.checked().ok)
         Dialogs::showFileError(nullptr, result.path, result.reason);
     return templates;
 }

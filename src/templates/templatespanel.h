@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -55,6 +56,14 @@ public:
     // interrupted saves are removed; an unreadable file is reported in a box that stands on its own.
     static CeapTemplates readOwnTemplates(const QString &folder);
     static CeapTemplates readOwnTemplates(std::shared_ptr<DataFolder::TemplatesFolder> folder);
+    // The same in two steps, so that the program's start does not wait for a big file: the first
+    // removes the leftovers, reports a file that cannot be read and starts reading it in the
+    // background; the second takes what was read (waiting for the reading when it has not ended)
+    // and reports a failure that was not reported before.
+    static std::shared_ptr<CeapTemplatesReader> startReadingOwnTemplates(
+        const std::shared_ptr<DataFolder::TemplatesFolder> &folder);
+    static CeapTemplates ownTemplatesRead(std::shared_ptr<DataFolder::TemplatesFolder> folder,
+                                          CeapTemplatesReader &reader);
 
     // The dialog that "Создать" opens.
     void setCreateDialog(NewTemplateDialog *dialog);

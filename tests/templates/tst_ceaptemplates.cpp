@@ -32,6 +32,8 @@ private slots:
     void deleting_data();
     void deleting();
     void unreadableFileKeepsList();
+    void readingInTheBackground_data();
+    void readingInTheBackground();
     void unwritableTargetChangesNothing();
     void failedWriteLeavesOldContent();
     void limitOfOwnTemplates();
@@ -365,6 +367,37 @@ void TestCeapTemplates::unreadableFileKeepsList()
 }
 
 // A change that cannot be saved is not made: the list stays as the file is, and nothing is written.
+void TestCeapTemplates::readingInTheBackground_data()
+{
+    QTest::addColumn<QString>("file"); // "none", "good", "folder"
+    QTest::newRow("no file") << "none";
+    QTest::newRow("a file") << "good";
+    QTest::newRow("a folder in its place") << "folder";
+}
+
+// The reading at start, in a thread of its own, gives the list that load() gives; a file that
+// cannot be read is known at once, before the reading.
+void TestCeapTemplates::readingInTheBackground()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    CeapTemplates loaded(dir.path());
+    if (file == QLatin1String("good"))
+        writeFile(loaded.filePath(), lines({"", "A", "C", "S ", "", "B", "C", "S "}));
+    else if (file == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(CeapTemplates::fileName()));
+    const TemplatesFileResult expected = loaded.load();
+
+    CeapTemplatesReader reader(loaded.filePath());
+    QCOMPARE(reader.checked().ok, file != QLatin1String("folder"));
+    CeapTemplates taken(dir.path());
+    const TemplatesFileResult r = taken.take(reader.take());
+    QCOMPARE(r.ok, expected.ok);
+    QCOMPARE(r.reason, expected.reason);
+    QCOMPARE(taken.own(), loaded.own());
+    QVERIFY(!taken.refresh().refreshed); // what was seen comes with the list
+}
+
 void TestCeapTemplates::unwritableTargetChangesNothing()
 {
     QTemporaryDir dir;
@@ -774,21 +807,24 @@ void TestCeapTemplates::unchangedFileIsNotReadAgain()
     QCOMPARE(names(t), QStringList{"A"});
 }
 
-// A file changed to other bytes of the same size within the same second as it was read is still
-// seen as changed: times that recent do not vouch for a file.
+// A file changed to other bytes of the same size within the same second as it was read, on a file
+// system that keeps times to whole seconds (FAT), is still seen as changed: times that recent do not
+// vouch for a file.
 void TestCeapTemplates::sameSizeChangeIsNoticed()
 {
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
-    writeFile(t.filePath(), lines({"", "A", "C", "S "}));
-    QVERIFY(t.load().ok);
-    const QDateTime modified = QFileInfo(t.filePath()).lastModified();
-    writeFile(t.filePath(), lines({"", "B", "C", "S "}));
-    {
+    QDateTime second = QDateTime::currentDateTime();
+    second.setTime(QTime(second.time().hour(), second.time().minute(), second.time().second()));
+    const auto writeAt = [&](const QByteArray &bytes) {
+        writeFile(t.filePath(), bytes);
         QFile f(t.filePath());
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
-    }
+        QVERIFY(f.setFileTime(second, QFileDevice::FileModificationTime));
+    };
+    writeAt(lines({"", "A", "C", "S "}));
+    QVERIFY(t.load().ok);
+    writeAt(lines({"", "B", "C", "S "}));
     const TemplatesFileResult r = t.refresh();
     QVERIFY(r.refreshed);
     QCOMPARE(names(t), QStringList{"B"});
