@@ -368,7 +368,8 @@ Run runStartIn(const QString &folder)
 // comment is a single line of that size among 254 ordinary ones, and ordinary templates only (32,000
 // for 10 MB). Times the program's start with it as a process of its own (every window created, the
 // main window shown and painted), then within this process the creation of every window again,
-// the first showing of the templates panel, a click on a row of the own list up to its repaint,
+// the first showing of the templates panel at once (waiting for the file's reading in the
+// background) and again a second later, a click on a row of the own list up to its repaint,
 // the panel's clicks that change the file ("Создать" before its dialog opens, OK in the dialog,
 // "Удалить" after its confirmation, each to the list shown again) and creating and deleting a
 // template in the file (logic only: checking the file, rewriting it).
@@ -429,7 +430,7 @@ void benchBigTemplatesFile(int megabytes)
         const QString size = QStringLiteral("%1 MB, %2 templates")
                                  .arg(QFileInfo(dir.filePath(CeapTemplates::fileName())).size() / 1e6, 0, 'f', 1)
                                  .arg(shape.lines.size() / 4);
-        std::vector<double> start, show, click, change, createClick, okClick, deleteClick;
+        std::vector<double> start, showAtOnce, show, click, change, createClick, okClick, deleteClick;
         for (int round = 0; round < 5; ++round) {
             QElapsedTimer t;
             t.start();
@@ -437,6 +438,12 @@ void benchBigTemplatesFile(int megabytes)
             windows.mainWindow->show();
             QCoreApplication::processEvents();
             start.push_back(ms(t));
+            t.start();
+            windows.templatesPanel->show();
+            QCoreApplication::processEvents();
+            showAtOnce.push_back(ms(t));
+            windows.templatesPanel->hide();
+            QTest::qWait(1000);
             t.start();
             windows.templatesPanel->show();
             QCoreApplication::processEvents();
@@ -483,7 +490,9 @@ void benchBigTemplatesFile(int megabytes)
             continue;
         }
         row(QStringLiteral("every window created, main window painted (%1: %2)").arg(shape.label, size), start);
-        row(QStringLiteral("templates panel shown and painted (%1)").arg(shape.label), show);
+        row(QStringLiteral("templates panel first shown at once after the start, waiting for the reading (%1)")
+                .arg(shape.label), showAtOnce);
+        row(QStringLiteral("templates panel shown again a second later (%1)").arg(shape.label), show);
         row(QStringLiteral("click on an own template, to the repaint (%1)").arg(shape.label), click);
         row(QStringLiteral("click on \"Создать\", the file checked (%1)").arg(shape.label), createClick);
         if (!okClick.empty()) {
