@@ -169,33 +169,51 @@ QStringList decodeLines(const QByteArray &bytes)
     return lines;
 }
 
-QByteArray encode(const QStringList &lines)
+bool encodeIfFits(const QStringList &lines, QByteArray &bytes)
 {
     qsizetype size = 0;
-    bool fits = true;
-    for (const QString &line : lines) {
+    for (const QString &line : lines)
         size += line.size() + 2;
-        fits = fits && fitsTable(line);
-    }
-    if (!fits) { // what the code page lacks, the system's converter replaces
-        QString text;
-        text.reserve(size);
-        for (const QString &line : lines) {
-            text += line;
-            text += QStringLiteral("\r\n");
-        }
-        QStringEncoder enc(kCodePage);
-        return enc(text);
-    }
     const QByteArray &from = codePage().fromUnicode;
-    QByteArray bytes(size, Qt::Uninitialized);
+    bytes = QByteArray(size, Qt::Uninitialized);
     preferHugePages(bytes.data(), bytes.size());
     char *out = bytes.data();
     for (const QString &line : lines) {
-        for (const QChar c : line)
-            *out++ = from.at(c.unicode());
+        for (const QChar c : line) {
+            const char byte = from.at(c.unicode());
+            if (byte == '\0' && c.unicode() != 0) {
+                bytes.clear();
+                return false;
+            }
+            *out++ = byte;
+        }
         *out++ = '\r';
         *out++ = '\n';
+    }
+    return true;
+}
+
+QByteArray encode(const QStringList &lines)
+{
+    QByteArray bytes;
+    if (encodeIfFits(lines, bytes))
+        return bytes;
+    // What the code page lacks, the system's converter replaces.
+    QString text;
+    for (const QString &line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    QStringEncoder enc(kCodePage);
+    return enc(text);
+}
+
+QByteArray encodeUtf8(const QStringList &lines)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
     }
     return bytes;
 }
@@ -533,12 +551,7 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
 
 bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error)
 {
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
-    }
-    return writeBytes(path, bytes, error);
+    return writeBytes(path, encodeUtf8(lines), error);
 }
 
 CreateResult createLines(const QString &path, const QStringList &lines, QString *error)

@@ -21,6 +21,10 @@ QStringList splitLines(const QString &text);
 // The lines of a file's bytes: splitLines(decode(bytes)), without the whole text in between.
 QStringList decodeLines(const QByteArray &bytes);
 QByteArray encode(const QStringList &lines);
+// encode() when every character of `lines` exists in Windows-1251; false, and nothing, otherwise.
+bool encodeIfFits(const QStringList &lines, QByteArray &bytes);
+// `lines` in UTF-8 behind its byte-order mark, every line ended by CR LF.
+QByteArray encodeUtf8(const QStringList &lines);
 
 // True when every character of `text` exists in Windows-1251.
 bool fitsCodePage(const QString &text);

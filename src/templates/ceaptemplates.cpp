@@ -15,7 +15,7 @@ namespace {
 // A line break inside a cell would shift every following template by a line; it is stored as a blank.
 QString oneLine(QString text)
 {
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }))
         return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     text.replace(u'\r', u' ');
@@ -27,14 +27,8 @@ QString oneLine(QString text)
 // that the code page cannot hold (possible only from a file read in UTF-8 or UTF-16).
 QByteArray fileBytes(const QStringList &lines)
 {
-    if (std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) { return TextFile::fitsCodePage(line); }))
-        return TextFile::encode(lines);
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
-    }
-    return bytes;
+    QByteArray bytes;
+    return TextFile::encodeIfFits(lines, bytes) ? bytes : TextFile::encodeUtf8(lines);
 }
 
 // "шаблон" after a number, as in "301 шаблон", "2 шаблона", "256 шаблонов".
