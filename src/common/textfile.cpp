@@ -524,9 +524,12 @@ QFileDevice::Permissions newFilePermissions()
 
 QStringList interruptedSaves(const QString &folder, const QString &namePattern)
 {
-    // QSaveFile and QTemporaryFile add a dot and six random letters to the file's name.
+    // QSaveFile and QTemporaryFile add a dot and six random letters to the file's name. A name a
+    // person gives ("CEAPTmplts.ftm.backup", ".Backup", ".BACKUP") is not taken for one: the
+    // random letters are taken only with a capital after the first and a small letter somewhere,
+    // as all but one in twenty of them have.
     const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QStringLiteral("(?:%1)\\.[A-Za-z]{6}").arg(namePattern)));
+        QStringLiteral("(?:%1)\\.(?=[A-Za-z]*[a-z])[A-Za-z](?=[a-z]*[A-Z])[A-Za-z]{5}").arg(namePattern)));
     QStringList found;
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
         if (temporary.match(name).hasMatch())

@@ -104,7 +104,7 @@ QFileDevice::Permissions newFilePermissions();
 
 // The temporary files that saves interrupted in `folder` left behind: those of the pattern QSaveFile
 // and QTemporaryFile name them by, a file name matching `namePattern` (a regular expression,
-// anchored) followed by a dot and six letters.
+// anchored) followed by a dot and six random letters, not a word a person would give.
 QStringList interruptedSaves(const QString &folder, const QString &namePattern);
 // Removes them. Only the caller knows that no save is running (it holds the lock the saves take).
 // Returns the names removed.

@@ -558,9 +558,9 @@ void TestDiagnosisTemplates::leftoversOfInterruptedSavesGo()
 {
     QTemporaryDir dir;
     const QDir d(dir.path());
-    const QStringList leftovers{"pnPT001.ftm.qWeRtY", "pnVD001.ftm.AbCdEf", "pnVD012.ftm.zzzzzz"};
+    const QStringList leftovers{"pnPT001.ftm.qWeRtY", "pnVD001.ftm.AbCdEf", "pnVD012.ftm.zzzZzz"};
     const QStringList kept{"pnVD001.ftm", "pnVD001.ftm.bak", "pnXX001.ftm.AbCdEf", "CEAPTmplts.ftm.AbCdEf",
-                           "pnVD001.ftm.AbCdE1"};
+                           "pnVD001.ftm.AbCdE1", "pnVD001.ftm.copied"};
     for (const QString &name : leftovers + kept)
         writeFile(d.filePath(name), "x");
     const QStringList panels{"pnVD", "pnTP", "pnPT"};

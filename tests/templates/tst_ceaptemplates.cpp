@@ -912,8 +912,9 @@ void TestCeapTemplates::leftoversOfInterruptedSavesGo()
 {
     QTemporaryDir dir;
     const QDir d(dir.path());
-    const QStringList leftovers{"CEAPTmplts.ftm.AbCdEf", "CEAPTmplts.ftm.zzzzzz"};
-    const QStringList kept{"CEAPTmplts.ftm.backup1", "CEAPTmplts.ftm.old", "CEAPTmplts.ftmAbCdEf",
+    const QStringList leftovers{"CEAPTmplts.ftm.AbCdEf", "CEAPTmplts.ftm.QWeRTY", "CEAPTmplts.ftm.zzzzZz"};
+    const QStringList kept{"CEAPTmplts.ftm.backup", "CEAPTmplts.ftm.Backup", "CEAPTmplts.ftm.BACKUP",
+                           "CEAPTmplts.ftm.backup1", "CEAPTmplts.ftm.old", "CEAPTmplts.ftmAbCdEf",
                            "pnVD001.ftm.AbCdEf", "CEAPTmplts.ftm"};
     for (const QString &name : leftovers + kept)
         writeFile(d.filePath(name), "x");
