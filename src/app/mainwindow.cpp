@@ -2,6 +2,7 @@
 
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapmodel.h"
+#include "app/mainwindowdesign.h"
 #include "app/mainwindowwidgets.h"
 #include "common/wrapradiobutton.h"
 #include "common/accessibility.h"
@@ -29,33 +30,15 @@
 
 namespace {
 
+using MainWindowDesign::Control;
+using MainWindowDesign::Fit;
+using MainWindowDesign::Role;
+
 const QColor kToolTipBackground(255, 255, 225); // the tool-tip background colour of the panels and of the code lines
-constexpr int kItemHeight = 17;
 
-// Tool tips as stored: every "~" becomes a line break when the window is created.
-struct ToolTip {
-    const char *control;
-    const char16_t *text;
-};
-const ToolTip kToolTips[] = {
-    {"cbEn", u"En~Это категория исключения, когда не обнаруживается никакой~другой причины венозной патологии (Ep, Esi, Ese или Ec)."},
-    {"cbEp", u"Ep~Патология вен не имеет врожденный характер и какую-либо~другую идентифицированную причину.~Например:~первичная варикозная болезнь."},
-    {"cbEs", u"Es~Патология вен является следствием другого заболевания."},
-    {"cbEsi", u"Esi~Патология вен является следствием интравенозных причин.~Например:~после тромбоза глубоких вен, травматических артериовенозных свищей,~развития венозной саркомы, или других изменений просвета вен"},
-    {"cbEse", u"Ese~Патология вен является следствием экстравенозных причин,~влияющих на венозную гемодинамику локально или системно.~Например:~центральная венозная гипертензия (ожирение, сердечная недостаточность, синдром щелкунчика,~тазовый и венозный застой), экстравенозная опухоль, фиброз окружающих тканей или дисфункция~мышечного насоса из-за двигательных нарушений (параплегия, артрит, сидячее состояние и т.п.)"},
-    {"cbEc", u"Ec~Патология вен, имеющаяся при рождении, которая может проявиться сразу или в отдаленном периоде.~Например:~венозная агенезия, венозная мальформация (синдром Клиппеля-Треноне), артериовенозная мальформация"},
-    {"cbPLd", u"Данный параметр можно использовать в случае невозможности~указать точные данные о патофизиологических изменениях.~Например:~пациент находится на первичном приёме и требуется сформулировать диагноз~до выполнения дуплексного (или соответствующего другого) исследования~вен нижних конечностей.~Автоматически:~станут активными позиции As и LI, разделы А и Р примут вид: Аs,(?) P(?)."},
-    {"BitBtn1", u"Очистить данные о правой ноге"},
-    {"BitBtn2", u"Очистить данные о левой ноге"},
-    {"bbCopyRtoL", u"Копировать данные ПРАВОЙ ноги В ЛЕВУЮ"},
-    {"bbCopyLtoR", u"Копировать данные ЛЕВОЙ ноги В ПРАВУЮ"},
-};
-
-QWidget *infoPanel(const QString &name, QWidget *parent, const QRect &geometry)
+QWidget *itemsPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(geometry);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
     pal.setColor(QPalette::Window, kToolTipBackground);
@@ -63,27 +46,49 @@ QWidget *infoPanel(const QString &name, QWidget *parent, const QRect &geometry)
     return panel;
 }
 
-QFrame *bevelPanel(const QString &name, QWidget *parent, const QRect &geometry)
+QFrame *bevelPanel(QWidget *parent)
 {
     auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setGeometry(geometry);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     return panel;
 }
 
-// A section heading across the top edge of its frame (opaque, so it covers the frame's line).
-template <class Label = QLabel>
-Label *heading(const QString &name, const QString &text, QWidget *parent, int x, int frameTop, bool bold)
+QString textOf(const Control &c)
 {
-    auto *label = new Label(text, parent);
-    label->setObjectName(name);
-    label->setFont(Fonts::tahoma(15, bold));
-    label->setAutoFillBackground(true);
-    const QSize hint = label->sizeHint();
-    label->setGeometry(x, frameTop - hint.height() / 2, hint.width(), hint.height());
-    return label;
+    return c.text ? QString::fromUtf16(c.text) : QString();
+}
+
+QString pictureOf(const Control &c)
+{
+    return QString::fromLatin1(c.picture);
+}
+
+// The section whose items a panel holds.
+Ceap::Section sectionOf(Role panel)
+{
+    switch (panel) {
+    case Role::CItems: return Ceap::Section::C;
+    case Role::SymptomsItems: return Ceap::Section::Symptoms;
+    case Role::EItems: return Ceap::Section::E;
+    case Role::AItems: return Ceap::Section::A;
+    case Role::PItems: return Ceap::Section::P;
+    default: return Ceap::Section::L;
+    }
+}
+
+CeapModel::Outline outlineOf(Role frame)
+{
+    switch (frame) {
+    case Role::COutline: return CeapModel::COutline;
+    case Role::SymptomsOutline: return CeapModel::SymptomsOutline;
+    case Role::EOutline: return CeapModel::EOutline;
+    case Role::AOutline: return CeapModel::AOutline;
+    case Role::POutline: return CeapModel::POutline;
+    case Role::LOutline: return CeapModel::LOutline;
+    case Role::RightLegOutline: return CeapModel::RightLegOutline;
+    default: return CeapModel::LeftLegOutline;
+    }
 }
 
 } // namespace
@@ -93,20 +98,16 @@ Label *heading(const QString &name, const QString &text, QWidget *parent, int x,
 MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *parent)
     : QWidget(parent), m_model(new CeapModel(this)), m_gate([] {})
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("mainWindow"));
     DesktopSetup::installToolTipTiming(); // before the controls exist, so that they are polished once
     Accessibility::install();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Ormeta, версия ") + AppVersion::number());
     setFont(Fonts::tahoma(11));
-    setFixedSize(963, 679);
+    setFixedSize(MainWindowDesign::WindowSize);
 
-    buildTop();
-    buildSections();
-    buildLegSwitch();
-    buildOutputStrip();
-    buildCommands();
+    buildFromDesign();
 
     if (installBanners)
         installBanners(this);
@@ -140,213 +141,339 @@ QString MainWindow::templatesHideCaption()
 
 // ---- building ---------------------------------------------------------------------------------
 
-void MainWindow::buildTop()
+void MainWindow::buildFromDesign()
 {
-    auto *logo = new QLabel(this);
-    logo->setObjectName(QStringLiteral("Image1"));
-    logo->setGeometry(0, 0, 65, 65);
-    logo->setPixmap(Pictures::read(QStringLiteral(":/app/logo.png")));
-    logo->setAlignment(Qt::AlignCenter);
-
-    m_templatesToggle = new VerticalCaptionButton(this);
-    m_templatesToggle->setObjectName(QStringLiteral("BitBtn3"));
-    m_templatesToggle->setGeometry(930, 6, 31, 671);
-    m_templatesToggle->setFont(Fonts::tahoma(12, true));
-    QPalette pal = m_templatesToggle->palette();
-    pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    m_templatesToggle->setPalette(pal);
-    m_templatesToggle->setText(templatesShowCaption());
-    m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesShowCaption()));
-    m_templatesToggle->setFocusPolicy(Qt::TabFocus);
-    connect(m_templatesToggle, &QPushButton::clicked, this, &MainWindow::toggleTemplatesPanel);
-}
-
-void MainWindow::buildSections()
-{
-    const QList<Ceap::Item> &items = Ceap::items();
-    auto item = [&](int index, QWidget *panel, int x, int y, int width, QAbstractButton *button = nullptr) {
-        const Ceap::Item &it = items[index];
-        if (!button) {
-            if (it.kind == Ceap::Kind::RadioButton)
-                button = new QRadioButton(panel);
-            else
-                button = new QCheckBox(panel);
+    for (const Control &c : MainWindowDesign::controls()) {
+        if (c.parent == Role::PTabPanel)
+            continue; // built with its tab's panel
+        if (c.role == Role::PTabPanel) {
+            // Only the tab shown at start is built now; the others when first chosen.
+            buildPPanel(0);
+            continue;
         }
-        button->setObjectName(it.name);
-        button->setText(it.caption);
-        button->setFont(Fonts::tahoma(13));
-        button->setGeometry(x, y, width, kItemHeight);
-        if (auto *radio = qobject_cast<QRadioButton *>(button))
-            radio->setAutoExclusive(false);
-        m_items[index] = button;
-        connect(button, &QAbstractButton::clicked, this, [this, index] { itemClicked(index); });
-        return button;
-    };
-    auto rowY = [](int row) { return 1 + kItemHeight * row; };
-
-    // Frames first: they lie behind the panels and the headings.
-    const struct {
-        CeapModel::Outline which;
-        const char *name;
-        QRect rect;
-    } frames[] = {
-        {CeapModel::COutline, "shC", {3, 74, 401, 221}},
-        {CeapModel::SymptomsOutline, "shS", {3, 305, 401, 50}},
-        {CeapModel::EOutline, "shE", {3, 365, 402, 114}},
-        {CeapModel::AOutline, "shA", {3, 492, 401, 99}},
-        {CeapModel::POutline, "shP", {408, 74, 520, 362}},
-        {CeapModel::LOutline, "shLe", {408, 448, 520, 82}},
-    };
-    for (const auto &f : frames) {
-        auto *shape = new OutlineShape(QString::fromLatin1(f.name), this);
-        shape->setGeometry(f.rect);
-        m_outlines[f.which] = shape;
+        QWidget *parent = c.parent == Role::Window ? this : m_placed[size_t(c.parent)];
+        QWidget *w = create(c, parent);
+        place(w, c);
+        if (c.role != Role::Item)
+            m_placed[size_t(c.role)] = w;
     }
-
-    // C
-    QWidget *cPanel = infoPanel(QStringLiteral("Panel8"), this, {4, 86, 399, 208});
-    item(Ceap::cbC0, cPanel, 5, rowY(0), 393);
-    item(Ceap::cbC1, cPanel, 5, rowY(1), 393);
-    item(Ceap::cbC2, cPanel, 5, rowY(2), 393);
-    item(Ceap::cbC2r, cPanel, 5, rowY(3), 393);
-    item(Ceap::cbC3, cPanel, 5, rowY(4), 393);
-    m_c4Heading = new QLabel(QStringLiteral("C4 -  Изменения кожи и подкожных тканей в следствие ХЗВ"), cPanel);
-    m_c4Heading->setObjectName(QStringLiteral("Label17"));
-    m_c4Heading->setFont(Fonts::tahoma(13));
-    m_c4Heading->setGeometry(26, rowY(5), 370, kItemHeight);
-    item(Ceap::cbC4a, cPanel, 5, rowY(6), 393);
-    item(Ceap::cbC4b, cPanel, 5, rowY(7), 393);
-    item(Ceap::cbC4c, cPanel, 5, rowY(8), 393);
-    item(Ceap::cbC5, cPanel, 5, rowY(9), 393);
-    item(Ceap::cbC6, cPanel, 5, rowY(10), 393);
-    item(Ceap::cbC6r, cPanel, 5, rowY(11), 393);
-
-    // Subjective symptoms
-    QWidget *symptomsPanel = infoPanel(QStringLiteral("Panel9"), this, {4, 316, 399, 36});
-    item(Ceap::rbCA, symptomsPanel, 8, 1, 388);
-    item(Ceap::rbCS, symptomsPanel, 8, 18, 388);
-
-    // E
-    QWidget *ePanel = infoPanel(QStringLiteral("Panel10"), this, {4, 372, 399, 106});
-    item(Ceap::cbEn, ePanel, 8, rowY(0) + 1, 388);
-    item(Ceap::cbEp, ePanel, 8, rowY(1) + 1, 388);
-    item(Ceap::cbEs, ePanel, 8, rowY(2) + 1, 388);
-    item(Ceap::cbEsi, ePanel, 24, rowY(3) + 1, 372);
-    item(Ceap::cbEse, ePanel, 24, rowY(4) + 1, 372);
-    item(Ceap::cbEc, ePanel, 8, rowY(5) + 1, 388);
-
-    // A (Ap stands above Ad)
-    QWidget *aPanel = infoPanel(QStringLiteral("Panel11"), this, {4, 499, 399, 91});
-    item(Ceap::cbAn, aPanel, 8, rowY(0) + 1, 388);
-    item(Ceap::cbAs, aPanel, 8, rowY(1) + 1, 388);
-    item(Ceap::cbAp, aPanel, 8, rowY(2) + 1, 388);
-    item(Ceap::cbAd, aPanel, 8, rowY(3) + 1, 388);
-    m_autoACheck = new CaptionLeftCheckBox(
-        QStringLiteral("Автоматическое заполнение раздела А, с учетом данных из раздела Р -"), aPanel);
-    m_autoACheck->setObjectName(QStringLiteral("cbAutoA"));
-    m_autoACheck->setFont(Fonts::tahoma(11));
-    m_autoACheck->setChecked(true);
-    m_autoACheck->setGeometry(8, 72, m_autoACheck->sizeHint().width(), kItemHeight);
-    connect(m_autoACheck, &QAbstractButton::clicked, this, [this] { m_model->toggleAutoA(); });
-
-    // P
-    QWidget *pPanel = infoPanel(QStringLiteral("Panel12"), this, {409, 85, 518, 350});
-    buildPSection(pPanel);
-    {
-        QAbstractButton *pn = item(Ceap::cbPn, pPanel, 6, 4, 250);
-        pn->resize(pn->sizeHint().width(), kItemHeight);
-        QAbstractButton *pld = item(Ceap::cbPLd, pPanel, 0, 4, 250);
-        const int w = pld->sizeHint().width();
-        pld->setGeometry(518 - 8 - w, 4, w, kItemHeight); // kept at the right edge
-    }
-
-    // L
-    QWidget *lPanel = infoPanel(QStringLiteral("Panel15"), this, {409, 458, 518, 71});
-    item(Ceap::RadioButton3, lPanel, 6, 2, 505);
-    item(Ceap::RadioButton4, lPanel, 6, 19, 505);
-    item(Ceap::RadioButton5, lPanel, 6, 36, 505, new WrapRadioButton(lPanel))->resize(505, 33);
-
-    // Headings over the frames' top edges
-    heading(QStringLiteral("Label16"), QStringLiteral("  C - Клинические проявления  "), this, 11, 74, true);
-    heading(QStringLiteral("Label18"), QStringLiteral("  Субъективные симптомы  "), this, 11, 305, false);
-    heading(QStringLiteral("Label19"), QStringLiteral("  E - Этиология  "), this, 11, 365, true);
-    QLabel *aHeading = heading(QStringLiteral("Label20"), QStringLiteral("  A - Анатомия поражения  "), this, 11, 492, true);
-    heading(QStringLiteral("Label21"), QStringLiteral("  Р - Патофизиология  "), this, 416, 74, true);
-    ClickLabel *lHeading =
-        heading<ClickLabel>(QStringLiteral("Label15"), QStringLiteral("  L - Уровень диагностики  "), this, 416, 448, true);
-    lHeading->setLink(false);
-    connect(lHeading, &ClickLabel::clicked, this, &MainWindow::partnerStripRequested);
-
-    m_autoModeLabel = new QLabel(QStringLiteral("   (режим автозаполнения)  "), this);
-    m_autoModeLabel->setObjectName(QStringLiteral("lbauto"));
-    m_autoModeLabel->setFont(Fonts::tahoma(11));
-    m_autoModeLabel->setAutoFillBackground(true);
-    QPalette pal = m_autoModeLabel->palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
-    m_autoModeLabel->setPalette(pal);
-    const QSize autoSize = m_autoModeLabel->sizeHint();
-    m_autoModeLabel->setGeometry(aHeading->geometry().right() + 1, 492 - autoSize.height() / 2, autoSize.width(),
-                          autoSize.height());
 }
 
-void MainWindow::buildPSection(QWidget *pPanel)
+void MainWindow::place(QWidget *w, const Control &c) const
 {
-    m_tabs = new PSectionTabs(pPanel);
-    m_tabs->setObjectName(QStringLiteral("pcPSection"));
-    m_tabs->setFont(Fonts::tahoma(13));
-    m_tabIcons[0] = Pictures::icon(QStringLiteral(":/app/box-empty.png"));
-    m_tabIcons[1] = Pictures::icon(QStringLiteral(":/app/box-ticked.png"));
-    const QIcon &empty = m_tabIcons[0];
-    m_tabs->addTab(empty, QStringLiteral("Pr - Рефлюкс"));
-    m_tabs->addTab(empty, QStringLiteral("Po - Обструкция"));
-    m_tabs->addTab(empty, QStringLiteral("Pr,o - Рефлюкс и обструкция"));
-    m_tabs->setGeometry(3, 25, 512, 28);
-    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
-        if (tab >= 0 && tab != m_model->currentTab())
-            m_model->selectTab(tab);
-    });
+    if (c.name)
+        w->setObjectName(QLatin1String(c.name));
+    if (c.font.px > 0)
+        w->setFont(Fonts::pixelFont(QLatin1String(c.font.family), c.font.px, c.font.bold));
+    if (c.hint)
+        w->setToolTip(QString::fromUtf16(c.hint));
+    QRect r = c.place;
+    switch (c.fit) {
+    case Fit::Exact:
+        break;
+    case Fit::TextWidth:
+        r.setWidth(w->sizeHint().width());
+        break;
+    case Fit::RightAligned:
+        r.setLeft(r.right() + 1 - w->sizeHint().width());
+        break;
+    case Fit::OnLine:
+    case Fit::OnLineAfter: {
+        const QSize size = w->sizeHint();
+        if (c.fit == Fit::OnLineAfter) {
+            const QWidget *before = m_placed[size_t(c.after)];
+            r.moveLeft(before->x() + before->width() + r.x());
+        }
+        r = QRect(r.x(), r.y() - size.height() / 2, size.width(), size.height());
+        break;
+    }
+    }
+    w->setGeometry(r);
+}
 
-    // Only the tab shown at start is built now; the others when first chosen.
-    m_pSection = pPanel;
-    buildPPanel(0);
+QWidget *MainWindow::create(const Control &c, QWidget *parent)
+{
+    switch (c.role) {
+    case Role::Logo: {
+        auto *logo = new QLabel(parent);
+        logo->setPixmap(Pictures::read(pictureOf(c)));
+        logo->setAlignment(Qt::AlignCenter);
+        return logo;
+    }
+    case Role::TemplatesToggle: {
+        m_templatesToggle = new VerticalCaptionButton(parent);
+        QPalette pal = m_templatesToggle->palette();
+        pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+        m_templatesToggle->setPalette(pal);
+        m_templatesToggle->setText(templatesShowCaption());
+        m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesShowCaption()));
+        m_templatesToggle->setFocusPolicy(Qt::TabFocus);
+        connect(m_templatesToggle, &QPushButton::clicked, this, &MainWindow::toggleTemplatesPanel);
+        return m_templatesToggle;
+    }
+    case Role::COutline:
+    case Role::SymptomsOutline:
+    case Role::EOutline:
+    case Role::AOutline:
+    case Role::POutline:
+    case Role::LOutline:
+    case Role::RightLegOutline:
+    case Role::LeftLegOutline: {
+        auto *shape = new OutlineShape(parent);
+        m_outlines[outlineOf(c.role)] = shape;
+        return shape;
+    }
+    case Role::CItems:
+    case Role::SymptomsItems:
+    case Role::EItems:
+    case Role::AItems:
+    case Role::PItems:
+    case Role::LItems: {
+        QWidget *panel = itemsPanel(parent);
+        panel->setObjectName(Ceap::container(sectionOf(c.role)));
+        return panel;
+    }
+    case Role::Item:
+        return createItem(c.item, parent);
+    case Role::C4Heading:
+        m_c4Heading = new QLabel(textOf(c), parent);
+        return m_c4Heading;
+    case Role::AutoACheck:
+        m_autoACheck = new CaptionLeftCheckBox(textOf(c), parent);
+        m_autoACheck->setChecked(true);
+        connect(m_autoACheck, &QAbstractButton::clicked, this, [this] { m_model->toggleAutoA(); });
+        return m_autoACheck;
+    case Role::PTabs: {
+        m_tabs = new PSectionTabs(parent);
+        m_tabIcons[0] = Pictures::icon(QStringLiteral(":/app/box-empty.png"));
+        m_tabIcons[1] = Pictures::icon(QStringLiteral(":/app/box-ticked.png"));
+        const QIcon &empty = m_tabIcons[0];
+        m_tabs->addTab(empty, QStringLiteral("Pr - Рефлюкс"));
+        m_tabs->addTab(empty, QStringLiteral("Po - Обструкция"));
+        m_tabs->addTab(empty, QStringLiteral("Pr,o - Рефлюкс и обструкция"));
+        connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
+            if (tab >= 0 && tab != m_model->currentTab())
+                m_model->selectTab(tab);
+        });
+        return m_tabs;
+    }
+    case Role::CHeading:
+    case Role::SymptomsHeading:
+    case Role::EHeading:
+    case Role::AHeading:
+    case Role::PHeading:
+    case Role::LHeading: {
+        // Opaque, so that it covers its frame's line.
+        QLabel *label = nullptr;
+        if (c.role == Role::LHeading) {
+            m_lHeading = new ClickLabel(textOf(c), parent);
+            m_lHeading->setLink(false);
+            connect(m_lHeading, &ClickLabel::clicked, this, &MainWindow::partnerStripRequested);
+            label = m_lHeading;
+        } else {
+            label = new QLabel(textOf(c), parent);
+        }
+        label->setAutoFillBackground(true);
+        return label;
+    }
+    case Role::AutoModeLabel: {
+        m_autoModeLabel = new QLabel(textOf(c), parent);
+        m_autoModeLabel->setAutoFillBackground(true);
+        QPalette pal = m_autoModeLabel->palette();
+        pal.setColor(QPalette::WindowText, Qt::blue);
+        m_autoModeLabel->setPalette(pal);
+        return m_autoModeLabel;
+    }
+    case Role::LegSwitch:
+    case Role::OutputStrip:
+        return bevelPanel(parent);
+    case Role::ClearRightLeg:
+    case Role::ClearLeftLeg: {
+        auto *button = new QPushButton(parent);
+        button->setIcon(Pictures::icon(pictureOf(c)));
+        button->setIconSize(QSize(28, 28));
+        const bool right = c.role == Role::ClearRightLeg;
+        connect(button, &QPushButton::clicked, this, right ? &MainWindow::clearRightLeg : &MainWindow::clearLeftLeg);
+        (right ? m_clearRightButton : m_clearLeftButton) = button;
+        return button;
+    }
+    case Role::RightLeg:
+    case Role::LeftLeg: {
+        const bool right = c.role == Role::RightLeg;
+        auto *rb = new QRadioButton(textOf(c), parent);
+        rb->setCursor(Qt::PointingHandCursor);
+        rb->setAutoExclusive(false);
+        rb->setChecked(right);
+        connect(rb, &QAbstractButton::clicked, this, [this, right] { legClicked(right); });
+        (right ? m_rightLegButton : m_leftLegButton) = rb;
+        m_legShown = CeapModel::Right;
+        return rb;
+    }
+    case Role::CopyRightToLeft:
+    case Role::CopyLeftToRight: {
+        const bool toLeft = c.role == Role::CopyRightToLeft;
+        auto *b = new GlyphButton(textOf(c), !toLeft, parent);
+        b->setIcon(Pictures::icon(pictureOf(c)));
+        b->setIconSize(QSize(16, 16));
+        connect(b, &QPushButton::clicked, this, toLeft ? &MainWindow::copyRightLegToLeft : &MainWindow::copyLeftLegToRight);
+        if (toLeft) {
+            m_copyRightToLeftButton = b;
+        } else {
+            m_copyLeftToRightButton = b;
+            // "<=" is the window's cancel button: Escape runs it.
+            auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+            connect(escape, &QShortcut::activated, b, [b] {
+                if (b->isEnabled())
+                    b->click();
+            });
+        }
+        return b;
+    }
+    case Role::ClearAll:
+        m_clearAllButton = new PanelButton(parent);
+        m_clearAllButton->setLook({QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128)});
+        connect(m_clearAllButton, &PanelButton::clicked, this, &MainWindow::clearAll);
+        return m_clearAllButton;
+    case Role::Copy:
+        m_copyButton = new PanelButton(parent);
+        m_copyButton->setLook({QColor(152, 251, 152), QColor(0, 255, 0), QColor(152, 251, 152)});
+        connect(m_copyButton, &PanelButton::clicked, this, &MainWindow::copyCodes);
+        return m_copyButton;
+    case Role::Diagnosis:
+        m_diagnosisButton = new PanelButton(parent);
+        m_diagnosisButton->setLook({QColor(166, 202, 240), QColor(0, 255, 255), QColor(166, 202, 240)});
+        connect(m_diagnosisButton, &PanelButton::clicked, this, &MainWindow::showDiagnosis);
+        return m_diagnosisButton;
+    case Role::ClearAllPicture:
+    case Role::CopyPicture:
+    case Role::DiagnosisPicture: {
+        PanelButton *button = panelButton(c.parent);
+        button->setPicture(pictureOf(c), c.place);
+        return button->picture();
+    }
+    case Role::ClearAllCaption:
+    case Role::CopyCaption:
+    case Role::DiagnosisCaption: {
+        PanelButton *button = panelButton(c.parent);
+        button->setCaption(textOf(c), c.place, Fonts::tahoma(c.font.px));
+        return button->caption();
+    }
+    case Role::CodeView: {
+        m_ceapView = new QPlainTextEdit(parent);
+        m_ceapView->setReadOnly(true);
+        m_ceapView->setAccessibleName(QStringLiteral("Коды CEAP правой и левой ноги"));
+        m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
+        m_ceapView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        m_ceapView->setUndoRedoEnabled(false);
+        QPalette pal = m_ceapView->palette();
+        pal.setColor(QPalette::Base, kToolTipBackground);
+        m_ceapView->setPalette(pal);
+        return m_ceapView;
+    }
+    case Role::HelpCommand:
+        m_helpButton = command(c, parent, "helpAction", &MainWindow::helpRequested);
+        return m_helpButton;
+    case Role::AboutCommand:
+        return command(c, parent, "aboutAction", &MainWindow::aboutRequested);
+    case Role::PartnersCommand:
+        return command(c, parent, "partnersAction", &MainWindow::partnersRequested);
+    case Role::SeverityCommand:
+        return command(c, parent, "severityAction", &MainWindow::severityRequested, true);
+    case Role::StatisticsCommand:
+        return command(c, parent, "statisticsAction", &MainWindow::statisticsRequested);
+    case Role::Window:
+    case Role::PTabPanel:
+    case Role::PSuperficialHeading:
+    case Role::PPerforatorHeading:
+    case Role::PDeepHeading:
+    case Role::PRow:
+    case Role::Count:
+        break;
+    }
+    Q_UNREACHABLE();
+}
+
+QAbstractButton *MainWindow::createItem(int index, QWidget *parent)
+{
+    const Ceap::Item &it = Ceap::items()[index];
+    QAbstractButton *button = nullptr;
+    if (index == Ceap::rbLIII)
+        button = new WrapRadioButton(parent); // its caption wraps to two lines
+    else if (it.kind == Ceap::Kind::RadioButton)
+        button = new QRadioButton(parent);
+    else
+        button = new QCheckBox(parent);
+    button->setObjectName(it.name);
+    button->setText(it.caption);
+    if (auto *radio = qobject_cast<QRadioButton *>(button))
+        radio->setAutoExclusive(false);
+    m_items[index] = button;
+    connect(button, &QAbstractButton::clicked, this, [this, index] { itemClicked(index); });
+    return button;
+}
+
+PanelButton *MainWindow::panelButton(Role role) const
+{
+    switch (role) {
+    case Role::ClearAll: return m_clearAllButton;
+    case Role::Copy: return m_copyButton;
+    default: return m_diagnosisButton;
+    }
+}
+
+QToolButton *MainWindow::command(const Control &c, QWidget *parent, const char *actionName,
+                                 void (MainWindow::*signal)(), bool staysDown)
+{
+    auto *action = new QAction(textOf(c), this);
+    action->setObjectName(QLatin1String(actionName));
+    connect(action, &QAction::triggered, this, [this, signal] { emit(this->*signal)(); });
+    auto *button = new QToolButton(parent);
+    button->setText(action->text());
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    if (staysDown) {
+        // Group of one with all-up not allowed: down at the first click, down for good.
+        action->setCheckable(true);
+        button->setCheckable(true);
+        connect(action, &QAction::toggled, button, [button, action](bool on) {
+            if (!on)
+                action->setChecked(true); // no way back up
+            button->setChecked(true);
+        });
+    }
+    connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    return button;
 }
 
 void MainWindow::buildPPanel(int tab)
 {
-    static const char *const panelNames[] = {"pnPrr", "pnPoo", "pnPro"};
-    static const char *const headingNames[3][3] = {
-        {"lbPrrS", "lbPrrP", "lbPrrD"}, {"lbPooS", "lbPooP", "lbPooD"}, {"lbProS", "lbProP", "lbProD"}};
-    QWidget *panel = infoPanel(QString::fromLatin1(panelNames[tab]), m_pSection, {3, 55, 499, 292});
-    m_pPanels[tab] = panel;
-
-    const struct {
-        const char16_t *text;
-        int x, y;
-    } headings[] = {{u"Поверхностные вены - s", 6, 1}, {u"Перфорантные вены - p", 6, 150}, {u"Глубокие вены - d", 239, 1}};
-    for (int h = 0; h < 3; ++h) {
-        auto *label = new QLabel(QString::fromUtf16(headings[h].text), panel);
-        label->setObjectName(QString::fromLatin1(headingNames[tab][h]));
-        label->setFont(Fonts::tahoma(15, true));
-        label->setGeometry(headings[h].x, headings[h].y, label->sizeHint().width(), 18);
-        m_pHeadings[tab * 3 + h] = label;
-    }
-
-    const QList<Ceap::Item> &items = Ceap::items();
-    for (int row = 1; row <= 25; ++row) {
-        const int index = Ceap::pItem(tab, row);
-        const Ceap::Item &it = items[index];
-        int x = 6, y = 0, w = 228;
-        switch (it.group) {
-        case Ceap::PGroup::Superficial: y = 20 + kItemHeight * (row - 1); break;
-        case Ceap::PGroup::Perforator: y = 169 + kItemHeight * (row - 8); break;
-        default: x = 239; w = 258; y = 20 + kItemHeight * (row - 10); break;
+    QWidget *panel = nullptr;
+    for (const Control &c : MainWindowDesign::controls()) {
+        if (c.role == Role::PTabPanel) {
+            panel = itemsPanel(m_placed[size_t(c.parent)]);
+            panel->setObjectName(Ceap::pPanelName(tab));
+            panel->setGeometry(c.place);
+            m_pPanels[tab] = panel;
+            continue;
         }
-        auto *box = new QCheckBox(it.caption, panel);
-        box->setObjectName(it.name);
-        box->setFont(Fonts::tahoma(13));
-        box->setGeometry(x, y, w, kItemHeight);
-        m_items[index] = box;
-        connect(box, &QAbstractButton::clicked, this, [this, index] { itemClicked(index); });
+        if (c.parent != Role::PTabPanel)
+            continue;
+        if (c.role == Role::PRow) {
+            const int index = Ceap::pItem(tab, c.item);
+            auto *box = new QCheckBox(Ceap::items()[index].caption, panel);
+            box->setObjectName(Ceap::name(index));
+            place(box, c);
+            m_items[index] = box;
+            connect(box, &QAbstractButton::clicked, this, [this, index] { itemClicked(index); });
+            continue;
+        }
+        // a group heading
+        auto *label = new QLabel(textOf(c), panel);
+        place(label, c);
+        label->setObjectName(QLatin1String(MainWindowDesign::pTabKey(tab)) + u'.' + QLatin1String(c.name));
+        m_pHeadings[tab * 3 + (c.role == Role::PSuperficialHeading ? 0 : c.role == Role::PPerforatorHeading ? 1 : 2)] =
+            label;
     }
     panel->setVisible(tab == m_model->currentTab()); // with everything on it
 }
@@ -365,167 +492,15 @@ void MainWindow::ensurePPanel(int tab)
     setReadingOrder();
 }
 
-void MainWindow::buildLegSwitch()
-{
-    QFrame *legPanel = bevelPanel(QStringLiteral("Panel2"), this, {409, 535, 518, 59});
-
-    m_clearRightButton = new QPushButton(legPanel);
-    m_clearRightButton->setObjectName(QStringLiteral("BitBtn1"));
-    m_clearRightButton->setGeometry(2, 9, 40, 40);
-    m_clearRightButton->setIcon(Pictures::icon(QStringLiteral(":/app/clearleg.png")));
-    m_clearRightButton->setIconSize(QSize(28, 28));
-    connect(m_clearRightButton, &QPushButton::clicked, this, &MainWindow::clearRightLeg);
-
-    auto *rightFrame = new OutlineShape(QStringLiteral("shRightLeg"), legPanel);
-    rightFrame->setGeometry(43, 11, 189, 34);
-    m_outlines[CeapModel::RightLegOutline] = rightFrame;
-    auto *leftFrame = new OutlineShape(QStringLiteral("shLeftLeg"), legPanel);
-    leftFrame->setGeometry(285, 11, 184, 34);
-    m_outlines[CeapModel::LeftLegOutline] = leftFrame;
-
-    auto leg = [this, legPanel](const char *name, const QString &caption, const QRect &r, bool right) {
-        auto *rb = new QRadioButton(caption, legPanel);
-        rb->setObjectName(QString::fromLatin1(name));
-        rb->setFont(Fonts::tahoma(21, right));
-        rb->setCursor(Qt::PointingHandCursor);
-        rb->setAutoExclusive(false);
-        rb->setChecked(right);
-        rb->setGeometry(r);
-        connect(rb, &QAbstractButton::clicked, this, [this, right] { legClicked(right); });
-        return rb;
-    };
-    m_rightLegButton = leg("rbLegRight", QStringLiteral("ПРАВАЯ НОГА"), {48, 18, 182, 25}, true);
-    m_leftLegButton = leg("rbLegLeft", QStringLiteral("ЛЕВАЯ НОГА"), {294, 18, 172, 25}, false);
-    m_legShown = CeapModel::Right;
-
-    const QIcon copyGlyph = Pictures::icon(QStringLiteral(":/app/copyleg.png"));
-    m_copyRightToLeftButton = new GlyphButton(QStringLiteral("=>"), false, legPanel);
-    m_copyRightToLeftButton->setObjectName(QStringLiteral("bbCopyRtoL"));
-    m_copyRightToLeftButton->setGeometry(236, 4, 45, 25);
-    m_copyLeftToRightButton = new GlyphButton(QStringLiteral("<="), true, legPanel);
-    m_copyLeftToRightButton->setObjectName(QStringLiteral("bbCopyLtoR"));
-    m_copyLeftToRightButton->setGeometry(236, 30, 45, 25);
-    for (GlyphButton *b : {m_copyRightToLeftButton, m_copyLeftToRightButton}) {
-        b->setIcon(copyGlyph);
-        b->setIconSize(QSize(16, 16));
-        b->setFont(Fonts::tahoma(13, true));
-    }
-    connect(m_copyRightToLeftButton, &QPushButton::clicked, this, &MainWindow::copyRightLegToLeft);
-    connect(m_copyLeftToRightButton, &QPushButton::clicked, this, &MainWindow::copyLeftLegToRight);
-    // "<=" is the window's cancel button: Escape runs it.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, m_copyLeftToRightButton, [this] {
-        if (m_copyLeftToRightButton->isEnabled())
-            m_copyLeftToRightButton->click();
-    });
-
-    m_clearLeftButton = new QPushButton(legPanel);
-    m_clearLeftButton->setObjectName(QStringLiteral("BitBtn2"));
-    m_clearLeftButton->setGeometry(475, 9, 40, 40);
-    m_clearLeftButton->setIcon(Pictures::icon(QStringLiteral(":/app/clearleg.png")));
-    m_clearLeftButton->setIconSize(QSize(28, 28));
-    connect(m_clearLeftButton, &QPushButton::clicked, this, &MainWindow::clearLeftLeg);
-}
-
-void MainWindow::buildOutputStrip()
-{
-    QFrame *outputPanel = bevelPanel(QStringLiteral("Panel3"), this, {4, 596, 923, 81});
-    const QFont captionFont = Fonts::tahoma(12);
-
-    m_clearAllButton = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), outputPanel);
-    m_clearAllButton->setGeometry(1, 1, 78, 73);
-    m_clearAllButton->setLook({QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128)});
-    m_clearAllButton->setPicture(QStringLiteral(":/app/clear.png"), QRect(23, 6, 29, 31));
-    m_clearAllButton->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(5, 38, 63, 28), captionFont);
-    connect(m_clearAllButton, &PanelButton::clicked, this, &MainWindow::clearAll);
-
-    m_ceapView = new QPlainTextEdit(outputPanel);
-    m_ceapView->setObjectName(QStringLiteral("Memo1"));
-    m_ceapView->setGeometry(82, 2, 653, 72);
-    m_ceapView->setReadOnly(true);
-    m_ceapView->setAccessibleName(QStringLiteral("Коды CEAP правой и левой ноги"));
-    m_ceapView->setFont(Fonts::pixelFont(QStringLiteral("Times New Roman"), 15, true));
-    m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
-    m_ceapView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_ceapView->setUndoRedoEnabled(false);
-    QPalette pal = m_ceapView->palette();
-    pal.setColor(QPalette::Base, kToolTipBackground);
-    m_ceapView->setPalette(pal);
-
-    m_copyButton = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), outputPanel);
-    m_copyButton->setGeometry(738, 1, 89, 73);
-    m_copyButton->setLook({QColor(152, 251, 152), QColor(0, 255, 0), QColor(152, 251, 152)});
-    m_copyButton->setPicture(QStringLiteral(":/app/copy.png"), QRect(26, 6, 30, 31));
-    m_copyButton->setCaption(QStringLiteral("КОПИРОВАТЬ CEAP"), QRect(4, 37, 78, 28), captionFont);
-    connect(m_copyButton, &PanelButton::clicked, this, &MainWindow::copyCodes);
-
-    m_diagnosisButton = new PanelButton(QStringLiteral("Panel5"), QStringLiteral("Image6"), QStringLiteral("Label8"), outputPanel);
-    m_diagnosisButton->setGeometry(829, 2, 89, 73);
-    m_diagnosisButton->setLook({QColor(166, 202, 240), QColor(0, 255, 255), QColor(166, 202, 240)});
-    m_diagnosisButton->setPicture(QStringLiteral(":/app/diagnosis.png"), QRect(25, 4, 30, 32));
-    m_diagnosisButton->setCaption(QStringLiteral("Клинический ДИАГНОЗ"), QRect(4, 37, 75, 28), captionFont);
-    connect(m_diagnosisButton, &PanelButton::clicked, this, &MainWindow::showDiagnosis);
-}
-
-void MainWindow::buildCommands()
-{
-    const struct {
-        const char *action;
-        const char16_t *caption;
-        const char *button;
-        QRect rect;
-        void (MainWindow::*signal)();
-    } commands[] = {
-        {"Help", u"Помощь", "SpeedButton5", {85, 8, 53, 23}, &MainWindow::helpRequested},
-        {"About", u"О программе", "SpeedButton2", {139, 8, 71, 23}, &MainWindow::aboutRequested},
-        {"Choise", u"Наш выбор", "SpeedButton1", {210, 8, 65, 23}, &MainWindow::partnersRequested},
-        {"Tessaval", u"Tessaval", "SpeedButton3", {135, 34, 71, 23}, &MainWindow::severityRequested},
-        {"Statistic", u"Статистика", "SpeedButton4", {207, 34, 68, 23}, &MainWindow::statisticsRequested},
-    };
-    for (const auto &c : commands) {
-        auto *action = new QAction(QString::fromUtf16(c.caption), this);
-        action->setObjectName(QString::fromLatin1(c.action));
-        auto *button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(c.button));
-        button->setText(action->text());
-        button->setAutoRaise(true);
-        button->setGeometry(c.rect);
-        button->setFocusPolicy(Qt::TabFocus);
-        const auto signal = c.signal;
-        connect(action, &QAction::triggered, this, [this, signal] { emit(this->*signal)(); });
-        if (signal == &MainWindow::severityRequested) {
-            // Group of one with all-up not allowed: down at the first click, down for good.
-            action->setCheckable(true);
-            button->setCheckable(true);
-            m_severityButton = button;
-            connect(action, &QAction::toggled, button, [button, action](bool on) {
-                if (!on)
-                    action->setChecked(true); // no way back up
-                button->setChecked(true);
-            });
-            connect(button, &QToolButton::clicked, action, &QAction::trigger);
-        } else {
-            connect(button, &QToolButton::clicked, action, &QAction::trigger);
-        }
-    }
-}
-
 void MainWindow::applyToolTips()
 {
-    for (const ToolTip &h : kToolTips) {
-        if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(h.control)))
-            w->setToolTip(QString::fromUtf16(h.text));
-    }
-    // A "~" in a tool tip stands for a line break; every tool tip stays 25 seconds.
+    // A "~" in a tool tip stands for a line break, on every control of the window (the banner
+    // blocks' too).
     const QList<QWidget *> all = findChildren<QWidget *>();
     for (QWidget *w : all) {
         QString tip = w->toolTip();
-        if (tip.isEmpty())
-            continue;
         if (tip.contains(QLatin1Char('~')))
             w->setToolTip(tip.replace(QLatin1Char('~'), QLatin1Char('\n')));
-        w->setToolTipDuration(DesktopSetup::ToolTipDurationMs);
     }
 }
 
@@ -538,7 +513,7 @@ void MainWindow::addShortcuts()
         std::function<void()> run;
     } shortcuts[] = {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), m_copyButton, [this] { m_copyButton->click(); }},
-        {QKeySequence(Qt::Key_F1), findChild<QWidget *>(QStringLiteral("SpeedButton5")), [this] { emit helpRequested(); }},
+        {QKeySequence(Qt::Key_F1), m_helpButton, [this] { emit helpRequested(); }},
         {QKeySequence(Qt::ALT | Qt::Key_1), m_rightLegButton, [this] { m_rightLegButton->click(); }},
         {QKeySequence(Qt::ALT | Qt::Key_2), m_leftLegButton, [this] { m_leftLegButton->click(); }},
     };
@@ -546,7 +521,6 @@ void MainWindow::addShortcuts()
         auto *shortcut = new QShortcut(s.keys, this);
         connect(shortcut, &QShortcut::activated, this, s.run);
         Accessibility::addShortcutToToolTip(s.control, s.keys.toString(QKeySequence::NativeText));
-        s.control->setToolTipDuration(25000);
     }
 }
 
@@ -554,17 +528,18 @@ void MainWindow::setReadingOrder()
 {
     // The command labels, the banners on the top strip, the left column's sections top to bottom,
     // the right column's, the output strip left to right and the templates toggle at the right edge.
-    QList<QWidget *> groups;
-    for (const char *name : {"SpeedButton5", "SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4"})
-        groups.append(findChild<QWidget *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly));
+    const auto placed = [this](Role role) { return m_placed[size_t(role)]; };
+    QList<QWidget *> groups{placed(Role::HelpCommand), placed(Role::AboutCommand), placed(Role::PartnersCommand),
+                            placed(Role::SeverityCommand), placed(Role::StatisticsCommand)};
     const QList<ClickLabel *> topLabels = findChildren<ClickLabel *>(Qt::FindDirectChildrenOnly);
     for (ClickLabel *label : topLabels)
-        if (label->objectName() != QLatin1String("Label15"))
+        if (label != m_lHeading)
             groups.append(label);
-    for (const char *name : {"Panel8", "Panel9", "Panel10", "Panel11", "cbPn", "cbPLd", "pcPSection", "pnPrr", "pnPoo",
-                             "pnPro", "Label15", "Panel15", "BitBtn1", "rbLegRight", "bbCopyRtoL", "bbCopyLtoR",
-                             "rbLegLeft", "BitBtn2", "Panel3", "BitBtn3"})
-        groups.append(findChild<QWidget *>(QString::fromLatin1(name)));
+    groups << placed(Role::CItems) << placed(Role::SymptomsItems) << placed(Role::EItems) << placed(Role::AItems)
+           << m_items[Ceap::cbPn] << m_items[Ceap::cbPLd] << m_tabs << m_pPanels[0] << m_pPanels[1] << m_pPanels[2]
+           << m_lHeading << placed(Role::LItems) << m_clearRightButton << m_rightLegButton << m_copyRightToLeftButton
+           << m_copyLeftToRightButton << m_leftLegButton << m_clearLeftButton << placed(Role::OutputStrip)
+           << m_templatesToggle;
     Accessibility::setReadingOrder(groups);
 }
 

@@ -14,11 +14,15 @@
 
 PanelButton::PanelButton(const QString &panelName, const QString &pictureName,
                          const QString &captionName, QWidget *parent)
-    : QFrame(parent), m_picture(new QLabel(this)), m_caption(new QLabel(this))
+    : PanelButton(parent)
 {
     setObjectName(panelName);
     m_picture->setObjectName(pictureName);
     m_caption->setObjectName(captionName);
+}
+
+PanelButton::PanelButton(QWidget *parent) : QFrame(parent), m_picture(new QLabel(this)), m_caption(new QLabel(this))
+{
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picture->setAlignment(Qt::AlignCenter);
     m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -29,6 +29,7 @@ public:
         QColor leaveCaption = QColor(); // caption colour after leaving (invalid: unchanged)
     };
 
+    explicit PanelButton(QWidget *parent = nullptr);
     PanelButton(const QString &panelName, const QString &pictureName, const QString &captionName,
                 QWidget *parent = nullptr);
 

@@ -129,7 +129,7 @@ void TestDesktop::toolkitTextsAreRussian()
         Dialogs::showFileError(m_windows.mainWindow, QStringLiteral("x.txt"), QStringLiteral("?"));
         texts = *seen;
     } else if (what == QStringLiteral("code lines menu")) {
-        auto *view = m_windows.mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        auto *view = m_windows.mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("codeView"));
         QVERIFY(view);
         texts = menuTexts(view->createStandardContextMenu());
     } else if (what == QStringLiteral("composer menu")) {
@@ -203,7 +203,7 @@ void TestDesktop::longCodeLinesStayReadable()
     MainWindow *main = m_windows.mainWindow;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    auto *view = main->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *view = main->findChild<QPlainTextEdit *>(QStringLiteral("codeView"));
     QVERIFY(view);
     // the longest code there is, and longer still: what a wider font or a longer date would make of it
     const QString code = QStringLiteral("C2,3,4a,4b,6,S Esi As,p,d Pr:GSVa,GSVb,SSV,CPV o:CIV,EIV ro:CFV,FV,POPV LIII-15.12.2026")
