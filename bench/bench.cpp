@@ -391,7 +391,7 @@ void benchBigTemplatesFile()
             windows.templatesPanel->show();
             QCoreApplication::processEvents();
             show.push_back(ms(t));
-            auto *grid = windows.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+            auto *grid = windows.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
             for (int r = 0; grid && r < 4 && r < grid->rowCount(); ++r) {
                 t.start();
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 0)).center());
@@ -469,7 +469,7 @@ int main(int argc, char *argv[])
         TextFile::writeLines(dir.filePath(CeapTemplates::fileName()), lines);
         CeapTemplates logic(dir.path());
         timeOp(QStringLiteral("read a templates file of 256 templates, logic only"), 200, [&] { logic.load(); });
-        TemplatesPanel panel(dir.path(), CeapLink{});
+        TemplatesPanel panel(TemplatesPanel::readOwnTemplates(dir.path()), CeapLink{});
         panel.show();
         QCoreApplication::processEvents();
         timeOp(QStringLiteral("read a templates file of 256 templates into the panel"), 50, [&] { panel.loadOwnTemplates(); });

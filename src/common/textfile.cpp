@@ -245,16 +245,6 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
     return writeBytes(path, encode(lines), error);
 }
 
-bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error)
-{
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
-    }
-    return writeBytes(path, bytes, error);
-}
-
 CreateResult createLines(const QString &path, const QStringList &lines, QString *error)
 {
     if (QFileInfo::exists(path))

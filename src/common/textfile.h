@@ -44,10 +44,6 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error = 
 // Replaces the file at `path` with `bytes`, as writeLines does.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-// As writeLines, but in UTF-8 behind its byte-order mark: for content that Windows-1251 cannot
-// hold, which the readers above then take back unchanged.
-bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error = nullptr);
-
 enum class CreateResult { Created, Exists, Failed };
 // Writes `lines` as writeLines does, but only into a new file: when a file of that name exists,
 // or appears while this one is written, nothing is replaced and Exists is returned. The new file

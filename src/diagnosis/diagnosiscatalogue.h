@@ -37,8 +37,8 @@ struct Heading {
 };
 
 struct Panel {
-    QString name;               // "pnVD"
-    QString tabName;            // "tsVD"
+    QString name;               // "pnVD", the start of its template files' names
+    QString tabName;            // the tab that shows it
     QString tabCaption;
     int x = 0, y = 0, width = 0, height = 0;
     bool creamBackground = false;  // RGB 255, 255, 225, else the tooltip colour
@@ -48,7 +48,7 @@ struct Panel {
 };
 
 struct Tab {
-    QString name;
+    QString name; // the tab's objectName, by which the composer knows it
     QString caption;
 };
 
@@ -63,7 +63,10 @@ const QList<Panel> &panels();
 const QList<Item> &icdBoxes();
 const Item &icdSwitch();
 const QList<Heading> &icdHeadings();
-inline const QString icdPanelName = QStringLiteral("pnMKB");
+inline const QString icdPanelName = QStringLiteral("icdBlock");
+
+// The box of the phlebothrombosis tab that is always ticked: "флеботромбоз".
+inline const QString AlwaysTicked = QStringLiteral("cbPT0119");
 
 // The text shown on the tabs that have no catalogue panel yet.
 QString tabInDevelopmentText();

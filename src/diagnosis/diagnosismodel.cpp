@@ -6,7 +6,7 @@ namespace Diagnosis {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kAlwaysTicked = QStringLiteral("cbPT0119");
+using DiagnosisCatalogue::AlwaysTicked;
 // Parent chains of the catalogue are two links long; anything deeper than this is a loop.
 constexpr int kMaxChain = 32;
 } // namespace
@@ -58,9 +58,10 @@ const Item *Panel::find(const QString &itemName) const
 
 QString panelNameOfTab(const QString &tabName)
 {
-    if (tabName.size() != 4)
-        return QString();
-    return QStringLiteral("pn") + tabName.mid(2);
+    for (const DiagnosisCatalogue::Panel &p : DiagnosisCatalogue::panels())
+        if (p.tabName == tabName)
+            return p.name;
+    return QString();
 }
 
 // ---------------------------------------------------------------- sentences
@@ -169,11 +170,6 @@ Composer::Composer(std::function<QString()> ceapText, QObject *parent)
     m_output = QStringLiteral("Dxt: C E A P.\r\nSin: C E A P.");
 }
 
-QString Composer::alwaysTickedName()
-{
-    return kAlwaysTicked;
-}
-
 Composer::Location Composer::locate(const QString &name)
 {
     for (Panel &p : m_panels)
@@ -254,7 +250,7 @@ void Composer::setEnabled(Item &item, bool enabled)
 void Composer::handleTick(Panel &panel, Item &item)
 {
     // The "флеботромбоз" box cannot be unticked: it is ticked again at once.
-    if (item.name == kAlwaysTicked && !item.checked)
+    if (item.name == AlwaysTicked && !item.checked)
         setChecked(item.name, true);
     refresh(&panel, &item);
 }
@@ -337,7 +333,7 @@ void Composer::updateMarks()
         if (!p || p->name == DiagnosisCatalogue::icdPanelName)
             continue;
         const bool used = std::any_of(p->items.begin(), p->items.end(), [](const Item &i) {
-            return i.name != kAlwaysTicked && i.contributes();
+            return i.name != AlwaysTicked && i.contributes();
         });
         if (used)
             marked.append(tab);

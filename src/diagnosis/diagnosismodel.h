@@ -56,7 +56,7 @@ struct Panel {
 // The sentences of one panel: each line ended by CR LF; a text edit's text is copied as lines.
 QString buildSentences(const Panel &panel);
 
-// The panel shown by a tab: a four-letter tab name "tsXX" shows the panel "pnXX".
+// The catalogue panel that a tab shows; empty for a tab without one.
 QString panelNameOfTab(const QString &tabName);
 
 class Composer : public QObject
@@ -74,7 +74,6 @@ public:
     bool isMarked(const QString &tabName) const { return m_marked.contains(tabName); }
     const QString &output() const { return m_output; }
     bool isUntickingGroup() const { return m_untickingGroup; }
-    static QString alwaysTickedName();       // "cbPT0119"
 
     // ---- user actions
     // A click on an item (catalogue item, ICD-10 box, the switch): toggles a check box. A disabled

@@ -40,7 +40,6 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildGroups();
@@ -55,5 +54,4 @@ private:
     QPlainTextEdit *m_output = nullptr;
     PanelButton *m_clearButton = nullptr;
     PanelButton *m_copyButton = nullptr;
-    QObject *m_pressedPicture = nullptr;
 };

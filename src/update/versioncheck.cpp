@@ -1,6 +1,7 @@
 #include "versioncheck.h"
 
 #include "common/textfile.h"
+#include "common/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@ const QString kLinksEnd = QStringLiteral("*");
 constexpr int kLineStep = 20;      // one link label below the other
 constexpr int kLinkIndent = 10;    // links stand a little right of their title
 constexpr int kNewsBottomGap = 75; // room for the OK button below the news
-const QString kEllipsis = QStringLiteral("…");
 } // namespace
 
 QUrl addressForHost(const QString &host)
@@ -83,27 +83,6 @@ Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight)
 
 namespace {
 
-// The first `n` code units of `text`, less one when that would split a character in halves.
-QString leftWhole(const QString &text, qsizetype n)
-{
-    if (n <= 0)
-        return {};
-    if (n < text.size() && text.at(n - 1).isHighSurrogate())
-        --n;
-    return text.left(n);
-}
-
-} // namespace
-
-QString cutToLength(const QString &text, qsizetype max)
-{
-    if (text.size() <= max)
-        return text;
-    return leftWhole(text, max - 1) + kEllipsis;
-}
-
-namespace {
-
 // The news lines joined into one text when they fit the window's bounds, else the start of that
 // text with "…" where it is cut.
 QString shownNews(const QStringList &news)
@@ -128,12 +107,12 @@ QString shownNews(const QStringList &news)
         }
         const QString &line = news.at(i);
         if (line.size() > room - text.size()) {
-            text += leftWhole(line, room - text.size());
+            text += Texts::leftWhole(line, room - text.size());
             break;
         }
         text += line;
     }
-    return text + kEllipsis;
+    return text + Texts::Ellipsis;
 }
 
 } // namespace
@@ -141,10 +120,10 @@ QString shownNews(const QStringList &news)
 ShownNotice shownPart(const Notice &notice)
 {
     ShownNotice shown;
-    shown.versionLine = cutToLength(notice.versionLine, MaxShownVersionLength);
+    shown.versionLine = Texts::cutToLength(notice.versionLine, MaxShownVersionLength);
     const qsizetype links = std::min(notice.links.size(), MaxShownLinks);
     for (qsizetype k = 0; k < links; ++k)
-        shown.linkCaptions.append(cutToLength(notice.links.at(k), MaxShownLinkLength));
+        shown.linkCaptions.append(Texts::cutToLength(notice.links.at(k), MaxShownLinkLength));
     shown.news = shownNews(notice.news);
     return shown;
 }

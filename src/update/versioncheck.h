@@ -89,9 +89,6 @@ struct ShownNotice {
 // characters in all, line breaks counted); what fits is shown exactly, blanks included.
 ShownNotice shownPart(const Notice &notice);
 
-// `text` when it has at most `max` characters, else its start and "…", `max` characters in all.
-QString cutToLength(const QString &text, qsizetype max);
-
 // The address a link label opens, or an empty URL when the text is not an http or https address
 // with a host: a downloaded file must not get a local program run or a local file opened.
 QUrl openableAddress(const QString &linkText);

@@ -5,6 +5,16 @@
 #include "app/startup.h"
 #include "common/desktopsetup.h"
 #include "common/dialogs.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "scoring/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -56,7 +66,7 @@ QPushButton *createButton(QWidget *composer)
     QPushButton *create = nullptr;
     const QList<QPushButton *> buttons = composer->findChildren<QPushButton *>();
     for (QPushButton *b : buttons)
-        if (b->objectName().startsWith(QStringLiteral("btCreate")))
+        if (b->objectName().startsWith(QStringLiteral("createTemplateButton.")))
             create = b;
     return create;
 }
@@ -133,11 +143,11 @@ void TestDesktop::toolkitTextsAreRussian()
         QVERIFY(view);
         texts = menuTexts(view->createStandardContextMenu());
     } else if (what == QStringLiteral("composer menu")) {
-        auto *view = m_windows.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        auto *view = m_windows.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("diagnosisView"));
         QVERIFY(view);
         texts = menuTexts(view->createStandardContextMenu());
     } else if (what == QStringLiteral("edit menu")) {
-        auto *edit = m_windows.newTemplateDialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        auto *edit = m_windows.newTemplateDialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
         QVERIFY(edit);
         texts = menuTexts(edit->createStandardContextMenu());
     } else {
@@ -159,7 +169,7 @@ void TestDesktop::nameDialogsLookAlike()
     auto seen = rejectNextDialog();
     create->click();
     QStringList ceap;
-    for (const char *name : {"BitBtn1", "BitBtn2"})
+    for (const char *name : {"okButton", "cancelButton"})
         ceap << m_windows.newTemplateDialog->findChild<QPushButton *>(QLatin1String(name))->text().remove(u'&');
     QStringList composer = *seen;
     composer.sort();

@@ -82,7 +82,7 @@ void TestMainWindowAccess::rolesTellWhatControlsDo_data()
     for (const char *name : {"clearAllButton", "copyButton", "diagnosisButton", "clearRightLegButton", "clearLeftLegButton", "templatesToggle", "copyRightToLeftButton", "helpButton",
                              "severityButton", "lHeading"})
         QTest::newRow(name) << QString::fromLatin1(name) << button;
-    for (const char *name : {"imBanner1", "lbBanner1", "Label27"})
+    for (const char *name : {"banner.1.picture", "banner.1.text", "banner.2.call"})
         QTest::newRow(name) << QString::fromLatin1(name) << link;
 }
 
@@ -99,7 +99,7 @@ void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
     A11Y_VERIFY_NONE(A11y::unreached(m_window.get(), forward));
     const QStringList order = {
         "helpButton", "aboutButton", "partnersButton", "severityButton", "statisticsButton", // command labels
-        "imBanner1", "lbBanner1", "Label12", "imBanner2",                               // banners
+        "banner.1.picture", "banner.1.text", "banner.1.call", "banner.2.picture",                               // banners
         "cbC0", "cbC6r", "rbCA", "rbCS", "cbEn", "cbEc", "autoACheck",              // left column
         "cbPn", "cbPLd", "pTabs", "cbPrTel", "cbPrSOV", "lHeading", "RadioButton3", "RadioButton5", // P and L
         "clearRightLegButton", "rightLegButton", "copyRightToLeftButton", "copyLeftToRightButton", "leftLegButton", "clearLeftLegButton",     // legs
@@ -118,8 +118,8 @@ void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
 void TestMainWindowAccess::focusIsVisible_data()
 {
     QTest::addColumn<QString>("control");
-    for (const char *name : {"copyButton", "lHeading", "templatesToggle", "copyRightToLeftButton", "pTabs", "helpButton", "lbBanner1",
-                             "imBanner1", "rightLegButton", "autoACheck", "RadioButton5"})
+    for (const char *name : {"copyButton", "lHeading", "templatesToggle", "copyRightToLeftButton", "pTabs", "helpButton", "banner.1.text",
+                             "banner.1.picture", "rightLegButton", "autoACheck", "RadioButton5"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

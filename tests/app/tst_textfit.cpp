@@ -7,6 +7,16 @@
 #include "common/desktopsetup.h"
 #include "common/scaling.h"
 #include "common/wrapradiobutton.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "scoring/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
 #include "info/partnerstripdriver.h"
 
 #include <QCheckBox>

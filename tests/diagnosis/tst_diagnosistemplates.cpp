@@ -295,7 +295,7 @@ void TestDiagnosisTemplates::applyRunsEachChangeThroughTheRules()
     Composer b([] { return kCeap; });
     QVERIFY(DiagnosisTemplates::applyFile(b, "pnTP", path));
     QCOMPARE(b.output(), a.output());
-    QVERIFY(b.isMarked("tsTP"));
+    QVERIFY(b.isMarked("thrombophlebitisTab"));
     QVERIFY(b.item("cbTP0302")->enabled);
 }
 
