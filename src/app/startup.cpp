@@ -1,7 +1,7 @@
 #include "startup.h"
 
 #include "ceap/ceapmodel.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/scaling.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/banners.h"
@@ -11,7 +11,7 @@
 #include "info/aboutwindow.h"
 #include "info/helpwindow.h"
 #include "info/partnerstrip.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitywindow.h"
 #include "templates/templatespanel.h"
 #include "templates/newtemplatedialog.h"
 #include "update/newversionwindow.h"

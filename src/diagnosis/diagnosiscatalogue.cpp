@@ -33,7 +33,7 @@ Item checkBox(const char *name, int x, int y, const QString &caption, const QStr
     i.keyword = keyword;
     i.exclusiveGroup = exclusiveGroup;
     i.listKey = listKey;
-    i.enabledAtStart = enabled;
+    i.enabled = enabled;
     i.hint = hint;
     return i;
 }
@@ -47,7 +47,7 @@ Item head(Item i)
 
 Item ticked(Item i)
 {
-    i.tickedAtStart = true;
+    i.checked = true;
     return i;
 }
 
@@ -63,7 +63,8 @@ Item lineEdit(const char *name, int x, int y, int width, const QString &keyword,
     i.keyword = keyword;
     const qsizetype tilde = keyword.indexOf(u'~');
     i.caption = tilde < 0 ? keyword : keyword.left(tilde);
-    i.enabledAtStart = enabled;
+    i.text = i.caption;
+    i.enabled = enabled;
     i.italic = false;
     return i;
 }
@@ -354,6 +355,33 @@ const QList<Heading> &icdHeadings()
 QString tabInDevelopmentText()
 {
     return T("Данный диагноз в разработке! Ждите новых версий программы!");
+}
+
+QString Item::phrase() const
+{
+    const qsizetype tilde = keyword.indexOf(u'~');
+    return tilde < 0 ? keyword : keyword.left(tilde);
+}
+
+QString Item::parentName() const
+{
+    const qsizetype tilde = keyword.indexOf(u'~');
+    return tilde < 0 ? QString() : keyword.mid(tilde + 1);
+}
+
+bool Item::contributes() const
+{
+    if (!enabled)
+        return false;
+    switch (kind) {
+    case Kind::CheckBox:
+        return checked;
+    case Kind::LineEdit:
+        return !text.isEmpty() && text != phrase();
+    case Kind::TextEdit:
+        return !text.isEmpty();
+    }
+    return false;
 }
 
 QString shownHint(const QString &storedHint)

@@ -6,7 +6,7 @@
 // check box as its name; a line edit whose text differs from its stored keyword as "*", name, "-",
 // text; a non-empty text edit as "$", name, "-", its lines joined by "Њ".
 
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 
 #include <QList>
 #include <QMetaType>

@@ -164,7 +164,7 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     case Kind::CheckBox: {
         auto *box = new QCheckBox(def.caption, panel);
         box->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 11, false, def.italic));
-        box->setChecked(def.tickedAtStart);
+        box->setChecked(def.checked);
         box->adjustSize();
         box->resize(def.width > 0 ? def.width : box->width(), def.height > 0 ? def.height : 17);
         connect(box, &QCheckBox::clicked, this, [this, name] {
@@ -199,7 +199,7 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     }
     w->setObjectName(name);
     w->move(def.x, def.y);
-    w->setEnabled(def.enabledAtStart);
+    w->setEnabled(def.enabled);
     if (!def.hint.isEmpty())
         w->setToolTip(DiagnosisCatalogue::shownHint(def.hint));
     m_items.insert(name, w);

@@ -4,7 +4,7 @@
 // Diagnosis::Composer: every click and text change goes to the composer, and the widgets follow
 // the composer's items, marks and output.
 
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 #include "diagnosis/diagnosistemplates.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 // What the program asks of the desktop in every window: Qt's own texts in Russian, tool tips that
 // show at once and stay 25 seconds, and code lines that stay readable however long they grow.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "app/startup.h"
 #include "common/desktopsetup.h"
 #include "common/dialogs.h"
@@ -11,7 +11,7 @@
 #include "info/partnerstrip.h"
 #include "info/partnerswindow.h"
 #include "info/statisticswindow.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitywindow.h"
 #include "templates/newtemplatedialog.h"
 #include "templates/templatespanel.h"
 #include "update/newversionwindow.h"

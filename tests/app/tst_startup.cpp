@@ -2,7 +2,7 @@
 
 #include "ceap/ceapmodel.h"
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/textfile.h"
@@ -12,7 +12,7 @@
 #include "info/partnerstrip.h"
 #include "info/partnerswindow.h"
 #include "info/statisticswindow.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitywindow.h"
 #include "templates/newtemplatedialog.h"
 #include "templates/templatespanel.h"
 #include "testutil/modal.h"

@@ -7,7 +7,7 @@
 #include "info/partnerstrip.h"
 #include "info/partnerswindow.h"
 #include "info/statisticswindow.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitywindow.h"
 #include "templates/newtemplatedialog.h"
 #include "templates/templatespanel.h"
 #include "update/newversionwindow.h"

@@ -1,6 +1,7 @@
 #include "common/fonts.h"
 #include "info/banners.h"
 #include "common/clicklabel.h"
+#include "common/pictures.h"
 #include "info/content.h"
 #include "info/statisticswindow.h"
 #include "info/partnerswindow.h"
@@ -60,14 +61,14 @@ void TestInfoWindows::builtInContentIsComplete()
         QVERIFY2(p.address.startsWith(u"https://"_s), qPrintable(p.address));
         QVERIFY2(QUrl(p.address).isValid(), qPrintable(p.address));
         QVERIFY2(!p.description.isEmpty(), qPrintable(p.address));
-        QVERIFY2(!InfoContent::picture(p.picture).isNull(), qPrintable(p.picture));
+        QVERIFY2(!Pictures::read(InfoContent::picturePath(p.picture)).isNull(), qPrintable(p.picture));
         addresses.insert(p.address);
     }
     QCOMPARE(addresses.size(), InfoContent::PartnerCount);
     for (const InfoContent::Banner &b : c.banners) {
         QVERIFY2(addresses.contains(b.address), qPrintable(b.address)); // banners point to partners
         QVERIFY(!b.text.isEmpty());
-        QVERIFY2(!InfoContent::picture(b.picture).isNull(), qPrintable(b.picture));
+        QVERIFY2(!Pictures::read(InfoContent::picturePath(b.picture)).isNull(), qPrintable(b.picture));
     }
     QVERIFY(!c.terms.isEmpty());
     for (const InfoContent::Card &card : c.cards) {
@@ -79,7 +80,7 @@ void TestInfoWindows::builtInContentIsComplete()
         const QString host = InfoContent::contactAddress(card.address).host();
         for (const QString &outside : addresses)
             QVERIFY2(host.isEmpty() || QUrl(outside).host() != host, qPrintable(card.address));
-        QVERIFY2(!InfoContent::picture(card.photo).isNull(), qPrintable(card.photo));
+        QVERIFY2(!Pictures::read(InfoContent::picturePath(card.photo)).isNull(), qPrintable(card.photo));
     }
     for (const InfoContent::Acknowledgement &a : c.acknowledgements)
         QVERIFY(!a.title.isEmpty() && !a.description.isEmpty());
@@ -109,8 +110,8 @@ void TestInfoWindows::damagedContentLeavesEmptyPlaces()
     QCOMPARE(c.acknowledgements.size(), InfoContent::AcknowledgementCount);
     QCOMPARE(c.partners.first().address, firstAddress);
     QVERIFY(c.partners.last().address.isEmpty());
-    QVERIFY(InfoContent::picture(c.partners.last().picture).isNull());
-    QVERIFY(InfoContent::picture(u"../content.json"_s).isNull());
+    QVERIFY(Pictures::read(InfoContent::picturePath(c.partners.last().picture)).isNull());
+    QVERIFY(Pictures::read(InfoContent::picturePath(u"../content.json"_s)).isNull());
 }
 
 // The partners' logo numbers in the window's order; each logo has its description beside it.

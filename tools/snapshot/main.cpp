@@ -2,7 +2,7 @@
 // Usage: ormeta-snapshot OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
 
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
 #include "common/textfile.h"
 #include "diagnosis/diagnosiswindow.h"
@@ -11,7 +11,7 @@
 #include "info/partnerstrip.h"
 #include "info/partnerswindow.h"
 #include "info/statisticswindow.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitywindow.h"
 #include "templates/newtemplatedialog.h"
 #include "templates/templatespanel.h"
 #include "update/newversionwindow.h"

@@ -2,8 +2,8 @@
 
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapmodel.h"
-#include "app/mainwindowdesign.h"
-#include "app/mainwindowwidgets.h"
+#include "ceap/mainwindowdesign.h"
+#include "ceap/mainwindowwidgets.h"
 #include "common/wrapradiobutton.h"
 #include "common/accessibility.h"
 #include "common/clipboard.h"
@@ -243,8 +243,8 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         return m_autoACheck;
     case Role::PTabs: {
         m_tabs = new PSectionTabs(parent);
-        m_tabIcons[0] = Pictures::icon(QStringLiteral(":/app/box-empty.png"));
-        m_tabIcons[1] = Pictures::icon(QStringLiteral(":/app/box-ticked.png"));
+        m_tabIcons[0] = Pictures::icon(QStringLiteral(":/ceap/box-empty.png"));
+        m_tabIcons[1] = Pictures::icon(QStringLiteral(":/ceap/box-ticked.png"));
         const QIcon &empty = m_tabIcons[0];
         m_tabs->addTab(empty, QStringLiteral("Pr - Рефлюкс"));
         m_tabs->addTab(empty, QStringLiteral("Po - Обструкция"));

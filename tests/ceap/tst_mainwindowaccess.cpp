@@ -1,7 +1,7 @@
 // The main window for a keyboard-only user and a screen reader: names, roles, the Tab order and
 // the shortcuts, on the real widgets.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "ceap/ceapmodel.h"
 #include "info/banners.h"
 

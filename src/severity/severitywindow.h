@@ -4,7 +4,7 @@
 // Created hidden, shown without blocking by the main window; closing hides it and every tick
 // stays until the program ends.
 
-#include "scoring/tessavalsheet.h"
+#include "severity/severitysheet.h"
 
 #include <QHash>
 #include <QLocale>
@@ -27,7 +27,7 @@ public:
     // The regional settings whose decimal separator the reflux score uses (the system's by default).
     void setScoreLocale(const QLocale &locale);
 
-    const TessavalSheet &sheet() const { return m_sheet; }
+    const SeveritySheet &sheet() const { return m_sheet; }
 
 public slots:
     // Recomputes the four sums and rewrites the output: the main window's text and the score line.
@@ -48,7 +48,7 @@ private:
     void showSheet();
 
     std::function<QString()> m_ceapText;
-    TessavalSheet m_sheet;
+    SeveritySheet m_sheet;
     QLocale m_scoreLocale = QLocale::system();
     QHash<QString, QAbstractButton *> m_options;
     QPlainTextEdit *m_output = nullptr;

@@ -1,11 +1,11 @@
 #include "scorecases.h"
-#include "scoring/severityscores.h"
-#include "scoring/tessavalcatalogue.h"
-#include "scoring/tessavalsheet.h"
+#include "severity/severityscores.h"
+#include "severity/severitycatalogue.h"
+#include "severity/severitysheet.h"
 
 #include <QtTest>
 
-using namespace Tessaval;
+using namespace Severity;
 
 class TestSeverityScores : public QObject
 {
@@ -26,7 +26,7 @@ void TestSeverityScores::scoreLine()
     QFETCH(QStringList, clicks);
     QFETCH(QLocale, locale);
     QFETCH(QString, line);
-    TessavalSheet sheet;
+    SeveritySheet sheet;
     for (const QString &name : clicks)
         QVERIFY2(sheet.click(name), qPrintable(name));
     QCOMPARE(sheet.scores().scoreLine(locale), line);
@@ -34,7 +34,7 @@ void TestSeverityScores::scoreLine()
 
 void TestSeverityScores::clearAllResets()
 {
-    TessavalSheet sheet;
+    SeveritySheet sheet;
     for (const QString &name : allTopScores() + QStringList{QStringLiteral("reflux.calfMuscleVeins"), QStringLiteral("obstruction.inferiorVenaCava"),
                                                            QStringLiteral("disability.3")})
         sheet.click(name);

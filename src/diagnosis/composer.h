@@ -25,25 +25,7 @@ namespace Diagnosis {
 
 using Kind = DiagnosisCatalogue::Kind;
 
-struct Item {
-    QString name;
-    Kind kind = Kind::CheckBox;
-    QString keyword;     // the phrase, then "~" + the parent's name when there is one
-    int exclusiveGroup = 0;
-    int listKey = 0;
-    bool checked = false;
-    bool enabled = true;
-    QString text;        // line and text edits; the lines of a text edit are separated by "\n"
-
-    // The phrase: the stored keyword up to its first "~".
-    QString phrase() const;
-    // The parent's name after the first "~", or empty.
-    QString parentName() const;
-    bool hasParent() const { return keyword.contains(u'~'); }
-    // Counts for the sentences: a ticked and enabled box, an enabled line edit holding neither
-    // nothing nor its phrase, an enabled text edit that is not empty.
-    bool contributes() const;
-};
+using Item = DiagnosisCatalogue::Item;
 
 struct Panel {
     QString name;

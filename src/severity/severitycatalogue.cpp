@@ -1,6 +1,6 @@
-#include "tessavalcatalogue.h"
+#include "severitycatalogue.h"
 
-namespace Tessaval {
+namespace Severity {
 
 namespace {
 
@@ -150,4 +150,4 @@ const QStringList &severityGroupNames()
     return names;
 }
 
-} // namespace Tessaval
+} // namespace Severity

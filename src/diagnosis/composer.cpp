@@ -1,4 +1,4 @@
-#include "diagnosismodel.h"
+#include "composer.h"
 
 #include <algorithm>
 
@@ -12,33 +12,6 @@ constexpr int kMaxChain = 32;
 } // namespace
 
 // ---------------------------------------------------------------- items and panels
-
-QString Item::phrase() const
-{
-    const qsizetype tilde = keyword.indexOf(u'~');
-    return tilde < 0 ? keyword : keyword.left(tilde);
-}
-
-QString Item::parentName() const
-{
-    const qsizetype tilde = keyword.indexOf(u'~');
-    return tilde < 0 ? QString() : keyword.mid(tilde + 1);
-}
-
-bool Item::contributes() const
-{
-    if (!enabled)
-        return false;
-    switch (kind) {
-    case Kind::CheckBox:
-        return checked;
-    case Kind::LineEdit:
-        return !text.isEmpty() && text != phrase();
-    case Kind::TextEdit:
-        return !text.isEmpty();
-    }
-    return false;
-}
 
 Item *Panel::find(const QString &itemName)
 {
@@ -135,33 +108,14 @@ QString buildSentences(const Panel &panel)
 Composer::Composer(std::function<QString()> ceapText, QObject *parent)
     : QObject(parent), m_ceapText(std::move(ceapText))
 {
-    auto toItem = [](const DiagnosisCatalogue::Item &def) {
-        Item i;
-        i.name = def.name;
-        i.kind = def.kind;
-        i.keyword = def.keyword;
-        i.exclusiveGroup = def.exclusiveGroup;
-        i.listKey = def.listKey;
-        i.checked = def.tickedAtStart;
-        i.enabled = def.enabledAtStart;
-        if (def.kind == Kind::LineEdit)
-            i.text = def.caption;
-        return i;
-    };
-    for (const DiagnosisCatalogue::Panel &def : DiagnosisCatalogue::panels()) {
-        Panel p;
-        p.name = def.name;
-        for (const DiagnosisCatalogue::Item &is : def.items)
-            p.items.append(toItem(is));
-        m_panels.append(p);
-    }
+    for (const DiagnosisCatalogue::Panel &def : DiagnosisCatalogue::panels())
+        m_panels.append(Panel{def.name, def.items});
     Panel icd;
     icd.name = DiagnosisCatalogue::icdPanelName;
-    for (const DiagnosisCatalogue::Item &is : DiagnosisCatalogue::icdBoxes()) {
-        icd.items.append(toItem(is));
-        m_icdOrder.append(is.name);
-    }
-    icd.items.append(toItem(DiagnosisCatalogue::icdSwitch()));
+    icd.items = DiagnosisCatalogue::icdBoxes();
+    for (const Item &i : icd.items)
+        m_icdOrder.append(i.name);
+    icd.items.append(DiagnosisCatalogue::icdSwitch());
     m_switchName = DiagnosisCatalogue::icdSwitch().name;
     m_panels.append(icd);
 

@@ -1,5 +1,5 @@
 // The composer's rules and text assembly, driven through the same actions as the window's.
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -421,4 +421,4 @@ void TestDiagnosisModel::catalogueTexts()
 }
 
 QTEST_GUILESS_MAIN(TestDiagnosisModel)
-#include "tst_diagnosismodel.moc"
+#include "tst_composer.moc"

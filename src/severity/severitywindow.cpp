@@ -6,7 +6,7 @@
 #include "common/panelbutton.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
-#include "scoring/tessavalcatalogue.h"
+#include "severity/severitycatalogue.h"
 #include "common/wrapradiobutton.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-using namespace Tessaval;
+using namespace Severity;
 
 namespace {
 
@@ -55,7 +55,7 @@ SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *paren
 {
     setObjectName(QStringLiteral("severityWindow"));
     setWindowTitle(QStringLiteral("Tessaval"));
-    setWindowIcon(Pictures::icon(QStringLiteral(":/scoring/tessaval.png")));
+    setWindowIcon(Pictures::icon(QStringLiteral(":/severity/severity.png")));
     setFont(Fonts::tahoma(12));
     setFixedSize(957, 701);
     Accessibility::install();
@@ -150,7 +150,7 @@ void SeverityWindow::buildBottomBand()
     m_clearButton->nameParts(QStringLiteral("clearAll"));
     m_clearButton->setGeometry(3, 3, 127, 70);
     m_clearButton->setLook(PanelButton::clearAllLook());
-    m_clearButton->setPicture(QStringLiteral(":/scoring/clear.png"), QRect(48, 6, 30, 31));
+    m_clearButton->setPicture(QStringLiteral(":/severity/clear.png"), QRect(48, 6, 30, 31));
     m_clearButton->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont);
 
     m_output = new QPlainTextEdit(band);
@@ -168,7 +168,7 @@ void SeverityWindow::buildBottomBand()
     m_copyButton->nameParts(QStringLiteral("copy"));
     m_copyButton->setGeometry(829, 3, 116, 70);
     m_copyButton->setLook(PanelButton::copyLook());
-    m_copyButton->setPicture(QStringLiteral(":/scoring/copy.png"), QRect(43, 6, 30, 31));
+    m_copyButton->setPicture(QStringLiteral(":/severity/copy.png"), QRect(43, 6, 30, 31));
     m_copyButton->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont);
 
     // A little room above the one-line captions, so that the dots of "Ё" are not cut off.

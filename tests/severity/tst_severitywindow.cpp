@@ -1,8 +1,8 @@
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "scorecases.h"
-#include "scoring/tessavalcatalogue.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitycatalogue.h"
+#include "severity/severitywindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace Tessaval;
+using namespace Severity;
 
 namespace {
 

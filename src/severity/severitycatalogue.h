@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Tessaval {
+namespace Severity {
 
 enum class Kind { Radio, Check };
 
@@ -45,4 +45,4 @@ const Group *groupOf(const QString &optionName);
 // The ten severity groups in the order they are summed.
 const QStringList &severityGroupNames();
 
-} // namespace Tessaval
+} // namespace Severity
