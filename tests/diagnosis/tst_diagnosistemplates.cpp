@@ -1,6 +1,7 @@
 // Template files of the composer's tabs: their lines, numbering, listing and applying.
 #include "common/textfile.h"
 #include "diagnosis/diagnosistemplates.h"
+#include "testutil/defaultlocale.h"
 #include "testutil/noreadrights.h"
 
 #include <QDir>
@@ -181,6 +182,7 @@ void TestDiagnosisTemplates::unwritableFolder()
 
 void TestDiagnosisTemplates::listing()
 {
+    const DefaultLocale cLocale(QLocale::c()); // the list follows the system's order: here Latin before Cyrillic
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"бета"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"Альфа", "cbVD0001"}));
@@ -315,6 +317,7 @@ void TestDiagnosisTemplates::unreadableFileChangesNothing()
 // deleted; applying it fails with the reason.
 void TestDiagnosisTemplates::unreadableFileIsListed()
 {
+    const DefaultLocale cLocale(QLocale::c()); // the file name first, as Latin sorts before Cyrillic there
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"читается", "cbVD0001"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"не читается", "cbVD0001"}));

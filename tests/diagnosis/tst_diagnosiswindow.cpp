@@ -4,6 +4,7 @@
 #include "common/textfile.h"
 #include "diagnosis/diagnosiswindow.h"
 #include <QAbstractButton>
+#include "testutil/defaultlocale.h"
 #include "testutil/modal.h"
 #include "testutil/noreadrights.h"
 
@@ -519,6 +520,7 @@ void TestDiagnosisWindow::unsavableNameIsOfferedAgain()
 // listed under its file name and can be deleted.
 void TestDiagnosisWindow::unreadableTemplateIsReportedAndCanBeDeleted()
 {
+    const DefaultLocale cLocale(QLocale::c()); // the file name first, as Latin sorts before Cyrillic there
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("pnTP002.ftm");
     QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnTP001.ftm"), {"первый", "cbTP0101"}));
