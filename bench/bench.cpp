@@ -5,10 +5,10 @@
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapmodel.h"
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
 #include "common/textfile.h"
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 #include "diagnosis/diagnosistemplates.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "templates/ceaptemplates.h"
@@ -320,7 +320,7 @@ void benchLongMemoTemplate()
     DiagnosisWindow w([&ceap] { return ceap; }, dir.path());
     w.show();
     QCoreApplication::processEvents();
-    auto *list = w.findChild<QListWidget *>(QStringLiteral("lbxVD"));
+    auto *list = w.findChild<QListWidget *>(QStringLiteral("templateList.VD"));
     for (int i = 0; list && list->count() > 0 && i < 30; ++i) {
         w.composer().clearPanel(QStringLiteral("pnVD"));
         list->setCurrentRow(0);
@@ -448,7 +448,7 @@ void benchBigTemplatesFile(int megabytes)
             windows.templatesPanel->show();
             QCoreApplication::processEvents();
             show.push_back(ms(t));
-            auto *grid = windows.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+            auto *grid = windows.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
             for (int r = 0; grid && r < 4 && r < grid->rowCount(); ++r) {
                 t.start();
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 0)).center());
@@ -552,7 +552,7 @@ int main(int argc, char *argv[])
         TextFile::writeLines(dir.filePath(CeapTemplates::fileName()), lines);
         CeapTemplates logic(dir.path());
         timeOp(QStringLiteral("read a templates file of 256 templates, logic only"), 200, [&] { logic.load(); });
-        TemplatesPanel panel(dir.path(), CeapLink{});
+        TemplatesPanel panel(TemplatesPanel::readOwnTemplates(dir.path()), CeapLink{});
         panel.show();
         QCoreApplication::processEvents();
         timeOp(QStringLiteral("read a templates file of 256 templates into the panel"), 50, [&] { panel.loadOwnTemplates(); });

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/datafolder.h"
 #include "common/desktopsetup.h"
 #include "common/pictures.h"
@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ormeta"));
-    QApplication::setWindowIcon(Pictures::icon(QStringLiteral(":/app/logo.png")));
+    QApplication::setWindowIcon(Pictures::icon(QStringLiteral(":/ceap/logo.png")));
     DesktopSetup::prepareApplication();
     AppWindows windows = createWindows(DataFolder::forThisProgram(), {}, DataFolder::readOnlyProgramFolderOfThisProgram());
     windows.mainWindow->show();

@@ -14,25 +14,34 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
+class AboutWindow;
+class DiagnosisWindow;
+class HelpWindow;
 class MainWindow;
+class NewTemplateDialog;
+class NewVersionWindow;
+class PartnerStrip;
+class PartnersWindow;
+class QWidget;
+class SeverityWindow;
+class StatisticsWindow;
+class TemplatesPanel;
 
-// A window built the first time it is asked for; the same window afterwards. Reading it (through
-// the pointer conversion or ->) builds it.
-class LazyWindow
+// A window built the first time it is asked for; the same window afterwards. Copies share the
+// window.
+class LazyWindowBase
 {
 public:
-    LazyWindow() = default;
-    explicit LazyWindow(std::function<QWidget *()> build);
-
-    QWidget *get() const;
-    operator QWidget *() const { return get(); }
-    QWidget *operator->() const { return get(); }
-
     // The window when it has been built, else null; never builds it.
     QWidget *ifBuilt() const;
     // Deletes the window if it was built; it is not built again.
     void destroy();
+
+protected:
+    LazyWindowBase() = default;
+    explicit LazyWindowBase(std::function<QWidget *()> build);
+    // Builds the window the first time.
+    QWidget *window() const;
 
 private:
     struct Slot {
@@ -42,18 +51,33 @@ private:
     std::shared_ptr<Slot> m_slot;
 };
 
+// The same for a window of the class `Window`. Reading it (through get(), the pointer conversion
+// or ->) builds it.
+template <class Window>
+class LazyWindow : public LazyWindowBase
+{
+public:
+    LazyWindow() = default;
+    explicit LazyWindow(std::function<Window *()> build) : LazyWindowBase(std::move(build)) {}
+
+    Window *get() const { return static_cast<Window *>(window()); }
+    operator Window *() const { return get(); }
+    Window *operator->() const { return get(); }
+    Window *ifBuilt() const { return static_cast<Window *>(LazyWindowBase::ifBuilt()); }
+};
+
 struct AppWindows {
     MainWindow *mainWindow = nullptr;
-    LazyWindow severityWindow;    // severity scoring
-    LazyWindow partnersWindow;
-    LazyWindow aboutWindow;
-    LazyWindow helpWindow;
-    LazyWindow diagnosisWindow;   // diagnosis composer
-    LazyWindow newVersionWindow;
-    LazyWindow partnerStrip;      // built when the strip is first prepared, half a second after start
-    LazyWindow templatesPanel;
-    LazyWindow statisticsWindow;
-    LazyWindow newTemplateDialog; // create-template dialog
+    LazyWindow<SeverityWindow> severityWindow;
+    LazyWindow<PartnersWindow> partnersWindow;
+    LazyWindow<AboutWindow> aboutWindow;
+    LazyWindow<HelpWindow> helpWindow;
+    LazyWindow<DiagnosisWindow> diagnosisWindow;  // diagnosis composer
+    LazyWindow<NewVersionWindow> newVersionWindow;
+    LazyWindow<PartnerStrip> partnerStrip;        // built when the strip is first prepared, half a second after start
+    LazyWindow<TemplatesPanel> templatesPanel;
+    LazyWindow<StatisticsWindow> statisticsWindow;
+    LazyWindow<NewTemplateDialog> newTemplateDialog; // create-template dialog
 };
 
 // Makes the main window and what the start needs, with `folder` as the program's folder

@@ -552,11 +552,6 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
     return writeBytes(path, encode(lines), error);
 }
 
-bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error)
-{
-    return writeBytes(path, encodeUtf8(lines), error);
-}
-
 CreateResult createLines(const QString &path, const QStringList &lines, QString *error)
 {
     return createBytes(path, encode(lines), error);

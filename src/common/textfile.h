@@ -110,10 +110,6 @@ QStringList interruptedSaves(const QString &folder, const QString &namePattern);
 // Returns the names removed.
 QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern);
 
-// As writeLines, but in UTF-8 behind its byte-order mark: for content that Windows-1251 cannot
-// hold, which the readers above then take back unchanged.
-bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error = nullptr);
-
 enum class CreateResult { Created, Exists, Failed };
 // Writes `lines` as writeLines does, but only into a new file: when a file of that name exists,
 // or appears while this one is written, nothing is replaced and Exists is returned. The new file

@@ -7,7 +7,7 @@
 // text; a non-empty text edit as "$", name, "-", its lines joined by "Њ".
 
 #include "common/changelock.h"
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 
 #include <QList>
 #include <QMetaType>

@@ -5,11 +5,12 @@
 // the composer's items, marks and output.
 
 #include "common/datafolder.h"
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 #include "diagnosis/diagnosistemplates.h"
 
 #include <QHash>
 #include <QSet>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <functional>
@@ -17,10 +18,18 @@
 
 class PanelButton;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 class QFrame;
+
+// The composer's tab control; it tells the size of its pages before it is first shown.
+class DiagnosisTabs : public QTabWidget
+{
+public:
+    using QTabWidget::QTabWidget;
+    QSize pageSize() const;
+};
 
 class DiagnosisWindow : public QWidget
 {
@@ -50,8 +59,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct TemplateBox {
@@ -66,17 +73,17 @@ private:
     void buildIcdBlock();
     void buildTabs();
     void buildBottom();
-    void nameTextFields();
-    void addShortcuts();
+    // Names the line and text fields of a catalogue panel for screen readers.
+    void nameTextFields(const DiagnosisCatalogue::Panel &def);
+    // Lays the window out as built, so that its parts follow the window's size.
+    void layOut();
     QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);
-    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def, const QString &code,
-                          const QString &clearName);
+    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def);
 
     void syncItem(const QString &name);
     void showMarks();
     void showOutput(const QString &text);
     void readTabOrder();
-    void copyOutput();
 
     TemplateBox *boxOf(const QString &panelName);
     // Fills the box's list from the folder; returns the entries of files that cannot be read.
@@ -91,18 +98,18 @@ private:
     bool prepareChange();
     void updateDeleteButton(TemplateBox &box);
     void saveTemplate(TemplateBox &box);
-    void applyTemplate(TemplateBox &box);
+    void applyTemplate(TemplateBox &box, QListWidgetItem *entry);
     void deleteTemplate(TemplateBox &box);
 
     Diagnosis::Composer m_composer;
     std::shared_ptr<DataFolder::TemplatesFolder> m_templatesFolder;
     QHash<QString, QWidget *> m_items;
+    QHash<const QWidget *, QString> m_tabNames; // the composer's name of each tab's page
     QList<QFrame *> m_catalogueFrames;
-    QList<QRect> m_catalogueBase;
     QList<TemplateBox> m_boxes;
     QSet<QString> m_reportedUnreadable; // paths
     QFrame *m_icdBlock = nullptr;
-    QTabWidget *m_tabs = nullptr;
+    DiagnosisTabs *m_tabs = nullptr;
     QFrame *m_bottom = nullptr;
     QPlainTextEdit *m_output = nullptr;
     PanelButton *m_clearAll = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/changelock.h"
 #include "common/textfile.h"
+#include "common/texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,15 +14,7 @@
 namespace {
 
 // A line break inside a cell would shift every following template by a line; it is stored as a blank.
-QString oneLine(QString text)
-{
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }))
-        return text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
+using Texts::oneLine;
 
 // The bytes of the file for `lines`: the code page, or UTF-8 behind its byte-order mark for text
 // that the code page cannot hold (possible only from a file read in UTF-8 or UTF-16).

@@ -89,9 +89,6 @@ struct ShownNotice {
 // characters in all, line breaks counted); what fits is shown exactly, blanks included.
 ShownNotice shownPart(const Notice &notice);
 
-// `text` when it has at most `max` characters, else its start and "…", `max` characters in all.
-QString cutToLength(const QString &text, qsizetype max);
-
 // The caption of a link label, at most MaxShownLinkLength characters: the link exactly as the file
 // gives it when it begins with the address's scheme and host and fits; else the host it opens,
 // ": ", and the link, or as much of its end as fits after "…". So no caption shows one host and

@@ -1,6 +1,7 @@
 // Template files of the composer's tabs: their lines, numbering, listing and applying.
 #include "common/textfile.h"
 #include "diagnosis/diagnosistemplates.h"
+#include "testutil/defaultlocale.h"
 #include "testutil/noreadrights.h"
 #include "testutil/secondcopy.h"
 
@@ -189,6 +190,7 @@ void TestDiagnosisTemplates::unwritableFolder()
 
 void TestDiagnosisTemplates::listing()
 {
+    const DefaultLocale cLocale(QLocale::c()); // the list follows the system's order: here Latin before Cyrillic
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"бета"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"Альфа", "cbVD0001"}));
@@ -303,7 +305,7 @@ void TestDiagnosisTemplates::applyRunsEachChangeThroughTheRules()
     Composer b([] { return kCeap; });
     QVERIFY(DiagnosisTemplates::applyFile(b, "pnTP", path));
     QCOMPARE(b.output(), a.output());
-    QVERIFY(b.isMarked("tsTP"));
+    QVERIFY(b.isMarked("thrombophlebitisTab"));
     QVERIFY(b.item("cbTP0302")->enabled);
 }
 
@@ -326,7 +328,7 @@ void TestDiagnosisTemplates::applyRebuildsTheTextOnce()
     QCOMPARE(items.count({QStringLiteral("cbVD0101")}), 1);
     QCOMPARE(c.item("cbVD0101")->text, "x\n" + memo.join(u'\n'));
     QVERIFY(c.item("cbVD0001")->checked && c.item("cbVD0201")->checked);
-    QVERIFY(c.isMarked("tsVD"));
+    QVERIFY(c.isMarked("varicoseVeinsTab"));
     QVERIFY(c.output().contains(memo.last()));
     QCOMPARE(outputs.first().first().toString(), c.output());
 }
@@ -347,6 +349,7 @@ void TestDiagnosisTemplates::unreadableFileChangesNothing()
 // deleted; applying it fails with the reason.
 void TestDiagnosisTemplates::unreadableFileIsListed()
 {
+    const DefaultLocale cLocale(QLocale::c()); // the file name first, as Latin sorts before Cyrillic there
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"читается", "cbVD0001"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"не читается", "cbVD0001"}));

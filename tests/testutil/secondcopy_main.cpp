@@ -19,7 +19,7 @@
 // then "result WORD [reason]" and, for the CEAP templates, "list NAME|NAME…" as the list shows them.
 
 #include "common/changelock.h"
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 #include "diagnosis/diagnosistemplates.h"
 #include "templates/ceaptemplates.h"
 

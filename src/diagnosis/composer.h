@@ -25,25 +25,7 @@ namespace Diagnosis {
 
 using Kind = DiagnosisCatalogue::Kind;
 
-struct Item {
-    QString name;
-    Kind kind = Kind::CheckBox;
-    QString keyword;     // the phrase, then "~" + the parent's name when there is one
-    int exclusiveGroup = 0;
-    int listKey = 0;
-    bool checked = false;
-    bool enabled = true;
-    QString text;        // line and text edits; the lines of a text edit are separated by "\n"
-
-    // The phrase: the stored keyword up to its first "~".
-    QString phrase() const;
-    // The parent's name after the first "~", or empty.
-    QString parentName() const;
-    bool hasParent() const { return keyword.contains(u'~'); }
-    // Counts for the sentences: a ticked and enabled box, an enabled line edit holding neither
-    // nothing nor its phrase, an enabled text edit that is not empty.
-    bool contributes() const;
-};
+using Item = DiagnosisCatalogue::Item;
 
 struct Panel {
     QString name;
@@ -56,7 +38,7 @@ struct Panel {
 // The sentences of one panel: each line ended by CR LF; a text edit's text is copied as lines.
 QString buildSentences(const Panel &panel);
 
-// The panel shown by a tab: a four-letter tab name "tsXX" shows the panel "pnXX".
+// The catalogue panel that a tab shows; empty for a tab without one.
 QString panelNameOfTab(const QString &tabName);
 
 class Composer : public QObject
@@ -74,7 +56,6 @@ public:
     bool isMarked(const QString &tabName) const { return m_marked.contains(tabName); }
     const QString &output() const { return m_output; }
     bool isUntickingGroup() const { return m_untickingGroup; }
-    static QString alwaysTickedName();       // "cbPT0119"
 
     // ---- user actions
     // A click on an item (catalogue item, ICD-10 box, the switch): toggles a check box. A disabled
