@@ -3,7 +3,7 @@
 #include "phase_clock.h"
 
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
 #include "common/fonts.h"
 
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     clock.step("idle");
 
     // the first click on the severity command, to its painted window
-    if (auto *severity = windows.mainWindow->findChild<QAbstractButton *>(QStringLiteral("SpeedButton3"))) {
+    if (auto *severity = windows.mainWindow->findChild<QAbstractButton *>(QStringLiteral("severityButton"))) {
         PaintWatch watch(QStringLiteral("Form1"));
         clock.restart();
         severity->click();
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
         clock.step("click to severity window");
     }
     // the first click on "Клинический ДИАГНОЗ", to the painted composer
-    if (auto *diagnosis = windows.mainWindow->findChild<QWidget *>(QStringLiteral("Panel5"))) {
+    if (auto *diagnosis = windows.mainWindow->findChild<QWidget *>(QStringLiteral("diagnosisButton"))) {
         PaintWatch watch(QStringLiteral("Form6"));
         clock.restart();
         click(diagnosis, QPoint(5, 5));

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/datafolder.h"
 #include "common/desktopsetup.h"
 #include "common/pictures.h"
@@ -16,9 +16,9 @@ int main(int argc, char *argv[])
 #else
     QApplication::setApplicationName(QStringLiteral("ormeta"));
 #endif
-    QApplication::setWindowIcon(Pictures::icon(QStringLiteral(":/app/logo.png")));
+    QApplication::setWindowIcon(Pictures::icon(QStringLiteral(":/ceap/logo.png")));
     DesktopSetup::prepareApplication();
-    AppWindows windows = createWindows(DataFolder::forThisProgram());
+    AppWindows windows = createWindows(DataFolder::forThisProgram(), {}, DataFolder::readOnlyProgramFolderOfThisProgram());
     windows.mainWindow->show();
     const int rc = app.exec();
     destroyWindows(windows);

@@ -55,11 +55,10 @@ QList<Item> build()
 {
     QList<Item> list;
     list.reserve(ItemCount);
-    auto add = [&list](const char *name, const char *container, const QString &caption,
-                       Kind kind = Kind::CheckBox) {
+    auto add = [&list](const char *name, Section section, const QString &caption, Kind kind = Kind::CheckBox) {
         Item it;
         it.name = QString::fromLatin1(name);
-        it.container = QString::fromLatin1(container);
+        it.container = container(section);
         it.caption = caption;
         it.kind = kind;
         list.append(it);
@@ -81,39 +80,39 @@ QList<Item> build()
     for (int row = 1; row <= 25; ++row)
         addP(QStringLiteral("CheckBox%1").arg(row), 1, row);
 
-    add("cbPn", "Panel12", QStringLiteral("Pn - Не обнаружено венозной патологии"));
-    add("cbPLd", "Panel12", QStringLiteral("(?) - требуется дообследование"));
+    add("cbPn", Section::P, QStringLiteral("Pn - Не обнаружено венозной патологии"));
+    add("cbPLd", Section::P, QStringLiteral("(?) - требуется дообследование"));
 
-    add("cbC1", "Panel8", QStringLiteral("C1 -  Телеангиоэктазии и/или ретикулярные вены"));
-    add("cbC2", "Panel8", QStringLiteral("C2 -  Варикозные вены"));
-    add("cbC2r", "Panel8", QStringLiteral("C2r - Рецидив варикозных вен"));
-    add("cbC3", "Panel8", QStringLiteral("C3 -  Отек"));
-    add("cbC4a", "Panel8", QStringLiteral("C4a - Пигментации или экзема"));
-    add("cbC4b", "Panel8", QStringLiteral("C4b - Липодерматосклероз или белая атрофия"));
-    add("cbC4c", "Panel8", QStringLiteral("C4c - Флебэктатическая корона"));
-    add("cbC5", "Panel8", QStringLiteral("C5 -  Зажившая трофическая язва"));
-    add("cbC6", "Panel8", QStringLiteral("C6 -  Открытая трофическая язва"));
-    add("cbC0", "Panel8", QStringLiteral("C0 -  Нет видимых и пальпируемых признаков патологии вен"));
-    add("cbC6r", "Panel8", QStringLiteral("C6r - Рецидив открытой трофической язвы"));
+    add("cbC1", Section::C, QStringLiteral("C1 -  Телеангиоэктазии и/или ретикулярные вены"));
+    add("cbC2", Section::C, QStringLiteral("C2 -  Варикозные вены"));
+    add("cbC2r", Section::C, QStringLiteral("C2r - Рецидив варикозных вен"));
+    add("cbC3", Section::C, QStringLiteral("C3 -  Отек"));
+    add("cbC4a", Section::C, QStringLiteral("C4a - Пигментации или экзема"));
+    add("cbC4b", Section::C, QStringLiteral("C4b - Липодерматосклероз или белая атрофия"));
+    add("cbC4c", Section::C, QStringLiteral("C4c - Флебэктатическая корона"));
+    add("cbC5", Section::C, QStringLiteral("C5 -  Зажившая трофическая язва"));
+    add("cbC6", Section::C, QStringLiteral("C6 -  Открытая трофическая язва"));
+    add("cbC0", Section::C, QStringLiteral("C0 -  Нет видимых и пальпируемых признаков патологии вен"));
+    add("cbC6r", Section::C, QStringLiteral("C6r - Рецидив открытой трофической язвы"));
 
-    add("rbCA", "Panel9", QStringLiteral("A - Нет субъективных симптомов ХЗВ"), Kind::RadioButton);
-    add("rbCS", "Panel9", QStringLiteral("S - Есть субъективные симптомы ХЗВ"), Kind::RadioButton);
+    add("rbCA", Section::Symptoms, QStringLiteral("A - Нет субъективных симптомов ХЗВ"), Kind::RadioButton);
+    add("rbCS", Section::Symptoms, QStringLiteral("S - Есть субъективные симптомы ХЗВ"), Kind::RadioButton);
 
-    add("cbEn", "Panel10", QStringLiteral("En - Не идентифицировано венозных причин"));
-    add("cbEp", "Panel10", QStringLiteral("Ep - Первичное заболевание"));
-    add("cbEs", "Panel10", QStringLiteral("Es - Вторичное заболевание"));
-    add("cbEsi", "Panel10", QStringLiteral("Esi - Вторичное интравенозное"));
-    add("cbEse", "Panel10", QStringLiteral("Ese - Вторичное экстравенозное"));
-    add("cbEc", "Panel10", QStringLiteral("Ec - Врожденное"));
+    add("cbEn", Section::E, QStringLiteral("En - Не идентифицировано венозных причин"));
+    add("cbEp", Section::E, QStringLiteral("Ep - Первичное заболевание"));
+    add("cbEs", Section::E, QStringLiteral("Es - Вторичное заболевание"));
+    add("cbEsi", Section::E, QStringLiteral("Esi - Вторичное интравенозное"));
+    add("cbEse", Section::E, QStringLiteral("Ese - Вторичное экстравенозное"));
+    add("cbEc", Section::E, QStringLiteral("Ec - Врожденное"));
 
-    add("cbAn", "Panel11", QStringLiteral("An - Нет изменений венозной системы"));
-    add("cbAs", "Panel11", QStringLiteral("As - Поверхностные вены"));
-    add("cbAd", "Panel11", QStringLiteral("Ad - Глубокие вены"));
-    add("cbAp", "Panel11", QStringLiteral("Ap - Перфорантные вены"));
+    add("cbAn", Section::A, QStringLiteral("An - Нет изменений венозной системы"));
+    add("cbAs", Section::A, QStringLiteral("As - Поверхностные вены"));
+    add("cbAd", Section::A, QStringLiteral("Ad - Глубокие вены"));
+    add("cbAp", Section::A, QStringLiteral("Ap - Перфорантные вены"));
 
-    add("RadioButton3", "Panel15", QStringLiteral("LI - Клинически ± доплерография"), Kind::RadioButton);
-    add("RadioButton4", "Panel15", QStringLiteral("LII - Клинически + УЗАС ± плетизмография"), Kind::RadioButton);
-    add("RadioButton5", "Panel15",
+    add("RadioButton3", Section::L, QStringLiteral("LI - Клинически ± доплерография"), Kind::RadioButton);
+    add("RadioButton4", Section::L, QStringLiteral("LII - Клинически + УЗАС ± плетизмография"), Kind::RadioButton);
+    add("RadioButton5", Section::L,
         QStringLiteral("LIII - Клинически + УЗАС + флебография, или флеботонометрия, или спиральная "
                        "компьютерная томография, или МРТ"),
         Kind::RadioButton);
@@ -126,6 +125,20 @@ const QList<Item> &items()
 {
     static const QList<Item> list = build();
     return list;
+}
+
+const QString &container(Section section)
+{
+    static const QString names[SectionCount] = {QStringLiteral("Panel8"),  QStringLiteral("Panel9"),
+                                                QStringLiteral("Panel10"), QStringLiteral("Panel11"),
+                                                QStringLiteral("Panel12"), QStringLiteral("Panel15")};
+    return names[int(section)];
+}
+
+const QString &pSectionWord()
+{
+    static const QString word = QStringLiteral("SectionP");
+    return word;
 }
 
 int indexOf(QStringView name)
@@ -150,7 +163,7 @@ int radioGroup(int index)
 {
     if (index == rbCA || index == rbCS)
         return 0;
-    if (index >= RadioButton3 && index <= RadioButton5)
+    if (index >= rbLI && index <= rbLIII)
         return 1;
     return -1;
 }

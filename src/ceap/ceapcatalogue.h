@@ -36,9 +36,20 @@ inline constexpr int cbC1 = 77, cbC2 = 78, cbC2r = 79, cbC3 = 80, cbC4a = 81, cb
 inline constexpr int rbCA = 88, rbCS = 89;
 inline constexpr int cbEn = 90, cbEp = 91, cbEs = 92, cbEsi = 93, cbEse = 94, cbEc = 95;
 inline constexpr int cbAn = 96, cbAs = 97, cbAd = 98, cbAp = 99;
-inline constexpr int RadioButton3 = 100, RadioButton4 = 101, RadioButton5 = 102;
+inline constexpr int rbLI = 100, rbLII = 101, rbLIII = 102; // the three levels of diagnosis
 
 const QList<Item> &items();
+
+// The stored name of the item `index`.
+inline const QString &name(int index) { return items()[index].name; }
+
+// The sections of the main window; each is a container of the selection strings.
+enum class Section { C, Symptoms, E, A, P, L };
+inline constexpr int SectionCount = 6;
+// The container of a section's items in the selection strings ("Panel8" for C).
+const QString &container(Section section);
+// The word that follows every P item's token, before the P section's container.
+const QString &pSectionWord();
 
 // Index of the item named `name`, or -1.
 int indexOf(QStringView name);
@@ -58,7 +69,7 @@ inline const QString pPrefix(int tab)
     return prefixes[tab];
 }
 
-// Items of a radio group share the group: rbCA/rbCS, RadioButton3..5. -1 for check boxes.
+// Items of a radio group share the group: rbCA/rbCS, rbLI..rbLIII. -1 for check boxes.
 int radioGroup(int index);
 
 } // namespace Ceap

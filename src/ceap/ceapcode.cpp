@@ -11,7 +11,9 @@ QString token(int index)
 {
     const Item &it = items()[index];
     QString t = it.container + u'@' + it.name;
-    t += it.pTab >= 0 ? QStringLiteral(" SectionP Panel12 ") : QStringLiteral(" ");
+    if (it.pTab >= 0)
+        t += u' ' + pSectionWord() + u' ' + container(Section::P);
+    t += u' ';
     return t;
 }
 
@@ -80,20 +82,20 @@ void appendLetters(QString &part, qsizetype bareLength, const QString &letters)
 QString cPart(const QString &st)
 {
     QString c = QStringLiteral("C");
-    if (st.contains(QLatin1String("cbC0"))) {
+    if (st.contains(name(cbC0))) {
         c = QStringLiteral("C0");
     } else {
-        forEachToken(st, QStringLiteral("Panel8"), [&c](const Item &it) {
-            if (it.container != QLatin1String("Panel8"))
+        forEachToken(st, container(Section::C), [&c](const Item &it) {
+            if (it.container != container(Section::C))
                 return;
             // "C4a - Пигментации или экзема" gives "4a"
             const QString cls = it.caption.mid(1).section(u' ', 0, 0);
             appendLetters(c, 1, cls);
         });
     }
-    if (st.contains(QLatin1String("rbCA")))
+    if (st.contains(name(rbCA)))
         appendLetters(c, 1, QStringLiteral("A"));
-    if (st.contains(QLatin1String("rbCS")))
+    if (st.contains(name(rbCS)))
         appendLetters(c, 1, QStringLiteral("S"));
     return c;
 }
@@ -101,14 +103,15 @@ QString cPart(const QString &st)
 QString ePart(const QString &st)
 {
     QString e = QStringLiteral(" E");
-    if (st.contains(QLatin1String("cbEn")))
+    if (st.contains(name(cbEn)))
         return QStringLiteral(" En");
+    // Es followed by its blank: "cbEs" begins the names of Esi and Ese too.
     const struct {
-        const char *what;
+        QString what;
         const char *letters;
-    } tests[] = {{"cbEp", "p"}, {"cbEs ", "s"}, {"cbEsi", "si"}, {"cbEse", "se"}, {"cbEc", "c"}};
+    } tests[] = {{name(cbEp), "p"}, {name(cbEs) + u' ', "s"}, {name(cbEsi), "si"}, {name(cbEse), "se"}, {name(cbEc), "c"}};
     for (const auto &t : tests)
-        if (st.contains(QLatin1String(t.what)))
+        if (st.contains(t.what))
             appendLetters(e, 2, QString::fromLatin1(t.letters));
     return e;
 }
@@ -116,22 +119,22 @@ QString ePart(const QString &st)
 QString aPart(const QString &st)
 {
     QString a = QStringLiteral(" A");
-    if (st.contains(QLatin1String("cbAn")))
+    if (st.contains(name(cbAn)))
         return QStringLiteral(" An");
     const struct {
-        const char *what;
+        int item;
         const char *letters;
-    } tests[] = {{"cbAs", "s"}, {"cbAp", "p"}, {"cbAd", "d"}, {"cbPLd", "(?)"}};
+    } tests[] = {{cbAs, "s"}, {cbAp, "p"}, {cbAd, "d"}, {cbPLd, "(?)"}};
     for (const auto &t : tests)
-        if (st.contains(QLatin1String(t.what)))
+        if (st.contains(name(t.item)))
             appendLetters(a, 2, QString::fromLatin1(t.letters));
     return a;
 }
 
 QString pPart(const QString &st)
 {
-    const bool pn = st.contains(QLatin1String("cbPn"));
-    const bool pld = st.contains(QLatin1String("cbPLd"));
+    const bool pn = st.contains(name(cbPn));
+    const bool pld = st.contains(name(cbPLd));
     if (pld)
         return QStringLiteral(" P(?)");
     if (pn)
@@ -140,19 +143,19 @@ QString pPart(const QString &st)
     QString p = QStringLiteral(" P");
     // The abbreviation is the designed caption up to its first blank ("GSVa - БПВ выше колена").
     auto abbreviation = [](const Item &it) { return it.caption.section(u' ', 0, 0); };
-    forEachToken(st, QStringLiteral("pnPrr"), [&](const Item &it) {
+    forEachToken(st, pPanelName(0), [&](const Item &it) {
         if (it.pTab < 0)
             return;
         p += p.size() == 2 ? QStringLiteral("r:") : QStringLiteral(",");
         p += abbreviation(it);
     });
-    forEachToken(st, QStringLiteral("pnPoo"), [&](const Item &it) {
+    forEachToken(st, pPanelName(1), [&](const Item &it) {
         if (it.pTab < 0)
             return;
         p += p.contains(QLatin1String("o:")) ? QStringLiteral(",") : QStringLiteral(" o:");
         p += abbreviation(it);
     });
-    forEachToken(st, QStringLiteral("pnPro"), [&](const Item &it) {
+    forEachToken(st, pPanelName(2), [&](const Item &it) {
         if (it.pTab < 0)
             return;
         p += p.contains(QLatin1String("ro:")) ? QStringLiteral(",") : QStringLiteral(" ro:");
@@ -164,11 +167,11 @@ QString pPart(const QString &st)
 QString lPart(const QString &st)
 {
     QString l = QStringLiteral(" L");
-    if (st.contains(QLatin1String("RadioButton3")))
+    if (st.contains(name(rbLI)))
         l += QStringLiteral("I");
-    if (st.contains(QLatin1String("RadioButton4")))
+    if (st.contains(name(rbLII)))
         l += QStringLiteral("II");
-    if (st.contains(QLatin1String("RadioButton5")))
+    if (st.contains(name(rbLIII)))
         l += QStringLiteral("III");
     return l;
 }

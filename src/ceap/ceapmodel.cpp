@@ -175,10 +175,10 @@ void CeapModel::applySelection(const QString &selection)
     m_clicksSilenced = true;
     resetPItems();
     const Ticks wanted = ticksOf(selection);
-    // containers in the order Panel8, Panel9, Panel10, Panel11, Panel12, pnPrr, pnPoo, pnPro, Panel15
+    // containers in the order C, symptoms, E, A, P, the Pr, Po and Pr,o tabs, L
     static const int order[][2] = {{cbC1, cbC6r}, {rbCA, rbCS}, {cbEn, cbEc}, {cbAn, cbAp},
                                    {cbPn, cbPLd}, {FirstPr, FirstPr + 24}, {FirstPo, FirstPo + 24},
-                                   {FirstPro, FirstPro + 24}, {RadioButton3, RadioButton5}};
+                                   {FirstPro, FirstPro + 24}, {rbLI, rbLIII}};
     for (const auto &range : order) {
         for (int i = range[0]; i <= range[1]; ++i) {
             if (m_ticked[i] == wanted[i])
@@ -213,17 +213,18 @@ void CeapModel::rebuildOutput()
 
 void CeapModel::updateOutlines()
 {
-    // A section is complete when its panel occurs in the string.
-    static const QString panels[] = {QStringLiteral("Panel8"),  QStringLiteral("Panel9"),
-                                     QStringLiteral("Panel10"), QStringLiteral("Panel12"),
-                                     QStringLiteral("Panel11"), QStringLiteral("Panel15")};
-    static const Outline outlines[] = {COutline, SymptomsOutline, EOutline, POutline, AOutline, LOutline};
+    // A section is complete when its container occurs in the string.
+    static const struct {
+        Section section;
+        Outline outline;
+    } sections[] = {{Section::C, COutline}, {Section::Symptoms, SymptomsOutline}, {Section::E, EOutline},
+                    {Section::P, POutline}, {Section::A, AOutline},               {Section::L, LOutline}};
     const QString &st = currentString();
-    for (int k = 0; k < 6; ++k)
-        m_outline[outlines[k]] = !st.contains(panels[k]);
+    for (const auto &s : sections)
+        m_outline[s.outline] = !st.contains(container(s.section));
     auto complete = [](const QString &s) {
-        for (const QString &panel : panels)
-            if (!s.contains(panel))
+        for (const auto &section : sections)
+            if (!s.contains(container(section.section)))
                 return false;
         return true;
     };
@@ -333,7 +334,7 @@ void CeapModel::onPnOrUndeterminedClicked(int item)
     if (item == cbPLd && m_ticked[cbPLd])
         setTicked(cbPn, false);
     if (m_ticked[cbPLd])
-        setTicked(RadioButton3, true);
+        setTicked(rbLI, true);
     deriveASection();
     onItemClicked(item);
 }
@@ -379,7 +380,7 @@ void CeapModel::deriveASection()
         m_enabled[a] = false;
     if (!m_ticked[cbPn] && !m_ticked[cbPLd]) {
         const QString st = currentString(); // a copy: the A ticks below rewrite the string
-        static const QString marker = QStringLiteral(" SectionP ");
+        static const QString marker = u' ' + pSectionWord() + u' ';
         qsizetype pos = st.indexOf(marker);
         while (pos >= 0) {
             const qsizetype at = st.lastIndexOf(u'@', pos);

@@ -33,7 +33,7 @@ Item checkBox(const char *name, int x, int y, const QString &caption, const QStr
     i.keyword = keyword;
     i.exclusiveGroup = exclusiveGroup;
     i.listKey = listKey;
-    i.enabledAtStart = enabled;
+    i.enabled = enabled;
     i.hint = hint;
     return i;
 }
@@ -47,7 +47,7 @@ Item head(Item i)
 
 Item ticked(Item i)
 {
-    i.tickedAtStart = true;
+    i.checked = true;
     return i;
 }
 
@@ -63,7 +63,8 @@ Item lineEdit(const char *name, int x, int y, int width, const QString &keyword,
     i.keyword = keyword;
     const qsizetype tilde = keyword.indexOf(u'~');
     i.caption = tilde < 0 ? keyword : keyword.left(tilde);
-    i.enabledAtStart = enabled;
+    i.text = i.caption;
+    i.enabled = enabled;
     i.italic = false;
     return i;
 }
@@ -99,7 +100,7 @@ Panel makeVD()
 {
     Panel p;
     p.name = T("pnVD");
-    p.tabName = T("tsVD");
+    p.tabName = T("varicoseVeinsTab");
     p.tabCaption = T("Варикоз вен НК");
     p.x = 143; p.y = 2; p.width = 922; p.height = 349;
     p.creamBackground = true;
@@ -164,7 +165,7 @@ Panel makeTP()
 {
     Panel p;
     p.name = T("pnTP");
-    p.tabName = T("tsTP");
+    p.tabName = T("thrombophlebitisTab");
     p.tabCaption = T("Тромбофлебит");
     p.x = 147; p.y = -2; p.width = 924; p.height = 345;
     p.templatesHeading = T("Шаблоны (добавляются):");
@@ -232,7 +233,7 @@ Panel makePT()
 {
     Panel p;
     p.name = T("pnPT");
-    p.tabName = T("tsPT");
+    p.tabName = T("phlebothrombosisTab");
     p.tabCaption = T("Флеботромбоз");
     p.x = 147; p.y = 0; p.width = 922; p.height = 337;
     p.templatesHeading = T("Шаблоны (добавляются):");
@@ -282,10 +283,10 @@ Item icdBox(const char *name, int x, int y, const QString &caption, const QStrin
 const QList<Tab> &tabs()
 {
     static const QList<Tab> list = {
-        {T("tsVD"), T("Варикоз вен НК")}, {T("tsTP"), T("Тромбофлебит")},
-        {T("tsPT"), T("Флеботромбоз")},   {T("TabSheet6"), T("Венозная язва")},
-        {T("TabSheet1"), T("Постинъекции")}, {T("TabSheet2"), T("Рецидив")},
-        {T("TabSheet5"), T("ПТБ/ ПТС")},
+        {T("varicoseVeinsTab"), T("Варикоз вен НК")}, {T("thrombophlebitisTab"), T("Тромбофлебит")},
+        {T("phlebothrombosisTab"), T("Флеботромбоз")},   {T("venousUlcerTab"), T("Венозная язва")},
+        {T("postInjectionTab"), T("Постинъекции")}, {T("recurrenceTab"), T("Рецидив")},
+        {T("postThromboticTab"), T("ПТБ/ ПТС")},
     };
     return list;
 }
@@ -299,34 +300,34 @@ const QList<Panel> &panels()
 const QList<Item> &icdBoxes()
 {
     static const QList<Item> list = {
-        icdBox("cbC0", 5, 24, T("I83.0 — Варикозное расширение вен н/к с язвой"),
+        icdBox("icd.I83.0", 5, 24, T("I83.0 — Варикозное расширение вен н/к с язвой"),
                T("I83.0 — Варикозное расширение вен нижних конечностей с язвой")),
-        icdBox("cbC1", 5, 41, T("I83.1 — Варикозное расширение вен н/к с воспалением"),
+        icdBox("icd.I83.1", 5, 41, T("I83.1 — Варикозное расширение вен н/к с воспалением"),
                T("I83.1 — Варикозное расширение вен нижних конечностей с воспалением")),
         // The "c" of "c язвой" is the Latin letter, as in the design.
-        icdBox("cbC2", 5, 57, T("I83.2 — Варикозное расширение вен н/к c язвой и воспалением"),
+        icdBox("icd.I83.2", 5, 57, T("I83.2 — Варикозное расширение вен н/к c язвой и воспалением"),
                T("I83.2 — Варикозное расширение вен нижних конечностей c язвой и воспалением")),
-        icdBox("cbC2r", 5, 74, T("I83.9 — Варикозное расширение вен н/к без язвы или воспаления"),
+        icdBox("icd.I83.9", 5, 74, T("I83.9 — Варикозное расширение вен н/к без язвы или воспаления"),
                T("I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления")),
-        icdBox("CheckBox1", 363, 24, T("I80.0 — Ф и Т поверхностных сосудов нижних конечностей"),
+        icdBox("icd.I80.0", 363, 24, T("I80.0 — Ф и Т поверхностных сосудов нижних конечностей"),
                T("I80.0 — Флебит и тромбофлебит поверхностных сосудов нижних конечностей")),
-        icdBox("CheckBox2", 363, 41, T("I80.1 — Ф и Т бедренной вены"),
+        icdBox("icd.I80.1", 363, 41, T("I80.1 — Ф и Т бедренной вены"),
                T("I80.1 — Флебит и тромбофлебит бедренной вены")),
-        icdBox("CheckBox3", 363, 57, T("I80.2 — Ф и Т других глубоких сосудов нижних конечностей"),
+        icdBox("icd.I80.2", 363, 57, T("I80.2 — Ф и Т других глубоких сосудов нижних конечностей"),
                T("I80.2 — Флебит и тромбофлебит других глубоких сосудов нижних конечностей")),
-        icdBox("CheckBox4", 363, 74, T("I80.3 — Ф и Т нижних конечностей неуточненный"),
+        icdBox("icd.I80.3", 363, 74, T("I80.3 — Ф и Т нижних конечностей неуточненный"),
                T("I80.3 — Флебит и тромбофлебит нижних конечностей неуточненный")),
-        icdBox("CheckBox6", 363, 109, T("I80.9 — Ф и Т неуточненной локализации"),
+        icdBox("icd.I80.9", 363, 109, T("I80.9 — Ф и Т неуточненной локализации"),
                T("I80.9 — Флебит и тромбофлебит неуточненной локализации")),
-        icdBox("CheckBox7", 363, 92, T("I80.8 — Ф и Т других локализаций"),
+        icdBox("icd.I80.8", 363, 92, T("I80.8 — Ф и Т других локализаций"),
                T("I80.8 — Флебит и тромбофлебит других локализаций")),
-        icdBox("CheckBox5", 697, 24, T("I87.0 — Постфлебитический синдром"), T("I87.0 — Постфлебитический синдром")),
-        icdBox("CheckBox8", 697, 41, T("I87.1 — Сдавление вен"), T("I87.1 — Сдавление вен")),
-        icdBox("CheckBox9", 697, 57, T("I87.2 — Венозная недостаточность (хроническая) (периферическая)"),
+        icdBox("icd.I87.0", 697, 24, T("I87.0 — Постфлебитический синдром"), T("I87.0 — Постфлебитический синдром")),
+        icdBox("icd.I87.1", 697, 41, T("I87.1 — Сдавление вен"), T("I87.1 — Сдавление вен")),
+        icdBox("icd.I87.2", 697, 57, T("I87.2 — Венозная недостаточность (хроническая) (периферическая)"),
                T("I87.2 — Венозная недостаточность (хроническая) (периферическая)")),
-        icdBox("CheckBox10", 697, 74, T("I87.8 — Другие уточненные поражения вен"),
+        icdBox("icd.I87.8", 697, 74, T("I87.8 — Другие уточненные поражения вен"),
                T("I87.8 — Другие уточненные поражения вен")),
-        icdBox("CheckBox11", 697, 93, T("I87.9 — Поражение вены неуточненное"), T("I87.9 — Поражение вены неуточненное")),
+        icdBox("icd.I87.9", 697, 93, T("I87.9 — Поражение вены неуточненное"), T("I87.9 — Поражение вены неуточненное")),
     };
     return list;
 }
@@ -334,7 +335,7 @@ const QList<Item> &icdBoxes()
 const Item &icdSwitch()
 {
     static const Item item = [] {
-        Item i = checkBox("cbEnMKB", 824, 112, T("Добавить МКБ-10 к клиническому диагнозу - "), QString());
+        Item i = checkBox("icdSwitch", 824, 112, T("Добавить МКБ-10 к клиническому диагнозу - "), QString());
         i.italic = false;
         return i;
     }();
@@ -354,6 +355,33 @@ const QList<Heading> &icdHeadings()
 QString tabInDevelopmentText()
 {
     return T("Данный диагноз в разработке! Ждите новых версий программы!");
+}
+
+QString Item::phrase() const
+{
+    const qsizetype tilde = keyword.indexOf(u'~');
+    return tilde < 0 ? keyword : keyword.left(tilde);
+}
+
+QString Item::parentName() const
+{
+    const qsizetype tilde = keyword.indexOf(u'~');
+    return tilde < 0 ? QString() : keyword.mid(tilde + 1);
+}
+
+bool Item::contributes() const
+{
+    if (!enabled)
+        return false;
+    switch (kind) {
+    case Kind::CheckBox:
+        return checked;
+    case Kind::LineEdit:
+        return !text.isEmpty() && text != phrase();
+    case Kind::TextEdit:
+        return !text.isEmpty();
+    }
+    return false;
 }
 
 QString shownHint(const QString &storedHint)

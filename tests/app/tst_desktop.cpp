@@ -1,10 +1,20 @@
 // What the program asks of the desktop in every window: Qt's own texts in Russian, tool tips that
 // show at once and stay 25 seconds, and code lines that stay readable however long they grow.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "app/startup.h"
 #include "common/desktopsetup.h"
 #include "common/dialogs.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "severity/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -56,7 +66,7 @@ QPushButton *createButton(QWidget *composer)
     QPushButton *create = nullptr;
     const QList<QPushButton *> buttons = composer->findChildren<QPushButton *>();
     for (QPushButton *b : buttons)
-        if (b->objectName().startsWith(QStringLiteral("btCreate")))
+        if (b->objectName().startsWith(QStringLiteral("createTemplateButton.")))
             create = b;
     return create;
 }
@@ -129,15 +139,15 @@ void TestDesktop::toolkitTextsAreRussian()
         Dialogs::showFileError(m_windows.mainWindow, QStringLiteral("x.txt"), QStringLiteral("?"));
         texts = *seen;
     } else if (what == QStringLiteral("code lines menu")) {
-        auto *view = m_windows.mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        auto *view = m_windows.mainWindow->findChild<QPlainTextEdit *>(QStringLiteral("codeView"));
         QVERIFY(view);
         texts = menuTexts(view->createStandardContextMenu());
     } else if (what == QStringLiteral("composer menu")) {
-        auto *view = m_windows.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        auto *view = m_windows.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("diagnosisView"));
         QVERIFY(view);
         texts = menuTexts(view->createStandardContextMenu());
     } else if (what == QStringLiteral("edit menu")) {
-        auto *edit = m_windows.newTemplateDialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        auto *edit = m_windows.newTemplateDialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
         QVERIFY(edit);
         texts = menuTexts(edit->createStandardContextMenu());
     } else {
@@ -159,7 +169,7 @@ void TestDesktop::nameDialogsLookAlike()
     auto seen = rejectNextDialog();
     create->click();
     QStringList ceap;
-    for (const char *name : {"BitBtn1", "BitBtn2"})
+    for (const char *name : {"okButton", "cancelButton"})
         ceap << m_windows.newTemplateDialog->findChild<QPushButton *>(QLatin1String(name))->text().remove(u'&');
     QStringList composer = *seen;
     composer.sort();
@@ -203,7 +213,7 @@ void TestDesktop::longCodeLinesStayReadable()
     MainWindow *main = m_windows.mainWindow;
     main->show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
-    auto *view = main->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *view = main->findChild<QPlainTextEdit *>(QStringLiteral("codeView"));
     QVERIFY(view);
     // the longest code there is, and longer still: what a wider font or a longer date would make of it
     const QString code = QStringLiteral("C2,3,4a,4b,6,S Esi As,p,d Pr:GSVa,GSVb,SSV,CPV o:CIV,EIV ro:CFV,FV,POPV LIII-15.12.2026")

@@ -2,11 +2,21 @@
 
 #include "ceap/ceapmodel.h"
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/textfile.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "severity/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
 #include "testutil/modal.h"
+#include "update/newversionwindow.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -43,7 +53,7 @@ private slots:
 
 private:
     // The windows built when first needed, in the order of the design.
-    QList<const LazyWindow *> lazyWindows() const
+    QList<const LazyWindowBase *> lazyWindows() const
     {
         return {&m_w.severityWindow,   &m_w.partnersWindow, &m_w.aboutWindow,      &m_w.helpWindow,
                 &m_w.diagnosisWindow,  &m_w.newVersionWindow, &m_w.statisticsWindow, &m_w.newTemplateDialog,
@@ -127,13 +137,13 @@ void TestStartup::windowsAreBuiltWhenFirstNeeded_data()
     QTest::addColumn<int>("window"); // in lazyWindows()
     QTest::addColumn<bool>("modal");
     QTest::addColumn<bool>("toggle"); // the second click hides the window
-    QTest::newRow("severity") << "SpeedButton3" << 0 << false << false;
-    QTest::newRow("partners") << "SpeedButton1" << 1 << true << false;
-    QTest::newRow("about") << "SpeedButton2" << 2 << true << false;
-    QTest::newRow("help") << "SpeedButton5" << 3 << true << false;
-    QTest::newRow("composer") << "Panel5" << 4 << false << false;
-    QTest::newRow("statistics") << "SpeedButton4" << 6 << false << false;
-    QTest::newRow("templates panel") << "BitBtn3" << 8 << false << true;
+    QTest::newRow("severity") << "severityButton" << 0 << false << false;
+    QTest::newRow("partners") << "partnersButton" << 1 << true << false;
+    QTest::newRow("about") << "aboutButton" << 2 << true << false;
+    QTest::newRow("help") << "helpButton" << 3 << true << false;
+    QTest::newRow("composer") << "diagnosisButton" << 4 << false << false;
+    QTest::newRow("statistics") << "statisticsButton" << 6 << false << false;
+    QTest::newRow("templates panel") << "templatesToggle" << 8 << false << true;
 }
 
 void TestStartup::windowsAreBuiltWhenFirstNeeded()
@@ -142,8 +152,8 @@ void TestStartup::windowsAreBuiltWhenFirstNeeded()
     QFETCH(int, window);
     QFETCH(bool, modal);
     QFETCH(bool, toggle);
-    const QList<const LazyWindow *> lazy = lazyWindows();
-    for (const LazyWindow *w : lazy)
+    const QList<const LazyWindowBase *> lazy = lazyWindows();
+    for (const LazyWindowBase *w : lazy)
         QVERIFY(!w->ifBuilt());
     auto *b = m_w.mainWindow->findChild<QWidget *>(button);
     QVERIFY(b);
@@ -176,10 +186,10 @@ void TestStartup::composerKeepsItsStateAndTheListsReadAtStart()
 {
     const QString late = m_dir.filePath(QStringLiteral("pnVD002.ftm"));
     QVERIFY(TextFile::writeLines(late, {QStringLiteral("Поздний")}));
-    auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("Panel5"));
+    auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("diagnosisButton"));
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     QFile::remove(late);
-    auto *list = m_w.diagnosisWindow->findChild<QListWidget *>(QStringLiteral("lbxVD"));
+    auto *list = m_w.diagnosisWindow->findChild<QListWidget *>(QStringLiteral("templateList.VD"));
     QVERIFY(list);
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Начальный"));
@@ -217,14 +227,14 @@ void TestStartup::templatesFileIsReadAtStart()
     QStringList lines;
     QVERIFY(TextFile::readLines(path, lines));
     QVERIFY(TextFile::writeLines(path, {}));
-    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+    QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(!grid->item(0, 1) || grid->item(0, 1)->text().isEmpty());
     QVERIFY(TextFile::writeLines(path, lines));
-    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton); // hidden
-    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton); // shown again
+    QTest::mouseClick(button("templatesToggle"), Qt::LeftButton); // hidden
+    QTest::mouseClick(button("templatesToggle"), Qt::LeftButton); // shown again
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Отёк"));
 }
@@ -234,11 +244,11 @@ void TestStartup::commandsOpenTheirWindows_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("modal");
-    QTest::newRow("help") << "SpeedButton5" << "Справка по программе Ormeta" << true;
-    QTest::newRow("about") << "SpeedButton2" << "О программе" << true;
-    QTest::newRow("partners") << "SpeedButton1" << "Наш выбор" << true;
-    QTest::newRow("severity") << "SpeedButton3" << "Tessaval" << false;
-    QTest::newRow("statistics") << "SpeedButton4" << "Статистика СЕАР" << false;
+    QTest::newRow("help") << "helpButton" << "Справка по программе Ormeta" << true;
+    QTest::newRow("about") << "aboutButton" << "О программе" << true;
+    QTest::newRow("partners") << "partnersButton" << "Наш выбор" << true;
+    QTest::newRow("severity") << "severityButton" << "Tessaval" << false;
+    QTest::newRow("statistics") << "statisticsButton" << "Статистика СЕАР" << false;
 }
 
 void TestStartup::commandsOpenTheirWindows()
@@ -273,27 +283,27 @@ void TestStartup::severityAndComposerReadTheMainWindow()
     QTest::mouseClick(button("cbC2"), Qt::LeftButton, {}, QPoint(8, 8));
     const QString right = QStringLiteral("Dxt: C2 E A P L-01.02.2026");
 
-    QTest::mouseClick(button("SpeedButton3"), Qt::LeftButton);
-    auto *severityText = m_w.severityWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    QTest::mouseClick(button("severityButton"), Qt::LeftButton);
+    auto *severityText = m_w.severityWindow->findChild<QPlainTextEdit *>(QStringLiteral("scoreView"));
     QVERIFY(severityText);
     QVERIFY2(severityText->toPlainText().startsWith(right), qPrintable(severityText->toPlainText()));
 
-    auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("Panel5"));
+    auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("diagnosisButton"));
     QVERIFY(diagnosis);
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(m_w.diagnosisWindow->isVisible());
-    auto *composerText = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *composerText = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("diagnosisView"));
     QVERIFY(composerText);
     QCOMPARE(composerText->toPlainText(), right + QStringLiteral("\nSin: C E A P L-01.02.2026"));
 }
 
 void TestStartup::presetTemplateFillsTheCurrentLeg()
 {
-    QTest::mouseClick(button("rbLegLeft"), Qt::LeftButton);
-    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
+    QTest::mouseClick(button("leftLegButton"), Qt::LeftButton);
+    QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
     QVERIFY(m_w.templatesPanel->isVisible());
     QVERIFY(m_w.mainWindow->docking()->carriesSideWindows());
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgTampl"));
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("presetList"));
     QVERIFY(grid);
     // "Варикоз в БПВ с язвой"
     const QRect cell = grid->visualItemRect(grid->item(5, 0));
@@ -307,8 +317,8 @@ void TestStartup::presetTemplateFillsTheCurrentLeg()
 // also an empty template, at start and twice in a row.
 void TestStartup::ownTemplateAlwaysReplacesTheCurrentLeg()
 {
-    QTest::mouseClick(button("BitBtn3"), Qt::LeftButton);
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+    QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 2);
     auto apply = [grid](int row) {
@@ -336,7 +346,7 @@ void TestStartup::ownTemplateAlwaysReplacesTheCurrentLeg()
 
 void TestStartup::lHeadingStartsTheStrip()
 {
-    QWidget *lHeading = m_w.mainWindow->findChild<QWidget *>(QStringLiteral("Label15"));
+    QWidget *lHeading = m_w.mainWindow->findChild<QWidget *>(QStringLiteral("lHeading"));
     QVERIFY(lHeading);
     QTest::qWait(600); // the strip is prepared half a second after start
     QTest::mouseClick(lHeading, Qt::LeftButton, {}, QPoint(5, 5));

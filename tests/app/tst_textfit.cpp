@@ -2,11 +2,21 @@
 // label or button text is cut and no frame line runs through a text. CTest runs it once per
 // screen height (see CMakeLists.txt); each window is scaled by its own rule for that height.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "app/startup.h"
 #include "common/desktopsetup.h"
 #include "common/scaling.h"
 #include "common/wrapradiobutton.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "severity/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
 #include "info/partnerstripdriver.h"
 
 #include <QCheckBox>

@@ -89,7 +89,7 @@ void TestCeapCode::codeLines()
 void TestCeapCode::tokensFollowTheFixedOrder()
 {
     Ticks ticks{};
-    for (int i : {RadioButton4, cbAn, rbCS, cbC2, cbPn, pItem(1, 3), pItem(2, 3), pItem(0, 1)})
+    for (int i : {rbLII, cbAn, rbCS, cbC2, cbPn, pItem(1, 3), pItem(2, 3), pItem(0, 1)})
         ticks[i] = true;
     const QString st = selectionOf(ticks);
     QCOMPARE(st, QStringLiteral("pnPrr@cbPrTel SectionP Panel12 pnPro@CheckBox53 SectionP Panel12 "

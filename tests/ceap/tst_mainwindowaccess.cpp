@@ -1,7 +1,7 @@
 // The main window for a keyboard-only user and a screen reader: names, roles, the Tab order and
 // the shortcuts, on the real widgets.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "ceap/ceapmodel.h"
 #include "info/banners.h"
 
@@ -58,15 +58,15 @@ void TestMainWindowAccess::everyControlNamedAndDescribed()
         return w ? QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) : QString();
     };
     // The vertical caption is one phrase, and follows the toggle.
-    QCOMPARE(nameOf("BitBtn3"), QStringLiteral("Показать панель удобных шаблонов"));
+    QCOMPARE(nameOf("templatesToggle"), QStringLiteral("Показать панель удобных шаблонов"));
     m_window->toggleTemplatesPanel();
-    QCOMPARE(nameOf("BitBtn3"), QStringLiteral("Убрать панель удобных шаблонов"));
+    QCOMPARE(nameOf("templatesToggle"), QStringLiteral("Убрать панель удобных шаблонов"));
     // Picture buttons are named by their hint; the panel buttons by their caption.
-    QCOMPARE(nameOf("BitBtn1"), QStringLiteral("Очистить данные о правой ноге"));
-    QCOMPARE(nameOf("BitBtn2"), QStringLiteral("Очистить данные о левой ноге"));
-    QCOMPARE(nameOf("Panel5"), QStringLiteral("Клинический ДИАГНОЗ"));
-    QCOMPARE(nameOf("Label15"), QStringLiteral("L - Уровень диагностики"));
-    QVERIFY(!nameOf("Memo1").isEmpty());
+    QCOMPARE(nameOf("clearRightLegButton"), QStringLiteral("Очистить данные о правой ноге"));
+    QCOMPARE(nameOf("clearLeftLegButton"), QStringLiteral("Очистить данные о левой ноге"));
+    QCOMPARE(nameOf("diagnosisButton"), QStringLiteral("Клинический ДИАГНОЗ"));
+    QCOMPARE(nameOf("lHeading"), QStringLiteral("L - Уровень диагностики"));
+    QVERIFY(!nameOf("codeView").isEmpty());
 }
 
 void TestMainWindowAccess::rolesTellWhatControlsDo_data()
@@ -75,14 +75,14 @@ void TestMainWindowAccess::rolesTellWhatControlsDo_data()
     QTest::addColumn<int>("role");
     const int radio = QAccessible::RadioButton, check = QAccessible::CheckBox, button = QAccessible::Button,
               link = QAccessible::Link;
-    for (const char *name : {"rbCA", "rbCS", "RadioButton3", "RadioButton4", "RadioButton5", "rbLegRight", "rbLegLeft"})
+    for (const char *name : {"rbCA", "rbCS", "RadioButton3", "RadioButton4", "RadioButton5", "rightLegButton", "leftLegButton"})
         QTest::newRow(name) << QString::fromLatin1(name) << radio;
-    for (const char *name : {"cbC2", "cbEp", "cbAutoA", "cbPLd", "cbPrGSVa"})
+    for (const char *name : {"cbC2", "cbEp", "autoACheck", "cbPLd", "cbPrGSVa"})
         QTest::newRow(name) << QString::fromLatin1(name) << check;
-    for (const char *name : {"Panel6", "Panel7", "Panel5", "BitBtn1", "BitBtn2", "BitBtn3", "bbCopyRtoL", "SpeedButton5",
-                             "SpeedButton3", "Label15"})
+    for (const char *name : {"clearAllButton", "copyButton", "diagnosisButton", "clearRightLegButton", "clearLeftLegButton", "templatesToggle", "copyRightToLeftButton", "helpButton",
+                             "severityButton", "lHeading"})
         QTest::newRow(name) << QString::fromLatin1(name) << button;
-    for (const char *name : {"imBanner1", "lbBanner1", "Label27"})
+    for (const char *name : {"banner.1.picture", "banner.1.text", "banner.2.call"})
         QTest::newRow(name) << QString::fromLatin1(name) << link;
 }
 
@@ -98,13 +98,13 @@ void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
     const QList<QWidget *> forward = A11y::walk(m_window.get());
     A11Y_VERIFY_NONE(A11y::unreached(m_window.get(), forward));
     const QStringList order = {
-        "SpeedButton5", "SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4", // command labels
-        "imBanner1", "lbBanner1", "Label12", "imBanner2",                               // banners
-        "cbC0", "cbC6r", "rbCA", "rbCS", "cbEn", "cbEc", "cbAutoA",              // left column
-        "cbPn", "cbPLd", "pcPSection", "cbPrTel", "cbPrSOV", "Label15", "RadioButton3", "RadioButton5", // P and L
-        "BitBtn1", "rbLegRight", "bbCopyRtoL", "bbCopyLtoR", "rbLegLeft", "BitBtn2",     // legs
-        "Panel6", "Memo1", "Panel7", "Panel5",                                           // output strip
-        "BitBtn3",                                                                       // templates toggle
+        "helpButton", "aboutButton", "partnersButton", "severityButton", "statisticsButton", // command labels
+        "banner.1.picture", "banner.1.text", "banner.1.call", "banner.2.picture",                               // banners
+        "cbC0", "cbC6r", "rbCA", "rbCS", "cbEn", "cbEc", "autoACheck",              // left column
+        "cbPn", "cbPLd", "pTabs", "cbPrTel", "cbPrSOV", "lHeading", "RadioButton3", "RadioButton5", // P and L
+        "clearRightLegButton", "rightLegButton", "copyRightToLeftButton", "copyLeftToRightButton", "leftLegButton", "clearLeftLegButton",     // legs
+        "clearAllButton", "codeView", "copyButton", "diagnosisButton",                                           // output strip
+        "templatesToggle",                                                                       // templates toggle
     };
     QVERIFY2(A11y::inOrder(forward, order), qPrintable(A11y::names(forward).join(QLatin1Char(' '))));
 
@@ -118,8 +118,8 @@ void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
 void TestMainWindowAccess::focusIsVisible_data()
 {
     QTest::addColumn<QString>("control");
-    for (const char *name : {"Panel7", "Label15", "BitBtn3", "bbCopyRtoL", "pcPSection", "SpeedButton5", "lbBanner1",
-                             "imBanner1", "rbLegRight", "cbAutoA", "RadioButton5"})
+    for (const char *name : {"copyButton", "lHeading", "templatesToggle", "copyRightToLeftButton", "pTabs", "helpButton", "banner.1.text",
+                             "banner.1.picture", "rightLegButton", "autoACheck", "RadioButton5"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -146,7 +146,7 @@ void TestMainWindowAccess::templatesPanelTakesAndGivesBackTheKeyboard()
     auto *list = new QPlainTextEdit(&panel);
     list->setAccessibleName(QStringLiteral("шаблоны"));
     m_window->setSideWindows(nullptr, &panel);
-    auto *toggle = m_window->findChild<QWidget *>(QStringLiteral("BitBtn3"));
+    auto *toggle = m_window->findChild<QWidget *>(QStringLiteral("templatesToggle"));
     toggle->setFocus(Qt::TabFocusReason);
     QTest::keyClick(toggle, Qt::Key_Space);
     QVERIFY(m_window->templatesPanelShown());
@@ -165,12 +165,12 @@ void TestMainWindowAccess::spaceAndEnterAct_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
     QTest::addColumn<QByteArray>("signal");
-    QTest::newRow("Space on Помощь") << "SpeedButton5" << int(Qt::Key_Space) << QByteArray(SIGNAL(helpRequested()));
-    QTest::newRow("Enter on Статистика") << "SpeedButton4" << int(Qt::Key_Return)
+    QTest::newRow("Space on Помощь") << "helpButton" << int(Qt::Key_Space) << QByteArray(SIGNAL(helpRequested()));
+    QTest::newRow("Enter on Статистика") << "statisticsButton" << int(Qt::Key_Return)
                                          << QByteArray(SIGNAL(statisticsRequested()));
-    QTest::newRow("Enter on the L heading") << "Label15" << int(Qt::Key_Return)
+    QTest::newRow("Enter on the L heading") << "lHeading" << int(Qt::Key_Return)
                                             << QByteArray(SIGNAL(partnerStripRequested()));
-    QTest::newRow("Space on Клинический ДИАГНОЗ") << "Panel5" << int(Qt::Key_Space)
+    QTest::newRow("Space on Клинический ДИАГНОЗ") << "diagnosisButton" << int(Qt::Key_Space)
                                                   << QByteArray(SIGNAL(diagnosisRequested()));
 }
 
@@ -192,10 +192,10 @@ void TestMainWindowAccess::shortcutsWorkAndAreInTheirHints_data()
 {
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("control");
-    QTest::newRow("copy the code lines") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "Panel7";
-    QTest::newRow("help") << QKeySequence(Qt::Key_F1) << "SpeedButton5";
-    QTest::newRow("left leg") << QKeySequence(Qt::ALT | Qt::Key_2) << "rbLegLeft";
-    QTest::newRow("right leg") << QKeySequence(Qt::ALT | Qt::Key_1) << "rbLegRight";
+    QTest::newRow("copy the code lines") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "copyButton";
+    QTest::newRow("help") << QKeySequence(Qt::Key_F1) << "helpButton";
+    QTest::newRow("left leg") << QKeySequence(Qt::ALT | Qt::Key_2) << "leftLegButton";
+    QTest::newRow("right leg") << QKeySequence(Qt::ALT | Qt::Key_1) << "rightLegButton";
 }
 
 void TestMainWindowAccess::shortcutsWorkAndAreInTheirHints()
@@ -210,17 +210,17 @@ void TestMainWindowAccess::shortcutsWorkAndAreInTheirHints()
     m_window->findChild<QWidget *>(QStringLiteral("cbC2"))->setFocus();
     QSignalSpy help(m_window.get(), &MainWindow::helpRequested);
     QGuiApplication::clipboard()->clear();
-    if (control == QLatin1String("rbLegRight"))
+    if (control == QLatin1String("rightLegButton"))
         QTest::keySequence(m_window.get(), QKeySequence(Qt::ALT | Qt::Key_2));
     QTest::keySequence(m_window.get(), keys);
 
-    if (control == QLatin1String("Panel7"))
+    if (control == QLatin1String("copyButton"))
         QCOMPARE(QGuiApplication::clipboard()->text(), m_window->ceapText());
-    else if (control == QLatin1String("SpeedButton5"))
+    else if (control == QLatin1String("helpButton"))
         QCOMPARE(help.count(), 1);
     else
         QCOMPARE(m_window->model()->currentLeg(),
-                 control == QLatin1String("rbLegLeft") ? CeapModel::Left : CeapModel::Right);
+                 control == QLatin1String("leftLegButton") ? CeapModel::Left : CeapModel::Right);
 }
 
 QTEST_MAIN(TestMainWindowAccess)

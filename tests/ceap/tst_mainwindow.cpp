@@ -2,8 +2,8 @@
 
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapmodel.h"
-#include "app/mainwindow.h"
-#include "app/mainwindowwidgets.h"
+#include "ceap/mainwindow.h"
+#include "ceap/mainwindowwidgets.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 
@@ -56,12 +56,19 @@ void clickOn(QWidget *w)
 void step(MainWindow *window, const QString &s)
 {
     if (s.startsWith(QStringLiteral("tab:"))) {
-        auto *tabs = child<QTabBar>(window, "pcPSection");
+        auto *tabs = child<QTabBar>(window, "pTabs");
         const int tab = s.mid(4).toInt();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
         return;
     }
     clickOn(window->findChild<QWidget *>(s));
+}
+
+// The tool tip of `w` asked for, as the pointer resting on it does.
+void showToolTip(QWidget *w)
+{
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), w->mapToGlobal(QPoint(1, 1)));
+    QCoreApplication::sendEvent(w, &tip);
 }
 
 QString line(const QString &side, const QString &body)
@@ -152,14 +159,14 @@ void TestMainWindow::startState()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
     QCOMPARE(window->ceapText(), bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")));
-    QCOMPARE(child<QPlainTextEdit>(window.get(), "Memo1")->toPlainText(),
+    QCOMPARE(child<QPlainTextEdit>(window.get(), "codeView")->toPlainText(),
              bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    QVERIFY(child<QPlainTextEdit>(window.get(), "Memo1")->isReadOnly());
+    QVERIFY(child<QPlainTextEdit>(window.get(), "codeView")->isReadOnly());
 
-    for (const char *outline : {"shC", "shS", "shE", "shA", "shP", "shLe", "shRightLeg", "shLeftLeg"})
+    for (const char *outline : {"cOutline", "symptomsOutline", "eOutline", "aOutline", "pOutline", "lOutline", "rightLegOutline", "leftLegOutline"})
         QVERIFY2(child(window.get(), outline)->isVisible(), outline);
-    QVERIFY(child<QCheckBox>(window.get(), "cbAutoA")->isChecked());
-    QVERIFY(child(window.get(), "lbauto")->isVisible());
+    QVERIFY(child<QCheckBox>(window.get(), "autoACheck")->isChecked());
+    QVERIFY(child(window.get(), "autoModeLabel")->isVisible());
     for (const char *a : {"cbAn", "cbAs", "cbAd", "cbAp"})
         QVERIFY2(!child(window.get(), a)->isEnabled(), a);
     QVERIFY(child(window.get(), "pnPrr")->isVisible());
@@ -192,16 +199,16 @@ void TestMainWindow::startState()
         QCOMPARE(p->findChildren<QCheckBox *>().size(), 25);
     }
     step(window.get(), QStringLiteral("tab:0"));
-    QCOMPARE(child(window.get(), "lbPrrP")->y(), 150);
-    QVERIFY(child<QRadioButton>(window.get(), "rbLegRight")->isChecked());
-    QVERIFY(child(window.get(), "rbLegRight")->font().bold());
-    QVERIFY(!child(window.get(), "rbLegLeft")->font().bold());
+    QCOMPARE(child(window.get(), "pr.perforatorHeading")->y(), 150);
+    QVERIFY(child<QRadioButton>(window.get(), "rightLegButton")->isChecked());
+    QVERIFY(child(window.get(), "rightLegButton")->font().bold());
+    QVERIFY(!child(window.get(), "leftLegButton")->font().bold());
     QCOMPARE(window->model()->currentCodeWithoutDate(), QStringLiteral("C E A P L"));
     QVERIFY(window->findChildren<QLineEdit *>().isEmpty()); // no hidden text fields
     QVERIFY(!window->templatesPanelShown());
-    QCOMPARE(child<PanelButton>(window.get(), "Panel6")->colour(), QColor(240, 128, 128));
-    QCOMPARE(child<PanelButton>(window.get(), "Panel7")->colour(), QColor(152, 251, 152));
-    QCOMPARE(child<PanelButton>(window.get(), "Panel5")->colour(), QColor(166, 202, 240));
+    QCOMPARE(child<PanelButton>(window.get(), "clearAllButton")->colour(), QColor(240, 128, 128));
+    QCOMPARE(child<PanelButton>(window.get(), "copyButton")->colour(), QColor(152, 251, 152));
+    QCOMPARE(child<PanelButton>(window.get(), "diagnosisButton")->colour(), QColor(166, 202, 240));
 }
 
 void TestMainWindow::bannersGetTheWindowsToolTipRules()
@@ -218,6 +225,7 @@ void TestMainWindow::bannersGetTheWindowsToolTipRules()
     auto *banner = child<QLabel>(&window, "Label12");
     QVERIFY(banner);
     QCOMPARE(banner->toolTip(), QStringLiteral("https://example.org/\na\nb"));
+    showToolTip(banner);
     QCOMPARE(banner->toolTipDuration(), 25000);
 }
 
@@ -237,23 +245,23 @@ void TestMainWindow::designPlaces_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("C frame") << "shC" << "Form2" << QRect(3, 74, 401, 221);
-    QTest::newRow("E frame") << "shE" << "Form2" << QRect(3, 365, 402, 114);
-    QTest::newRow("P frame") << "shP" << "Form2" << QRect(408, 74, 520, 362);
-    QTest::newRow("C panel") << "Panel8" << "Form2" << QRect(4, 86, 399, 208);
-    QTest::newRow("P panel") << "Panel12" << "Form2" << QRect(409, 85, 518, 350);
-    QTest::newRow("L panel") << "Panel15" << "Form2" << QRect(409, 458, 518, 71);
+    QTest::newRow("C frame") << "cOutline" << "mainWindow" << QRect(3, 74, 401, 221);
+    QTest::newRow("E frame") << "eOutline" << "mainWindow" << QRect(3, 365, 402, 114);
+    QTest::newRow("P frame") << "pOutline" << "mainWindow" << QRect(408, 74, 520, 362);
+    QTest::newRow("C panel") << "Panel8" << "mainWindow" << QRect(4, 86, 399, 208);
+    QTest::newRow("P panel") << "Panel12" << "mainWindow" << QRect(409, 85, 518, 350);
+    QTest::newRow("L panel") << "Panel15" << "mainWindow" << QRect(409, 458, 518, 71);
     QTest::newRow("Pr,o items") << "pnPro" << "Panel12" << QRect(3, 55, 499, 292);
-    QTest::newRow("right leg frame") << "shRightLeg" << "Panel2" << QRect(43, 11, 189, 34);
-    QTest::newRow("left leg frame") << "shLeftLeg" << "Panel2" << QRect(285, 11, 184, 34);
-    QTest::newRow("output strip") << "Panel3" << "Form2" << QRect(4, 596, 923, 81);
-    QTest::newRow("clear button") << "Panel6" << "Panel3" << QRect(1, 1, 78, 73);
-    QTest::newRow("code lines") << "Memo1" << "Panel3" << QRect(82, 2, 653, 72);
-    QTest::newRow("copy button") << "Panel7" << "Panel3" << QRect(738, 1, 89, 73);
-    QTest::newRow("copy caption") << "Label29" << "Panel7" << QRect(4, 37, 78, 28);
-    QTest::newRow("diagnosis button") << "Panel5" << "Panel3" << QRect(829, 2, 89, 73);
-    QTest::newRow("templates toggle") << "BitBtn3" << "Form2" << QRect(930, 6, 31, 671);
-    QTest::newRow("logo") << "Image1" << "Form2" << QRect(0, 0, 65, 65);
+    QTest::newRow("right leg frame") << "rightLegOutline" << "legSwitch" << QRect(43, 11, 189, 34);
+    QTest::newRow("left leg frame") << "leftLegOutline" << "legSwitch" << QRect(285, 11, 184, 34);
+    QTest::newRow("output strip") << "outputStrip" << "mainWindow" << QRect(4, 596, 923, 81);
+    QTest::newRow("clear button") << "clearAllButton" << "outputStrip" << QRect(1, 1, 78, 73);
+    QTest::newRow("code lines") << "codeView" << "outputStrip" << QRect(82, 2, 653, 72);
+    QTest::newRow("copy button") << "copyButton" << "outputStrip" << QRect(738, 1, 89, 73);
+    QTest::newRow("copy caption") << "copyCaption" << "copyButton" << QRect(4, 37, 78, 28);
+    QTest::newRow("diagnosis button") << "diagnosisButton" << "outputStrip" << QRect(829, 2, 89, 73);
+    QTest::newRow("templates toggle") << "templatesToggle" << "mainWindow" << QRect(930, 6, 31, 671);
+    QTest::newRow("logo") << "logo" << "mainWindow" << QRect(0, 0, 65, 65);
 }
 
 // Where the design puts the controls (the test screen is below the scaling threshold).
@@ -299,7 +307,7 @@ void TestMainWindow::clicksReachTheCodeLines_data()
         << QStringList{"rbCA", "rbCA"} << QStringLiteral("CA E A P L") << QStringLiteral("Panel9@rbCA ");
     QTest::newRow("radio group: the other one unticks")
         << QStringList{"rbCA", "rbCS"} << QStringLiteral("CS E A P L") << QStringLiteral("Panel9@rbCS ");
-    QTest::newRow("manual A mode") << QStringList{"cbAutoA", "cbAp", "cbAn", "cbAd"} << QStringLiteral("C E An P L")
+    QTest::newRow("manual A mode") << QStringList{"autoACheck", "cbAp", "cbAn", "cbAd"} << QStringLiteral("C E An P L")
                                     << QStringLiteral("Panel11@cbAn Panel11@cbAp ");
 }
 
@@ -316,16 +324,16 @@ void TestMainWindow::clicksReachTheCodeLines()
             return;
     }
     QCOMPARE(window->ceapText(), bothLegs(right, QStringLiteral("C E A P L")));
-    QCOMPARE(child<QPlainTextEdit>(window.get(), "Memo1")->toPlainText(), window->ceapText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QCOMPARE(child<QPlainTextEdit>(window.get(), "codeView")->toPlainText(), window->ceapText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QCOMPARE(window->model()->rightSelection(), rightString);
     QCOMPARE(window->model()->currentSelection(), rightString);
     QCOMPARE(window->model()->currentCodeWithoutDate(), right);
     // The screen shows exactly the model's ticks.
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
-        if (!b->isCheckable() || b->objectName() == QStringLiteral("SpeedButton3"))
+        if (!b->isCheckable() || b->objectName() == QStringLiteral("severityButton"))
             continue;
         const bool inString = rightString.contains(b->objectName() + QLatin1Char(' '));
-        if (b->objectName() == QStringLiteral("cbAutoA") || b->objectName().startsWith(QStringLiteral("rbLeg")))
+        if (b->objectName() == QStringLiteral("autoACheck") || b->objectName().endsWith(QStringLiteral("LegButton")))
             continue;
         QVERIFY2(b->isChecked() == inString, qPrintable(b->objectName()));
     }
@@ -337,32 +345,32 @@ void TestMainWindow::legSwitchShowsEachLeg()
     QVERIFY(window);
     auto *c2 = child<QCheckBox>(window.get(), "cbC2");
     clickOn(c2);
-    clickOn(child(window.get(), "rbLegLeft"));
-    QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
-    QVERIFY(!child<QRadioButton>(window.get(), "rbLegRight")->isChecked());
-    QVERIFY(child(window.get(), "rbLegLeft")->font().bold());
-    QVERIFY(!child(window.get(), "rbLegRight")->font().bold());
+    clickOn(child(window.get(), "leftLegButton"));
+    QVERIFY(child<QRadioButton>(window.get(), "leftLegButton")->isChecked());
+    QVERIFY(!child<QRadioButton>(window.get(), "rightLegButton")->isChecked());
+    QVERIFY(child(window.get(), "leftLegButton")->font().bold());
+    QVERIFY(!child(window.get(), "rightLegButton")->font().bold());
     QVERIFY(!c2->isChecked());
-    QVERIFY(child(window.get(), "shC")->isVisible()); // the left leg has no C yet
+    QVERIFY(child(window.get(), "cOutline")->isVisible()); // the left leg has no C yet
 
     clickOn(child(window.get(), "cbC3"));
     QCOMPARE(window->ceapText(), bothLegs(QStringLiteral("C2 E A P L"), QStringLiteral("C3 E A P L")));
 
-    clickOn(child(window.get(), "rbLegLeft")); // already the current leg: nothing changes
-    QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
+    clickOn(child(window.get(), "leftLegButton")); // already the current leg: nothing changes
+    QVERIFY(child<QRadioButton>(window.get(), "leftLegButton")->isChecked());
 
-    clickOn(child(window.get(), "rbLegRight"));
+    clickOn(child(window.get(), "rightLegButton"));
     QVERIFY(c2->isChecked());
     QVERIFY(!child<QCheckBox>(window.get(), "cbC3")->isChecked());
-    QVERIFY(!child(window.get(), "shC")->isVisible());
-    QVERIFY(child(window.get(), "rbLegRight")->font().bold());
+    QVERIFY(!child(window.get(), "cOutline")->isVisible());
+    QVERIFY(child(window.get(), "rightLegButton")->font().bold());
 }
 
 void TestMainWindow::twinLockedAndOutlinesFollow()
 {
     auto window = makeMainWindow();
     QVERIFY(window);
-    auto *tabs = child<QTabBar>(window.get(), "pcPSection");
+    auto *tabs = child<QTabBar>(window.get(), "pTabs");
     const qint64 emptyIcon = tabs->tabIcon(1).cacheKey();
     clickOn(child(window.get(), "cbPrGSVa"));
 
@@ -383,10 +391,10 @@ void TestMainWindow::twinLockedAndOutlinesFollow()
     QVERIFY(child<QCheckBox>(window.get(), "cbAs")->isChecked());
     QVERIFY(tabs->tabIcon(0).cacheKey() != emptyIcon);
     QCOMPARE(tabs->tabIcon(1).cacheKey(), emptyIcon);
-    QVERIFY(!child(window.get(), "shP")->isVisible());
-    QVERIFY(!child(window.get(), "shA")->isVisible());
-    QVERIFY(child(window.get(), "shC")->isVisible());
-    QVERIFY(child(window.get(), "shRightLeg")->isVisible());
+    QVERIFY(!child(window.get(), "pOutline")->isVisible());
+    QVERIFY(!child(window.get(), "aOutline")->isVisible());
+    QVERIFY(child(window.get(), "cOutline")->isVisible());
+    QVERIFY(child(window.get(), "rightLegOutline")->isVisible());
 
     step(window.get(), QStringLiteral("tab:2"));
     QVERIFY(child(window.get(), "pnPro")->isVisible());
@@ -401,14 +409,14 @@ void TestMainWindow::twinLockedAndOutlinesFollow()
         QCOMPARE(box->text(), QStringLiteral("GSVa - БПВ выше колена"));
     }
     QCOMPARE(tabs->tabIcon(0).cacheKey(), emptyIcon);
-    QVERIFY(child(window.get(), "shP")->isVisible());
-    QVERIFY(child(window.get(), "shA")->isVisible());
+    QVERIFY(child(window.get(), "pOutline")->isVisible());
+    QVERIFY(child(window.get(), "aOutline")->isVisible());
 
     // Pn greys every P item and the group headings; (?) in turn unticks Pn.
     clickOn(child(window.get(), "cbPn"));
     QVERIFY(!child(window.get(), "cbPrGSVa")->isEnabled());
     QVERIFY(!child(window.get(), "CheckBox60")->isEnabled());
-    for (const char *h : {"lbPrrS", "lbPrrP", "lbPrrD", "lbProD"})
+    for (const char *h : {"pr.superficialHeading", "pr.perforatorHeading", "pr.deepHeading", "pro.deepHeading"})
         QVERIFY2(!child(window.get(), h)->isEnabled(), h);
     clickOn(child(window.get(), "cbPLd"));
     QVERIFY(!child<QCheckBox>(window.get(), "cbPn")->isChecked());
@@ -416,12 +424,12 @@ void TestMainWindow::twinLockedAndOutlinesFollow()
 
     // C0 greys the C4 sub-heading with the other classes.
     clickOn(child(window.get(), "cbC0"));
-    QVERIFY(!child(window.get(), "Label17")->isEnabled());
+    QVERIFY(!child(window.get(), "c4Heading")->isEnabled());
     QVERIFY(!child(window.get(), "cbC4a")->isEnabled());
 
     // Switching the automatic mode off hides its label and frees the A boxes.
-    clickOn(child(window.get(), "cbAutoA"));
-    QVERIFY(!child(window.get(), "lbauto")->isVisible());
+    clickOn(child(window.get(), "autoACheck"));
+    QVERIFY(!child(window.get(), "autoModeLabel")->isVisible());
     QVERIFY(child(window.get(), "cbAd")->isEnabled());
 }
 
@@ -429,7 +437,7 @@ void TestMainWindow::templateAppliesToCurrentLeg()
 {
     auto window = makeMainWindow();
     QVERIFY(window);
-    clickOn(child(window.get(), "rbLegLeft"));
+    clickOn(child(window.get(), "leftLegButton"));
     window->model()->applyTemplate(QStringLiteral("Panel8@cbC2 Panel10@cbEp "));
     QVERIFY(child<QCheckBox>(window.get(), "cbC2")->isChecked());
     QVERIFY(child<QCheckBox>(window.get(), "cbEp")->isChecked());
@@ -444,11 +452,11 @@ void TestMainWindow::copyCommandPutsCodeLinesOnClipboard_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty legs, button") << QStringLiteral("Panel7") << QStringList{}
+    QTest::newRow("empty legs, button") << QStringLiteral("copyButton") << QStringList{}
                                         << bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L"));
-    QTest::newRow("caption label") << QStringLiteral("Label29") << QStringList{"cbC3"}
+    QTest::newRow("caption label") << QStringLiteral("copyCaption") << QStringList{"cbC3"}
                                    << bothLegs(QStringLiteral("C3 E A P L"), QStringLiteral("C E A P L"));
-    QTest::newRow("picture") << QStringLiteral("Image5") << QStringList{"cbC3", "rbLegLeft", "cbC1"}
+    QTest::newRow("picture") << QStringLiteral("copyPicture") << QStringList{"cbC3", "leftLegButton", "cbC1"}
                              << bothLegs(QStringLiteral("C3 E A P L"), QStringLiteral("C1 E A P L"));
 }
 
@@ -462,7 +470,7 @@ void TestMainWindow::copyCommandPutsCodeLinesOnClipboard()
     for (const QString &s : clicks)
         step(window.get(), s);
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
-    auto *panel7 = child<PanelButton>(window.get(), "Panel7");
+    auto *panel7 = child<PanelButton>(window.get(), "copyButton");
     panel7->setColour(Qt::black);
 
     QWidget *w = window->findChild<QWidget *>(target);
@@ -471,7 +479,7 @@ void TestMainWindow::copyCommandPutsCodeLinesOnClipboard()
 
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     QCOMPARE(panel7->colour(), QColor(152, 251, 152));
-    auto *view = child<QPlainTextEdit>(window.get(), "Memo1");
+    auto *view = child<QPlainTextEdit>(window.get(), "codeView");
     QCOMPARE(view->textCursor().selectedText().size(), view->toPlainText().size()); // all of it stays selected
 }
 
@@ -479,9 +487,9 @@ void TestMainWindow::diagnosisFromAnyPartOfItsButton_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QColor>("colour"); // the press look belongs to the panel and its picture only
-    QTest::newRow("panel") << QStringLiteral("Panel5") << QColor(0, 255, 255);
-    QTest::newRow("picture") << QStringLiteral("Image6") << QColor(0, 255, 255);
-    QTest::newRow("caption") << QStringLiteral("Label8") << QColor(166, 202, 240);
+    QTest::newRow("panel") << QStringLiteral("diagnosisButton") << QColor(0, 255, 255);
+    QTest::newRow("picture") << QStringLiteral("diagnosisPicture") << QColor(0, 255, 255);
+    QTest::newRow("caption") << QStringLiteral("diagnosisCaption") << QColor(166, 202, 240);
 }
 
 void TestMainWindow::diagnosisFromAnyPartOfItsButton()
@@ -495,7 +503,7 @@ void TestMainWindow::diagnosisFromAnyPartOfItsButton()
     QVERIFY(w);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(child<PanelButton>(window.get(), "Panel5")->colour(), colour); // no release handler
+    QCOMPARE(child<PanelButton>(window.get(), "diagnosisButton")->colour(), colour); // no release handler
 }
 
 void TestMainWindow::gateRunsFirst_data()
@@ -503,11 +511,11 @@ void TestMainWindow::gateRunsFirst_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("before"); // what the gate saw
     QTest::addColumn<QString>("after");  // what the command did afterwards
-    QTest::newRow("copy") << QStringLiteral("Panel7") << QStringLiteral("clipboard old") << QStringLiteral("clipboard new");
-    QTest::newRow("clear all") << QStringLiteral("Panel6") << QStringLiteral("right ticked") << QStringLiteral("right empty");
-    QTest::newRow("diagnosis") << QStringLiteral("Panel5") << QStringLiteral("no diagnosis") << QStringLiteral("diagnosis");
-    QTest::newRow("copy right to left") << QStringLiteral("bbCopyRtoL") << QStringLiteral("no box") << QStringLiteral("box");
-    QTest::newRow("copy left to right") << QStringLiteral("bbCopyLtoR") << QStringLiteral("no box") << QStringLiteral("box");
+    QTest::newRow("copy") << QStringLiteral("copyButton") << QStringLiteral("clipboard old") << QStringLiteral("clipboard new");
+    QTest::newRow("clear all") << QStringLiteral("clearAllButton") << QStringLiteral("right ticked") << QStringLiteral("right empty");
+    QTest::newRow("diagnosis") << QStringLiteral("diagnosisButton") << QStringLiteral("no diagnosis") << QStringLiteral("diagnosis");
+    QTest::newRow("copy right to left") << QStringLiteral("copyRightToLeftButton") << QStringLiteral("no box") << QStringLiteral("box");
+    QTest::newRow("copy left to right") << QStringLiteral("copyLeftToRightButton") << QStringLiteral("no box") << QStringLiteral("box");
 }
 
 void TestMainWindow::gateRunsFirst()
@@ -524,19 +532,19 @@ void TestMainWindow::gateRunsFirst()
 
     MainWindow *main = window.get();
     auto state = [main, &diagnosis, button] {
-        if (button == QStringLiteral("Panel7"))
+        if (button == QStringLiteral("copyButton"))
             return QGuiApplication::clipboard()->text() == QStringLiteral("old") ? QStringLiteral("clipboard old")
                                                                                  : QStringLiteral("clipboard new");
-        if (button == QStringLiteral("Panel6"))
+        if (button == QStringLiteral("clearAllButton"))
             return main->model()->rightSelection().isEmpty() ? QStringLiteral("right empty") : QStringLiteral("right ticked");
-        if (button == QStringLiteral("Panel5"))
+        if (button == QStringLiteral("diagnosisButton"))
             return diagnosis ? QStringLiteral("diagnosis") : QStringLiteral("no diagnosis");
         return QStringLiteral("no box");
     };
     QStringList seen;
     window->setNewVersionGate([&seen, state] { seen << state(); });
     std::shared_ptr<ModalAnswer> box;
-    if (button.startsWith(QStringLiteral("bb")))
+    if (button.startsWith(QStringLiteral("copyRight")) || button.startsWith(QStringLiteral("copyLeft")))
         box = answerNextBox(QMessageBox::No);
 
     QWidget *w = window->findChild<QWidget *>(button);
@@ -580,7 +588,7 @@ void TestMainWindow::legCopyAsksFirst()
     QVERIFY(window);
     // Right leg C2, left leg C3; the left leg stays current.
     clickOn(child(window.get(), "cbC2"));
-    clickOn(child(window.get(), "rbLegLeft"));
+    clickOn(child(window.get(), "leftLegButton"));
     clickOn(child(window.get(), "cbC3"));
 
     auto answer = answerNextBox(yes ? QMessageBox::Yes : QMessageBox::No);
@@ -588,14 +596,14 @@ void TestMainWindow::legCopyAsksFirst()
         window->activateWindow();
         QTest::keyClick(window.get(), Qt::Key_Escape);
     } else {
-        clickOn(child(window.get(), rightToLeft ? "bbCopyRtoL" : "bbCopyLtoR"));
+        clickOn(child(window.get(), rightToLeft ? "copyRightToLeftButton" : "copyLeftToRightButton"));
     }
     QVERIFY(answer->seen);
     QCOMPARE(answer->text, question);
     QCOMPARE(answer->title, QStringLiteral("Предупреждение!"));
     QCOMPARE(answer->icon, QMessageBox::Warning);
     QCOMPARE(window->ceapText(), result);
-    QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
+    QVERIFY(child<QRadioButton>(window.get(), "leftLegButton")->isChecked());
     // The controls show the current (left) leg.
     const QString left = window->model()->leftSelection();
     QCOMPARE(child<QCheckBox>(window.get(), "cbC2")->isChecked(), left.contains(QStringLiteral("cbC2 ")));
@@ -607,9 +615,9 @@ void TestMainWindow::clearButtons_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("c3Shown"); // the left leg is current and has C3
-    QTest::newRow("clear right") << QStringLiteral("BitBtn1") << bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C3 E A P L")) << true;
-    QTest::newRow("clear left") << QStringLiteral("BitBtn2") << bothLegs(QStringLiteral("C2 E A P L"), QStringLiteral("C E A P L")) << false;
-    QTest::newRow("clear all") << QStringLiteral("Panel6") << bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")) << false;
+    QTest::newRow("clear right") << QStringLiteral("clearRightLegButton") << bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C3 E A P L")) << true;
+    QTest::newRow("clear left") << QStringLiteral("clearLeftLegButton") << bothLegs(QStringLiteral("C2 E A P L"), QStringLiteral("C E A P L")) << false;
+    QTest::newRow("clear all") << QStringLiteral("clearAllButton") << bothLegs(QStringLiteral("C E A P L"), QStringLiteral("C E A P L")) << false;
 }
 
 void TestMainWindow::clearButtons()
@@ -620,7 +628,7 @@ void TestMainWindow::clearButtons()
     auto window = makeMainWindow();
     QVERIFY(window);
     clickOn(child(window.get(), "cbC2"));
-    clickOn(child(window.get(), "rbLegLeft"));
+    clickOn(child(window.get(), "leftLegButton"));
     clickOn(child(window.get(), "cbC3"));
     int gateRuns = 0;
     window->setNewVersionGate([&gateRuns] { ++gateRuns; });
@@ -630,13 +638,13 @@ void TestMainWindow::clearButtons()
 
     QCOMPARE(window->ceapText(), result);
     QCOMPARE(child<QCheckBox>(window.get(), "cbC3")->isChecked(), c3Shown);
-    if (button == QStringLiteral("Panel6")) {
+    if (button == QStringLiteral("clearAllButton")) {
         QCOMPARE(gateRuns, 1);
-        QVERIFY(child<QRadioButton>(window.get(), "rbLegRight")->isChecked());
-        QCOMPARE(child<PanelButton>(window.get(), "Panel6")->colour(), QColor(255, 128, 128));
+        QVERIFY(child<QRadioButton>(window.get(), "rightLegButton")->isChecked());
+        QCOMPARE(child<PanelButton>(window.get(), "clearAllButton")->colour(), QColor(255, 128, 128));
     } else {
         QCOMPARE(gateRuns, 0); // clearing one leg asks nothing and shows nothing
-        QVERIFY(child<QRadioButton>(window.get(), "rbLegLeft")->isChecked());
+        QVERIFY(child<QRadioButton>(window.get(), "leftLegButton")->isChecked());
     }
 }
 
@@ -649,7 +657,7 @@ void TestMainWindow::templatesToggleCaptions()
     QWidget panel(nullptr, Qt::FramelessWindowHint);
     panel.resize(221, 643);
     window->setSideWindows(nullptr, &panel);
-    auto *toggle = child<QAbstractButton>(window.get(), "BitBtn3");
+    auto *toggle = child<QAbstractButton>(window.get(), "templatesToggle");
 
     const QString show = toggle->text();
     QVERIFY(show.startsWith(QStringLiteral(" >> \n\r \n\rП\n\rо\n\rк")));
@@ -704,7 +712,7 @@ void TestMainWindow::sideWindowsFollowOnlyOnceAllowed()
     QCOMPARE(strip.geometry(), QRect(5, 7, 180, 300));
     QCOMPARE(panel.geometry(), QRect(9, 11, 221, 643));
 
-    clickOn(child(window.get(), "BitBtn3"));
+    clickOn(child(window.get(), "templatesToggle"));
     QCOMPARE(panel.frameGeometry(), expectPanel());
     QCOMPARE(strip.geometry(), QRect(5, 7, 180, 300)); // the toggle itself places the panel only
 
@@ -714,7 +722,7 @@ void TestMainWindow::sideWindowsFollowOnlyOnceAllowed()
     QCOMPARE(strip.frameGeometry().topLeft(), QPoint(200 - 180, 80 + 40));
 
     // Hidden again, the panel still follows; so does a strip of another width.
-    clickOn(child(window.get(), "BitBtn3"));
+    clickOn(child(window.get(), "templatesToggle"));
     QVERIFY(!panel.isVisible());
     strip.resize(30, 300);
     window->move(150, 90);
@@ -731,7 +739,7 @@ void TestMainWindow::templatesPanelKeepsItsMaximumHeight()
     panel.resize(221, 300);
     panel.setMaximumHeight(500);
     window->setSideWindows(nullptr, &panel);
-    clickOn(child(window.get(), "BitBtn3"));
+    clickOn(child(window.get(), "templatesToggle"));
     QCOMPARE(panel.height(), 500);
     QCOMPARE(panel.frameGeometry().left(), window->frameGeometry().left() + window->frameGeometry().width() - 2);
 }
@@ -743,12 +751,12 @@ void TestMainWindow::sideWindowsGoneFirst()
     auto *strip = new QWidget(nullptr, Qt::FramelessWindowHint);
     auto *panel = new QWidget(nullptr, Qt::FramelessWindowHint);
     window->setSideWindows(strip, panel);
-    clickOn(child(window.get(), "BitBtn3"));
+    clickOn(child(window.get(), "templatesToggle"));
     delete strip;
     delete panel;
     window->move(300, 100);
     QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(300, 100));
-    clickOn(child(window.get(), "BitBtn3"));
+    clickOn(child(window.get(), "templatesToggle"));
     QVERIFY(!window->templatesPanelShown());
 }
 
@@ -760,12 +768,12 @@ void TestMainWindow::commandButtons_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
     QTest::addColumn<QByteArray>("signal");
-    QTest::newRow("help") << "SpeedButton5" << "Помощь" << QRect(85, 8, 53, 23) << QByteArray(SIGNAL(helpRequested()));
-    QTest::newRow("about") << "SpeedButton2" << "О программе" << QRect(139, 8, 71, 23) << QByteArray(SIGNAL(aboutRequested()));
-    QTest::newRow("partners") << "SpeedButton1" << "Наш выбор" << QRect(210, 8, 65, 23) << QByteArray(SIGNAL(partnersRequested()));
-    QTest::newRow("severity") << "SpeedButton3" << "Tessaval" << QRect(135, 34, 71, 23) << QByteArray(SIGNAL(severityRequested()));
-    QTest::newRow("statistics") << "SpeedButton4" << "Статистика" << QRect(207, 34, 68, 23) << QByteArray(SIGNAL(statisticsRequested()));
-    QTest::newRow("L heading") << "Label15" << "  L - Уровень диагностики  " << QRect() << QByteArray(SIGNAL(partnerStripRequested()));
+    QTest::newRow("help") << "helpButton" << "Помощь" << QRect(85, 8, 53, 23) << QByteArray(SIGNAL(helpRequested()));
+    QTest::newRow("about") << "aboutButton" << "О программе" << QRect(139, 8, 71, 23) << QByteArray(SIGNAL(aboutRequested()));
+    QTest::newRow("partners") << "partnersButton" << "Наш выбор" << QRect(210, 8, 65, 23) << QByteArray(SIGNAL(partnersRequested()));
+    QTest::newRow("severity") << "severityButton" << "Tessaval" << QRect(135, 34, 71, 23) << QByteArray(SIGNAL(severityRequested()));
+    QTest::newRow("statistics") << "statisticsButton" << "Статистика" << QRect(207, 34, 68, 23) << QByteArray(SIGNAL(statisticsRequested()));
+    QTest::newRow("L heading") << "lHeading" << "  L - Уровень диагностики  " << QRect() << QByteArray(SIGNAL(partnerStripRequested()));
 }
 
 void TestMainWindow::commandButtons()
@@ -793,7 +801,7 @@ void TestMainWindow::severityButtonStaysDown()
 {
     auto window = makeMainWindow();
     QVERIFY(window);
-    auto *b = child<QAbstractButton>(window.get(), "SpeedButton3");
+    auto *b = child<QAbstractButton>(window.get(), "severityButton");
     QSignalSpy spy(window.get(), &MainWindow::severityRequested);
     QVERIFY(!b->isChecked());
     for (int i = 1; i <= 2; ++i) {
@@ -808,7 +816,7 @@ void TestMainWindow::toolTipsBreakLines_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
     QTest::newRow("three lines") << "cbEs" << "Es\nПатология вен является следствием другого заболевания.";
-    QTest::newRow("no tilde") << "bbCopyLtoR" << "Копировать данные ЛЕВОЙ ноги В ПРАВУЮ";
+    QTest::newRow("no tilde") << "copyLeftToRightButton" << "Копировать данные ЛЕВОЙ ноги В ПРАВУЮ";
     QTest::newRow("mixed letters")
         << "cbPLd"
         << "Данный параметр можно использовать в случае невозможности\nуказать точные данные о патофизиологических "
@@ -826,6 +834,7 @@ void TestMainWindow::toolTipsBreakLines()
     QWidget *w = window->findChild<QWidget *>(control);
     QVERIFY(w);
     QCOMPARE(w->toolTip(), hint);
+    showToolTip(w);
     QCOMPARE(w->toolTipDuration(), 25000);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
 }

@@ -1,6 +1,6 @@
 // The main window on a screen 1080 pixels high: everything scaled to 113 % and centred.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "ceap/ceapcatalogue.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
@@ -34,11 +34,11 @@ void TestMainWindowScaled::scaledPlaces_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("window") << "Form2" << QRect(0, 0, 1088, 767);
-    QTest::newRow("templates toggle") << "BitBtn3" << QRect(1051, 7, 35, 758);
-    QTest::newRow("P frame") << "shP" << QRect(461, 84, 588, 409);
-    QTest::newRow("code lines") << "Memo1" << QRect(93, 2, 738, 81);
-    QTest::newRow("right leg frame") << "shRightLeg" << QRect(49, 12, 214, 38);
+    QTest::newRow("window") << "mainWindow" << QRect(0, 0, 1088, 767);
+    QTest::newRow("templates toggle") << "templatesToggle" << QRect(1051, 7, 35, 758);
+    QTest::newRow("P frame") << "pOutline" << QRect(461, 84, 588, 409);
+    QTest::newRow("code lines") << "codeView" << QRect(93, 2, 738, 81);
+    QTest::newRow("right leg frame") << "rightLegOutline" << QRect(49, 12, 214, 38);
 }
 
 void TestMainWindowScaled::scaledPlaces()
@@ -46,7 +46,7 @@ void TestMainWindowScaled::scaledPlaces()
     QFETCH(QString, control);
     QFETCH(QRect, place);
     MainWindow window;
-    QWidget *w = control == QStringLiteral("Form2") ? &window : window.findChild<QWidget *>(control);
+    QWidget *w = control == QStringLiteral("mainWindow") ? &window : window.findChild<QWidget *>(control);
     QVERIFY(w);
     if (w == &window)
         QCOMPARE(window.size(), place.size());
@@ -67,16 +67,16 @@ void TestMainWindowScaled::scaledFontsAndCentre()
     QVERIFY(std::abs(off.x()) <= window.frameGeometry().width() - window.width() + 1);
     QVERIFY(std::abs(off.y()) <= window.frameGeometry().height() - window.height() + 1);
 
-    QCOMPARE(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->font().pixelSize(), 17);
-    auto *right = window.findChild<QRadioButton *>(QStringLiteral("rbLegRight"));
-    auto *left = window.findChild<QRadioButton *>(QStringLiteral("rbLegLeft"));
+    QCOMPARE(window.findChild<QPlainTextEdit *>(QStringLiteral("codeView"))->font().pixelSize(), 17);
+    auto *right = window.findChild<QRadioButton *>(QStringLiteral("rightLegButton"));
+    auto *left = window.findChild<QRadioButton *>(QStringLiteral("leftLegButton"));
     QCOMPARE(right->font().pixelSize(), 24);
     QTest::mouseClick(left, Qt::LeftButton, {}, QPoint(6, left->height() / 2));
     QVERIFY(left->font().bold());
     QCOMPARE(left->font().pixelSize(), 24); // the bold switch keeps the scaled size
     QCOMPARE(right->font().pixelSize(), 24);
 
-    auto *tabs = window.findChild<QTabBar *>(QStringLiteral("pcPSection"));
+    auto *tabs = window.findChild<QTabBar *>(QStringLiteral("pTabs"));
     QVERIFY(tabs->tabRect(2).right() < tabs->width()); // the three tabs still fit
 }
 
@@ -87,7 +87,7 @@ void TestMainWindowScaled::laterTabsScaledLikeTheFirst()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto *tabs = window.findChild<QTabBar *>(QStringLiteral("pcPSection"));
+    auto *tabs = window.findChild<QTabBar *>(QStringLiteral("pTabs"));
     const auto control = [&window](const QString &name) { return window.findChild<QWidget *>(name); };
     const QList<Ceap::Item> &items = Ceap::items();
     const QStringList panels{QStringLiteral("pnPrr"), QStringLiteral("pnPoo"), QStringLiteral("pnPro")};

@@ -15,7 +15,7 @@
 class OutlineShape : public QWidget
 {
 public:
-    explicit OutlineShape(const QString &name, QWidget *parent);
+    explicit OutlineShape(QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -34,8 +34,6 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 };
 
-// A push button that shows its caption one line per text line, centred (the caption is made of
-// single characters separated by line feeds and carriage returns).
 // A push button that draws its own caption over the style's bevel.
 class OwnCaptionButton : public QPushButton
 {
@@ -49,6 +47,8 @@ protected:
     QColor captionColour() const;
 };
 
+// A push button that shows its caption one line per text line, centred (the caption is made of
+// single characters separated by line feeds and carriage returns).
 class VerticalCaptionButton : public OwnCaptionButton
 {
 public:

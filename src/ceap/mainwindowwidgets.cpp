@@ -7,9 +7,8 @@
 #include <QStylePainter>
 
 // ---------------------------------------------------------------------------------------------
-OutlineShape::OutlineShape(const QString &name, QWidget *parent) : QWidget(parent)
+OutlineShape::OutlineShape(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -6,7 +6,8 @@
 // runs the output commands (clear all, copy, diagnosis), the leg copy and clear buttons, the
 // templates toggle and keeps the two side windows at its edges when it moves.
 
-#include "app/verticalstring.h"
+#include "ceap/mainwindowdesign.h"
+#include "ceap/verticalstring.h"
 #include "common/sidewindowdocking.h"
 
 #include <QColor>
@@ -91,14 +92,18 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void buildTop();
-    void buildSections();
-    void buildPSection(QWidget *pPanel);
+    // Builds every control of the design but the P tabs' panels after the first.
+    void buildFromDesign();
+    // Makes the control `c` (without its place) on `parent`.
+    QWidget *create(const MainWindowDesign::Control &c, QWidget *parent);
+    // Gives `w` the name, font, hint and place of the design's control `c`.
+    void place(QWidget *w, const MainWindowDesign::Control &c) const;
+    QAbstractButton *createItem(int index, QWidget *parent);
+    PanelButton *panelButton(MainWindowDesign::Role role) const;
+    QToolButton *command(const MainWindowDesign::Control &c, QWidget *parent, const char *actionName,
+                         void (MainWindow::*signal)(), bool staysDown = false);
     void buildPPanel(int tab);
     void ensurePPanel(int tab); // builds the tab's panel the first time it is needed
-    void buildLegSwitch();
-    void buildOutputStrip();
-    void buildCommands();
     void applyToolTips();
     void addShortcuts();
     void setReadingOrder();
@@ -120,7 +125,8 @@ private:
     std::array<QAbstractButton *, 103> m_items{}; // a P item is null until its tab is built
     std::array<OutlineShape *, 8> m_outlines{};
     std::array<QWidget *, 3> m_pPanels{}; // null until the tab is first chosen
-    QWidget *m_pSection = nullptr;        // the P section's panel, which holds the tabs' panels
+    // The controls of the design that occur once, by their role.
+    std::array<QWidget *, size_t(MainWindowDesign::Role::Count)> m_placed{};
     int m_scalePercent = 100;
     std::array<QLabel *, 9> m_pHeadings{};
     std::array<int, 3> m_tabIconShown{{-1, -1, -1}};
@@ -142,5 +148,6 @@ private:
     QPushButton *m_clearRightButton = nullptr;
     QPushButton *m_clearLeftButton = nullptr;
     VerticalCaptionButton *m_templatesToggle = nullptr;
-    QToolButton *m_severityButton = nullptr;
+    QToolButton *m_helpButton = nullptr;
+    ClickLabel *m_lHeading = nullptr;
 };
