@@ -69,7 +69,7 @@ function(ormeta_windows_program)
 
   # The real program from a copy of that folder, under Wine on the X screen the tests run on
   # (make windows-test gives them one).
-  add_test(NAME windows_smoke
+  add_test(NAME tst_windows_smoke
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows-smoke.sh ${folder} ${CMAKE_BINARY_DIR}/wine-run)
-  set_tests_properties(windows_smoke PROPERTIES TIMEOUT 300)
+  set_tests_properties(tst_windows_smoke PROPERTIES TIMEOUT 300)
 endfunction()

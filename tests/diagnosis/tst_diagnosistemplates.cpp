@@ -539,7 +539,7 @@ void TestDiagnosisTemplates::anotherCopysChangeIsWaitedFor()
 void TestDiagnosisTemplates::savedFileGetsTheUsualRights()
 {
 #ifndef Q_OS_UNIX
-    QSKIP("the umask is a Unix matter");
+    QSKIP("Windows has no umask: a new file takes the access rights of its folder");
 #else
     QTemporaryDir dir;
     Composer c([] { return kCeap; });

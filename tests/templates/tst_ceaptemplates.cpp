@@ -852,24 +852,28 @@ void TestCeapTemplates::onlyRegularFilesAreRead_data()
 // reads it here, so that a copy that blocks cannot block the test.
 void TestCeapTemplates::onlyRegularFilesAreRead()
 {
-#ifndef Q_OS_UNIX
-    QSKIP("pipes and devices as files are a Unix matter");
-#else
     QFETCH(QString, kind);
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath(CeapTemplates::fileName());
+#ifdef Q_OS_WIN
+    // Windows keeps pipes and devices out of folders, and making a link there takes the
+    // administrator's right: the folder itself stands in the file's place.
+    if (kind != QLatin1String("folder"))
+        QSKIP("Windows has no pipes or devices among a folder's files");
+    QVERIFY(QDir().mkdir(path));
+#else
     if (kind == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     else if (kind == QLatin1String("zero"))
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     else
         QVERIFY(QFile::link(dir.path(), path));
+    QVERIFY(QFileInfo(path).isSymLink() == (kind != QLatin1String("fifo")));
+#endif
     SecondCopy reader(dir.path(), {"ceap-create", "A"});
     QVERIFY2(reader.finish(10000), "the copy did not end");
     QVERIFY2(reader.result().contains(QStringLiteral("не обычный файл")), qPrintable(reader.result()));
     QVERIFY(!QFileInfo(path).isFile());
-    QVERIFY(QFileInfo(path).isSymLink() == (kind != QLatin1String("fifo")));
-#endif
 }
 
 // A read-only templates file is never replaced, also when the program runs as the administrator.
@@ -896,7 +900,7 @@ void TestCeapTemplates::readOnlyFileIsNeverReplaced()
 void TestCeapTemplates::newFileGetsTheUsualRights()
 {
 #ifndef Q_OS_UNIX
-    QSKIP("the umask is a Unix matter");
+    QSKIP("Windows has no umask: a new file takes the access rights of its folder");
 #else
     const mode_t old = ::umask(027);
     QTemporaryDir dir;
