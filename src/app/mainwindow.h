@@ -111,7 +111,10 @@ private:
     void syncFromModel();
     void itemClicked(int index);
     void legClicked(bool right);
-    void placeTemplatesPanel();
+    // The area of this window's screen that windows may take.
+    QRect screenArea() const;
+    void placeTemplatesPanel(SidePlacement::MainWindowMoves moves);
+    void placePartnerStrip();
     void carrySideWindows();
 
     CeapModel *m_model = nullptr;

@@ -1,10 +1,14 @@
 #include "scaling.h"
 
+#include "common/sideplacement.h"
 #include "common/textfit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <QTabBar>
 #include <QWidget>
 
 #include <cmath>
@@ -100,13 +104,15 @@ int primaryScreenHeight()
 
 void centreOnScreen(QWidget *window)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || !window)
+    if (!window)
         return;
-    const QRect avail = screen->availableGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(avail.center());
-    window->move(frame.topLeft());
+    // The screen of the window the user works in (the main window, which opened this one), else
+    // the primary one.
+    const QWidget *active = QApplication::activeWindow();
+    const QScreen *screen = active && active != window ? active->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->move(SidePlacement::centred(screen->availableGeometry(), window->frameGeometry().size()).topLeft());
 }
 
 int applyRule(QWidget *window, Rule rule)

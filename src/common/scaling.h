@@ -21,12 +21,15 @@ inline constexpr Rule TemplatesPanelRule{100, 1000};
 // The percentage for a screen `height` pixels high; 100 when the height is not above the threshold.
 int percent(int height, Rule rule);
 
-// Multiplies by percent/100 the geometry, size limits and explicitly set fonts of `window` and of
-// every widget inside it. Works on absolutely placed widgets, as every window of the program is.
+// Multiplies by percent/100 the geometry, size limits, explicitly set fonts and the picture sizes
+// of buttons and tab bars of `window` and of every widget inside it. Works on absolutely placed widgets, as every window of the program is.
 void scaleTree(QWidget *window, int percent);
 // The same for a part added to a window that has been scaled already: its place and size in its
 // parent, its font when set explicitly, and every widget inside it.
 void scalePart(QWidget *part, int percent);
+
+// The percentage `window` was scaled by (scaleTree); 100 for a window never scaled.
+int percentOf(const QWidget *window);
 
 // Scales `window` by its rule for the primary screen's height and gives every text the room it
 // needs (TextFit::fitTexts); returns the percentage used.
@@ -34,7 +37,8 @@ int applyRule(QWidget *window, Rule rule);
 
 int primaryScreenHeight();
 
-// Moves `window` so that it stands in the centre of the primary screen.
+// Moves `window` so that it stands in the centre of the screen of the active window (the one that
+// opens it), or of the primary screen; its title bar stays on the screen.
 void centreOnScreen(QWidget *window);
 
 // A length scaled by percent/100, rounded to the nearest pixel.

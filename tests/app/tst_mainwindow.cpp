@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -729,6 +730,15 @@ void TestMainWindow::sideWindowsFollowOnlyOnceAllowed()
     QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(150, 90));
     QTRY_COMPARE(panel.frameGeometry(), expectPanel());
     QCOMPARE(strip.frameGeometry().topLeft(), QPoint(150 - 30, 90 + 40));
+
+    // Where the panel would leave the screen at the right edge it stands at the left one, and the
+    // strip beyond it.
+    clickOn(child(window.get(), "templatesToggle"));
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.right() + 1 - window->frameGeometry().width(), 90);
+    QTRY_COMPARE(panel.frameGeometry().right(), window->frameGeometry().left() + 1);
+    QCOMPARE(strip.frameGeometry().right(), panel.frameGeometry().left() - 1);
+    QVERIFY(screen.contains(panel.frameGeometry()));
 }
 
 void TestMainWindow::templatesPanelKeepsItsMaximumHeight()
