@@ -10,6 +10,7 @@
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
+#include "common/picturelabel.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
 #include "common/textfit.h"
@@ -196,9 +197,8 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
 {
     switch (c.role) {
     case Role::Logo: {
-        auto *logo = new QLabel(parent);
-        logo->setPixmap(Pictures::read(pictureOf(c)));
-        logo->setAlignment(Qt::AlignCenter);
+        auto *logo = new PictureLabel(parent);
+        logo->setPictureFile(pictureOf(c));
         return logo;
     }
     case Role::TemplatesToggle: {

@@ -1,14 +1,13 @@
 #include "panelbutton.h"
 
 #include "accessibility.h"
-#include "pictures.h"
+#include "picturelabel.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -21,7 +20,7 @@ PanelButton::PanelButton(const QString &panelName, const QString &pictureName,
     m_caption->setObjectName(captionName);
 }
 
-PanelButton::PanelButton(QWidget *parent) : QFrame(parent), m_picture(new QLabel(this)), m_caption(new QLabel(this))
+PanelButton::PanelButton(QWidget *parent) : QFrame(parent), m_picture(new PictureLabel(this)), m_caption(new QLabel(this))
 {
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picture->setAlignment(Qt::AlignCenter);
@@ -57,10 +56,7 @@ void PanelButton::setLook(const Look &look)
 void PanelButton::setPicture(const QString &resource, const QRect &pictureRect)
 {
     m_picture->setGeometry(pictureRect);
-    QPixmap pm = Pictures::read(resource);
-    if (!pm.isNull())
-        pm = pm.scaled(pictureRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_picture->setPixmap(pm);
+    m_picture->setPictureFile(resource);
 }
 
 void PanelButton::setCaption(const QString &text, const QRect &captionRect, const QFont &font)

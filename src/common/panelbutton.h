@@ -1,5 +1,6 @@
 #pragma once
 // A panel drawn as a button: a picture in its upper half and a word-wrapped caption label below.
+// The picture grows with the button (PictureLabel).
 //
 // Pointer enters: outer bevel lowered. Button pressed on the panel or its picture: inner bevel
 // lowered and the press colours. Pointer leaves: inner bevel raised, no outer bevel, the leave
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QString>
 
+class PictureLabel;
 class QLabel;
 
 class PanelButton : public QFrame
@@ -42,7 +44,7 @@ public:
     bool innerLowered() const { return m_innerLowered; }
     bool outerLowered() const { return m_outerLowered; }
 
-    QLabel *picture() const { return m_picture; }
+    PictureLabel *picture() const { return m_picture; }
     QLabel *caption() const { return m_caption; }
 
 public slots:
@@ -69,6 +71,6 @@ private:
     bool m_outerLowered = false;
     bool m_pressed = false;
     bool m_captionPressed = false;
-    QLabel *m_picture;
+    PictureLabel *m_picture;
     QLabel *m_caption;
 };

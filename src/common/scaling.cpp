@@ -68,6 +68,15 @@ void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
     for (const FontChange &c : fonts)
         c.w->setFont(c.font);
 
+    // The pictures on buttons and tabs grow with their captions.
+    const auto scaledSize = [pc](QSize s) { return QSize(scaled(s.width(), pc), scaled(s.height(), pc)); };
+    for (QWidget *w : widgets) {
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            button->setIconSize(scaledSize(button->iconSize()));
+        else if (auto *tabs = qobject_cast<QTabBar *>(w))
+            tabs->setIconSize(scaledSize(tabs->iconSize()));
+    }
+
     for (QWidget *w : widgets) {
         const QSize minS = w->minimumSize();
         const QSize maxS = w->maximumSize();

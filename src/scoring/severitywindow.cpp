@@ -3,6 +3,7 @@
 #include "common/accessibility.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
+#include "common/picturelabel.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
 #include "scoring/tessavalcatalogue.h"
