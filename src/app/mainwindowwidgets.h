@@ -25,6 +25,7 @@ protected:
 // A check box whose caption stands on the left of its box.
 class CaptionLeftCheckBox : public QCheckBox
 {
+    Q_OBJECT
 public:
     using QCheckBox::QCheckBox;
     QSize sizeHint() const override;

@@ -15,7 +15,8 @@ inline constexpr int ToolTipDurationMs = 25000;
 bool loadToolkitTranslation();
 
 // Makes tool tips of the whole application appear without delay and stay ToolTipDurationMs,
-// unless a widget asks for its own duration. Safe to call more than once.
+// unless a widget asks for its own duration, through the program's style (ProgramStyle). Safe to
+// call more than once.
 void installToolTipTiming();
 
 // All of the above, and the design's fonts.
@@ -23,11 +24,15 @@ void prepareApplication();
 
 } // namespace DesktopSetup
 
-// Tool tips show at once; the application keeps its own look otherwise.
-class ToolTipTimingStyle : public QProxyStyle
+// The platform's look with the program's timing and scale: tool tips show at once, and the boxes
+// of check boxes and radio buttons grow and shrink with their window (Scaling::scaleTree) as
+// their captions do.
+class ProgramStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
 };

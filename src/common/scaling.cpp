@@ -95,9 +95,20 @@ void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
 
 } // namespace
 
+// The percentage a window was scaled by, kept on the window for the style's indicator sizes.
+constexpr char kPercentProperty[] = "scalePercent";
+
 void scaleTree(QWidget *window, int pc)
 {
     scaleWidgets(window, pc, true);
+    if (window)
+        window->setProperty(kPercentProperty, percentOf(window) * pc / 100);
+}
+
+int percentOf(const QWidget *window)
+{
+    const QVariant pc = window ? window->property(kPercentProperty) : QVariant();
+    return pc.isValid() ? pc.toInt() : 100;
 }
 
 void scalePart(QWidget *part, int pc)

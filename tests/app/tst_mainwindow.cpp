@@ -259,7 +259,7 @@ void TestMainWindow::designPlaces_data()
     QTest::newRow("clear button") << "clearAllButton" << "outputStrip" << QRect(1, 1, 78, 73);
     QTest::newRow("code lines") << "codeView" << "outputStrip" << QRect(82, 2, 653, 72);
     QTest::newRow("copy button") << "copyButton" << "outputStrip" << QRect(738, 1, 89, 73);
-    QTest::newRow("copy caption") << "copyCaption" << "copyButton" << QRect(4, 37, 78, 28);
+    QTest::newRow("copy caption") << "copyCaption" << "copyButton" << QRect(4, 37, 78, 30); // two lines of 12 px
     QTest::newRow("diagnosis button") << "diagnosisButton" << "outputStrip" << QRect(829, 2, 89, 73);
     QTest::newRow("templates toggle") << "templatesToggle" << "mainWindow" << QRect(930, 6, 31, 671);
     QTest::newRow("logo") << "logo" << "mainWindow" << QRect(0, 0, 65, 65);
