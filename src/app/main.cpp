@@ -2,16 +2,13 @@
 #include "app/mainwindow.h"
 #include "common/datafolder.h"
 #include "common/desktopsetup.h"
-#include "common/pictures.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ormeta"));
-    QApplication::setWindowIcon(Pictures::icon(QStringLiteral(":/app/logo.png")));
+    QApplication::setApplicationName(QLatin1String(DesktopSetup::ProgramName));
     DesktopSetup::prepareApplication();
     AppWindows windows = createWindows(DataFolder::forThisProgram());
     windows.mainWindow->show();

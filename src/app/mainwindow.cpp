@@ -360,8 +360,7 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         return button->caption();
     }
     case Role::CodeView: {
-        m_ceapView = new QPlainTextEdit(parent);
-        m_ceapView->setReadOnly(true);
+        m_ceapView = new CodeView(parent);
         m_ceapView->setAccessibleName(QStringLiteral("Коды CEAP правой и левой ноги"));
         m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines

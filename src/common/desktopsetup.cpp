@@ -1,10 +1,13 @@
 #include "desktopsetup.h"
 
 #include "common/fonts.h"
+#include "common/pictures.h"
 #include "common/scaling.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -95,8 +98,24 @@ void installToolTipTiming()
     }
 }
 
+QString desktopId()
+{
+    return QStringLiteral(ORMETA_APP_ID);
+}
+
+void identifyProgram()
+{
+    QGuiApplication::setDesktopFileName(desktopId());
+    // The drawing first, so that Qt's SVG icon engine, where it is installed, draws every other size.
+    QIcon icon(QStringLiteral(":/desktop/ormeta.svg"));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(Pictures::read(QStringLiteral(":/desktop/icons/ormeta-%1.png").arg(size)));
+    QGuiApplication::setWindowIcon(icon);
+}
+
 void prepareApplication()
 {
+    identifyProgram();
     Fonts::registerDesignFonts();
     loadToolkitTranslation();
     installToolTipTiming();

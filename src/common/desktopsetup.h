@@ -7,6 +7,10 @@
 
 namespace DesktopSetup {
 
+// The name the program gives itself (QCoreApplication::applicationName); the desktop sees it as the
+// class of the program's windows (X11's WM_CLASS), which the desktop entry names (StartupWMClass).
+inline constexpr char ProgramName[] = "ormeta";
+
 // How long a tool tip stays on screen, in every window.
 inline constexpr int ToolTipDurationMs = 25000;
 
@@ -18,6 +22,14 @@ bool loadToolkitTranslation();
 // unless a widget asks for its own duration, through the program's style (ProgramStyle). Safe to
 // call more than once.
 void installToolTipTiming();
+
+// The name of the desktop entry (its desktop id), by which the desktop finds the program's entry,
+// icon and name for its windows.
+QString desktopId();
+
+// Tells the desktop which desktop entry the program's windows belong to, and gives every window
+// the program's icon in all its sizes (16 to 256 pixels, and the drawing where Qt can show it).
+void identifyProgram();
 
 // All of the above, and the design's fonts.
 void prepareApplication();

@@ -328,34 +328,23 @@ void DiagnosisWindow::buildBottom()
 
 void DiagnosisWindow::nameTextFields()
 {
-    // A field is read with the item it completes: the check box named after its "~", else the
-    // check box just before it on its panel, else the panel's heading.
-    const QList<QWidget *> frames = findChildren<QWidget *>();
-    for (QWidget *frame : frames) {
-        QString before;
-        const QObjectList children = frame->children();
-        for (QObject *o : children) {
-            if (auto *box = qobject_cast<QCheckBox *>(o)) {
-                before = box->text();
-                continue;
-            }
-            if (auto *l = qobject_cast<QLabel *>(o); l && before.isEmpty()) {
-                before = l->text();
-                continue;
-            }
-            auto *field = qobject_cast<QWidget *>(o);
-            if (!field || !m_items.contains(field->objectName())
-                || !(qobject_cast<QLineEdit *>(field) || qobject_cast<QPlainTextEdit *>(field)))
-                continue;
-            QString name = before;
-            if (const Diagnosis::Item *item = m_composer.item(field->objectName())) {
-                const QString owner = item->keyword.section(u'~', 1);
-                if (auto *box = qobject_cast<QCheckBox *>(m_items.value(owner)))
-                    name = box->text();
-            }
-            field->setAccessibleName(Accessibility::plainText(name));
-        }
-    }
+    // Each field is read by what it holds, in the words of the item it completes.
+    static const struct {
+        const char *field;
+        const char16_t *name;
+    } names[] = {
+        {"cbVD0101", u"Свободный текст диагноза"},
+        {"cbTP0120", u"Дата тромбофлебита"},
+        {"cbTP0302", u"Протяжённость тромба в бедренной вене, см"},
+        {"cbTP0502", u"Протяжённость тромба в подколенной вене, см"},
+        {"cbTP0811", u"Окклюзия после острого тромбофлебита, год"},
+        {"cbPT0133", u"Дата флеботромбоза"},
+        {"cbPT0106", u"Иная причина флеботромбоза"},
+        {"cbPT0115", u"Длина флотирующей части тромба, см"},
+    };
+    for (const auto &n : names)
+        if (QWidget *field = m_items.value(QLatin1String(n.field)))
+            field->setAccessibleName(QString::fromUtf16(n.name));
 }
 
 void DiagnosisWindow::addShortcuts()
