@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -732,12 +731,6 @@ void MainWindow::setTemplatesPanelSource(std::function<QWidget *()> source)
     m_templatesPanelSource = std::move(source);
 }
 
-QRect MainWindow::screenArea() const
-{
-    const QScreen *s = screen();
-    return s ? s->availableGeometry() : QRect();
-}
-
 void MainWindow::placeTemplatesPanel(SidePlacement::MainWindowMoves moves)
 {
     if (!m_templatesPanel)
@@ -749,7 +742,7 @@ void MainWindow::placeTemplatesPanel(SidePlacement::MainWindowMoves moves)
     const QSize size(m_templatesPanel->frameGeometry().width(),
                      std::min(main.height() - 4, m_templatesPanel->maximumHeight() + border));
     const SidePlacement::Placement p =
-        SidePlacement::place(screenArea(), main, {size, SidePlacement::Side::Right, 2, 1, {}}, moves);
+        SidePlacement::place(Scaling::availableArea(this), main, {size, SidePlacement::Side::Right, 2, 1, {}}, moves);
     if (p.main != main)
         move(p.main.topLeft()); // carries the partner strip along
     m_templatesPanel->move(p.window.topLeft());
@@ -762,7 +755,7 @@ void MainWindow::placePartnerStrip()
     if (!m_partnerStrip)
         return;
     const SidePlacement::Placement p = SidePlacement::place(
-        screenArea(), frameGeometry(),
+        Scaling::availableArea(this), frameGeometry(),
         {m_partnerStrip->frameGeometry().size(), m_docking.partnerStripSide(), 0, m_docking.partnerStripOffset(),
          m_docking.templatesPanelArea()},
         SidePlacement::MainWindowMoves::Never);

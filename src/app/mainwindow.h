@@ -111,8 +111,6 @@ private:
     void syncFromModel();
     void itemClicked(int index);
     void legClicked(bool right);
-    // The area of this window's screen that windows may take.
-    QRect screenArea() const;
     void placeTemplatesPanel(SidePlacement::MainWindowMoves moves);
     void placePartnerStrip();
     void carrySideWindows();

@@ -122,6 +122,12 @@ int primaryScreenHeight()
     return screen ? screen->geometry().height() : 0;
 }
 
+QRect availableArea(const QWidget *window)
+{
+    const QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void centreOnScreen(QWidget *window)
 {
     if (!window)
@@ -129,10 +135,9 @@ void centreOnScreen(QWidget *window)
     // The screen of the window the user works in (the main window, which opened this one), else
     // the primary one.
     const QWidget *active = QApplication::activeWindow();
-    const QScreen *screen = active && active != window ? active->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    window->move(SidePlacement::centred(screen->availableGeometry(), window->frameGeometry().size()).topLeft());
+    const QRect area = availableArea(active && active != window ? active : nullptr);
+    if (!area.isEmpty())
+        window->move(SidePlacement::centred(area, window->frameGeometry().size()).topLeft());
 }
 
 int applyRule(QWidget *window, Rule rule)

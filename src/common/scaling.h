@@ -6,6 +6,8 @@
 // neighbour. Rule A: T = D = 1000 (main window, about, statistics, create-template dialog);
 // rule B: T = D = 800 (severity, help, partners); the templates panel: T = 100, D = 1000.
 
+#include <QRect>
+
 class QWidget;
 
 namespace Scaling {
@@ -36,6 +38,9 @@ int percentOf(const QWidget *window);
 int applyRule(QWidget *window, Rule rule);
 
 int primaryScreenHeight();
+
+// The part of the screen that holds `window` which windows may take (without task bars).
+QRect availableArea(const QWidget *window);
 
 // Moves `window` so that it stands in the centre of the screen of the active window (the one that
 // opens it), or of the primary screen; its title bar stays on the screen.

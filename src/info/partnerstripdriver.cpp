@@ -1,9 +1,9 @@
 #include "partnerstripdriver.h"
 
+#include "common/scaling.h"
 #include "common/sidewindowdocking.h"
 
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -89,16 +89,10 @@ void PartnerStripDriver::prepare()
     m_strip->show();
 }
 
-QRect PartnerStripDriver::screenArea() const
-{
-    const QScreen *screen = m_main->screen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 SidePlacement::Placement PartnerStripDriver::placeFullStrip(SidePlacement::MainWindowMoves moves) const
 {
     const QSize full(FullWidth, m_strip->frameGeometry().height());
-    return SidePlacement::place(screenArea(), m_main->frameGeometry(),
+    return SidePlacement::place(Scaling::availableArea(m_main), m_main->frameGeometry(),
                                 {full, m_docking->partnerStripSide(), 0, m_docking->partnerStripOffset(),
                                  m_docking->templatesPanelArea()},
                                 moves);

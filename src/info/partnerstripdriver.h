@@ -71,8 +71,6 @@ public slots:
 
 private:
     void setStripWidth(int width);
-    // The area of the main window's screen that windows may take.
-    QRect screenArea() const;
     // Where the whole strip stands beside the main window.
     SidePlacement::Placement placeFullStrip(SidePlacement::MainWindowMoves moves) const;
 
