@@ -17,7 +17,8 @@ void OutlineShape::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setPen(QPen(Qt::red, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    // on the pixels along the edges, also on a screen of a fractional pixel ratio
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 // ---------------------------------------------------------------------------------------------

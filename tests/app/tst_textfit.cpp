@@ -278,14 +278,10 @@ QColor edgeColour(const QImage &image)
     return QColor::fromRgb(most);
 }
 
-// The pixels of `image` that differ from `background`, as runs along each row.
+// The pixels of `image` that differ from `background`, as runs along each row; in the image's
+// (the screen's) pixels.
 QRegion inkRegion(const QImage &image, const QColor &background)
 {
-    // in the widget's pixels on a screen of a higher density
-    const qreal ratio = image.devicePixelRatio();
-    const auto device = [ratio](int x, int y, int w) {
-        return QRect(int(x / ratio), int(y / ratio), std::max(1, int(std::ceil((x + w) / ratio)) - int(x / ratio)), 1);
-    };
     QRegion ink;
     for (int y = 0; y < image.height(); ++y) {
         int start = -1;
@@ -299,7 +295,7 @@ QRegion inkRegion(const QImage &image, const QColor &background)
             if (drawn && start < 0)
                 start = x;
             if (!drawn && start >= 0) {
-                ink += device(start, y, x - start);
+                ink += QRect(start, y, x - start, 1);
                 start = -1;
             }
         }
@@ -316,22 +312,31 @@ bool drawnAsLetters(const QWidget *c)
            || (tool && tool->autoRaise());
 }
 
-// Where a control draws, in window coordinates: its letters (and the box of a check box or radio
-// button), or the whole control.
-QRegion controlInk(QWidget *c, const QWidget *window)
+// `r` (in a window's pixels) in the screen's pixels: every screen pixel it touches.
+QRect onScreen(const QRect &r, qreal ratio)
 {
-    const QPoint origin = c->mapTo(window, QPoint(0, 0));
-    if (!drawnAsLetters(c))
-        return QRegion(QRect(origin, c->size()));
-    const QImage image = c->grab().toImage();
-    return inkRegion(image, edgeColour(image)).translated(origin);
+    return QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+                 QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1, int(std::ceil((r.bottom() + 1) * ratio)) - 1));
 }
 
-// Whether drawn pixels of `a` and `b` come closer than a clear pixel between two rows, or
-// between two neighbours on a row a clear pixel (two boxes) or a word's space (three pixels, where
-// letters are beside).
-bool touch(const QRegion &a, const QRegion &b, int across)
+// Where a control draws, in the window's coordinates in the screen's pixels: its letters (and the
+// box of a check box or radio button), or the whole control.
+QRegion controlInk(QWidget *c, const QWidget *window)
 {
+    const QRect place(c->mapTo(window, QPoint(0, 0)), c->size());
+    const qreal ratio = window->devicePixelRatioF();
+    if (!drawnAsLetters(c))
+        return QRegion(onScreen(place, ratio));
+    const QImage image = c->grab().toImage();
+    return inkRegion(image, edgeColour(image)).translated(onScreen(place, ratio).topLeft());
+}
+
+// Whether drawn pixels of `a` and `b` (in the screen's pixels) come closer than a clear pixel
+// between two rows, or between two neighbours on a row a clear pixel (two boxes) or a word's space
+// (three of the window's pixels, where letters are beside).
+bool touch(const QRegion &a, const QRegion &b, bool letters, qreal ratio)
+{
+    const int across = letters ? int(std::lround(3 * ratio)) : 1;
     if (!a.boundingRect().adjusted(-across, -1, across, 1).intersects(b.boundingRect()))
         return false;
     for (const QRect &r : a)
@@ -534,7 +539,7 @@ void TestTextFit::controlsKeepClearOfFramesAndEachOther()
                     || c->isAncestorOf(frame) || (frame->isAncestorOf(c) && qobject_cast<QAbstractScrollArea *>(frame)))
                     continue;
                 for (const QRect &line : frameLines(frame, w))
-                    if (ink.intersects(line))
+                    if (ink.intersects(onScreen(line, w->devicePixelRatioF())))
                         add(QStringLiteral("%1 on the frame of %2").arg(describe(c), frame->objectName()));
             }
             // no other control on it or touching it
@@ -542,7 +547,7 @@ void TestTextFit::controlsKeepClearOfFramesAndEachOther()
                 QWidget *other = controls.at(j);
                 if (other->isAncestorOf(c) || c->isAncestorOf(other))
                     continue;
-                if (touch(ink, inks.at(j), drawnAsLetters(c) || drawnAsLetters(other) ? 3 : 1))
+                if (touch(ink, inks.at(j), drawnAsLetters(c) || drawnAsLetters(other), w->devicePixelRatioF()))
                     add(QStringLiteral("%1 touches %2").arg(describe(c), describe(other)));
             }
         }
@@ -633,9 +638,10 @@ void TestTextFit::picturesGrowWithTheirWindows()
                 if (!label->text().isEmpty() || label->size().isEmpty())
                     continue;
                 const QImage image = label->grab().toImage();
-                const QRect ink = inkRegion(image, edgeColour(image)).boundingRect();
-                if (ink.isEmpty())
+                const QRect drawn = inkRegion(image, edgeColour(image)).boundingRect();
+                if (drawn.isEmpty())
                     continue;
+                const QSizeF ink = QSizeF(drawn.size()) / image.devicePixelRatio(); // in the window's pixels
                 if (ink.width() < 0.9 * label->width() && ink.height() < 0.9 * label->height())
                     small << QStringLiteral("%1: %2x%3 in %4x%5").arg(describe(c)).arg(ink.width()).arg(ink.height())
                                  .arg(label->width()).arg(label->height());
