@@ -353,6 +353,12 @@ bool isControl(const QWidget *w)
            || (qobject_cast<const QLabel *>(w) && !static_cast<const QLabel *>(w)->text().isEmpty());
 }
 
+// The faults found, one a line, under the screen's height, for a failure message.
+QByteArray report(const QStringList &faults)
+{
+    return (QStringLiteral("at %1 px:\n").arg(Scaling::primaryScreenHeight()) + faults.join(u'\n')).toLocal8Bit();
+}
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -380,6 +386,8 @@ private slots:
 
 private:
     QWidget *window(const QString &name) const;
+    // The window of `name`, shown on the screen; null when it cannot be.
+    QWidget *shownWindow(const QString &name) const;
     QTemporaryDir m_folder;
     AppWindows m_windows;
 };
@@ -422,6 +430,15 @@ QWidget *TestTextFit::window(const QString &name) const
     return windows.value(name);
 }
 
+QWidget *TestTextFit::shownWindow(const QString &name) const
+{
+    QWidget *w = window(name);
+    if (!w)
+        return nullptr;
+    w->show();
+    return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+}
+
 void TestTextFit::textsFitTheirBoxes_data()
 {
     QTest::addColumn<QString>("name");
@@ -433,10 +450,8 @@ void TestTextFit::textsFitTheirBoxes_data()
 void TestTextFit::textsFitTheirBoxes()
 {
     QFETCH(QString, name);
-    QWidget *w = window(name);
+    QWidget *w = shownWindow(name);
     QVERIFY(w);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
     QStringList cut;
     QList<QWidget *> controls;
     for (const QList<QWidget *> &view : shownControls(w))
@@ -458,7 +473,7 @@ void TestTextFit::textsFitTheirBoxes()
                        .arg(place->box.height());
     }
     w->hide();
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut at %1 px:\n").arg(Scaling::primaryScreenHeight()) + cut.join(u'\n')));
+    QVERIFY2(cut.isEmpty(), report(cut).constData());
 }
 
 void TestTextFit::noFrameLineCrossesText_data()
@@ -469,10 +484,8 @@ void TestTextFit::noFrameLineCrossesText_data()
 void TestTextFit::noFrameLineCrossesText()
 {
     QFETCH(QString, name);
-    QWidget *w = window(name);
+    QWidget *w = shownWindow(name);
     QVERIFY(w);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
     QStringList crossed;
     for (const QList<QWidget *> &controls : shownControls(w)) {
         for (QWidget *control : controls) {
@@ -498,8 +511,7 @@ void TestTextFit::noFrameLineCrossesText()
         }
     }
     w->hide();
-    QVERIFY2(crossed.isEmpty(),
-             qPrintable(QStringLiteral("at %1 px:\n").arg(Scaling::primaryScreenHeight()) + crossed.join(u'\n')));
+    QVERIFY2(crossed.isEmpty(), report(crossed).constData());
 }
 
 void TestTextFit::controlsKeepClearOfFramesAndEachOther_data()
@@ -510,10 +522,8 @@ void TestTextFit::controlsKeepClearOfFramesAndEachOther_data()
 void TestTextFit::controlsKeepClearOfFramesAndEachOther()
 {
     QFETCH(QString, name);
-    QWidget *w = window(name);
+    QWidget *w = shownWindow(name);
     QVERIFY(w);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
     QStringList faults;
     const auto add = [&faults](const QString &fault) {
         if (!faults.contains(fault))
@@ -553,7 +563,7 @@ void TestTextFit::controlsKeepClearOfFramesAndEachOther()
         }
     }
     w->hide();
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("at %1 px:\n").arg(Scaling::primaryScreenHeight()) + faults.join(u'\n')));
+    QVERIFY2(faults.isEmpty(), report(faults).constData());
 }
 
 void TestTextFit::wrappedLinesSpacedAsOnWindows_data()
@@ -613,7 +623,7 @@ void TestTextFit::optionsOfAGroupShareTheirFontSize()
             }
         }
     }
-    QVERIFY2(uneven.isEmpty(), qPrintable(QStringLiteral("at %1 px:\n").arg(Scaling::primaryScreenHeight()) + uneven.join(u'\n')));
+    QVERIFY2(uneven.isEmpty(), report(uneven).constData());
 }
 
 void TestTextFit::picturesGrowWithTheirWindows_data()
@@ -626,10 +636,8 @@ void TestTextFit::picturesGrowWithTheirWindows()
     // A picture fills the box its window gives it, as designed, at every scale: the picture of a
     // label fills it across or down; the picture of a button keeps its part of the button.
     QFETCH(QString, name);
-    QWidget *w = window(name);
+    QWidget *w = shownWindow(name);
     QVERIFY(w);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
     QStringList small;
     for (const QList<QWidget *> &shown : shownControls(w)) {
         for (QWidget *c : shown) {
@@ -665,7 +673,7 @@ void TestTextFit::picturesGrowWithTheirWindows()
         }
     }
     w->hide();
-    QVERIFY2(small.isEmpty(), qPrintable(QStringLiteral("at %1 px:\n").arg(Scaling::primaryScreenHeight()) + small.join(u'\n')));
+    QVERIFY2(small.isEmpty(), report(small).constData());
 }
 
 void TestTextFit::listsShowNoScrollBarTheDesignHasNot()
