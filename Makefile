@@ -9,6 +9,7 @@ all: build
 
 deps:
 	@./scripts/install-deps.sh
+	@./scripts/install-locales.sh
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null

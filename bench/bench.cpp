@@ -5,11 +5,12 @@
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapmodel.h"
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
 #include "common/textfile.h"
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 #include "diagnosis/diagnosistemplates.h"
+#include "diagnosis/diagnosiswindow.h"
 #include "templates/ceaptemplates.h"
 #include "templates/templatespanel.h"
 #include "update/newversionwindow.h"
@@ -21,6 +22,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -286,6 +288,52 @@ void benchVersionFile()
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
+// A composer template whose free text has 2,000 lines (22 KB), added to an emptied tab: in the
+// logic, and on the real window by a double click up to the updated text.
+void benchLongMemoTemplate()
+{
+    const QString ceap = QStringLiteral("Dxt: C2 E A P L-01.01.2026\r\nSin: C E A P L-01.01.2026");
+    QStringList memo;
+    for (int i = 0; i < 2000; ++i)
+        memo << QStringLiteral("Жалобы %1: тяжесть в ногах").arg(i, 4, 10, QLatin1Char('0'));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pnVD001.ftm"));
+    TextFile::writeLines(path, {QStringLiteral("Длинный"), QStringLiteral("cbVD0001"), QStringLiteral("cbVD0201"),
+                                QStringLiteral("$cbVD0101-") + memo.join(QChar(0x040A))});
+    const auto report = [](const QString &name, std::vector<double> ms) {
+        out << QStringLiteral("| %1 | %2 | %3 |").arg(name).arg(median(ms) * 1e3, 0, 'f', 1)
+                   .arg(percentile(ms, 0.99) * 1e3, 0, 'f', 1)
+            << Qt::endl;
+    };
+    const QString label = QStringLiteral("composer: apply a template with 2,000 lines of free text (%1 KB)")
+                              .arg(QFileInfo(path).size() / 1000);
+    std::vector<double> logic, window;
+    Diagnosis::Composer target([&ceap] { return ceap; });
+    QElapsedTimer t;
+    for (int i = 0; i < 30; ++i) {
+        target.clearPanel(QStringLiteral("pnVD"));
+        t.start();
+        DiagnosisTemplates::applyFile(target, QStringLiteral("pnVD"), path);
+        logic.push_back(t.nsecsElapsed() / 1e6);
+    }
+    report(label + QStringLiteral(", logic only"), logic);
+    DiagnosisWindow w([&ceap] { return ceap; }, dir.path());
+    w.show();
+    QCoreApplication::processEvents();
+    auto *list = w.findChild<QListWidget *>(QStringLiteral("templateList.VD"));
+    for (int i = 0; list && list->count() > 0 && i < 30; ++i) {
+        w.composer().clearPanel(QStringLiteral("pnVD"));
+        list->setCurrentRow(0);
+        QCoreApplication::processEvents();
+        t.start();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCoreApplication::processEvents();
+        window.push_back(t.nsecsElapsed() / 1e6);
+    }
+    if (!window.empty())
+        report(label + QStringLiteral(", a double click on the real window, to the updated text"), window);
+}
+
 // The program's start in `folder`, as ormeta-bench-start makes it in an empty one: the main
 // window shown; the process ends once it has painted.
 int startIn(int argc, char *argv[], const QString &folder)
@@ -316,15 +364,18 @@ Run runStartIn(const QString &folder)
     return {t.nsecsElapsed() / 1e6, usage.ru_maxrss, cpuMs(usage)};
 }
 
-// A templates file of 10 MB in the program's folder, in two shapes: one template whose comment is a
-// single line of 10 MB among 255 ordinary ones, and 32,000 ordinary templates. Times the program's
-// start with it as a process of its own (every window created, the main window shown and painted),
-// then within this process the creation of every window again, the first showing of the templates
-// panel, a click on a row of the own list up to its repaint, and creating and deleting a template
-// in the file (logic only: checking the file, rewriting it).
-void benchBigTemplatesFile()
+// A templates file of `megabytes` MB in the program's folder, in two shapes: one template whose
+// comment is a single line of that size among 254 ordinary ones, and ordinary templates only (32,000
+// for 10 MB). Times the program's start with it as a process of its own (every window created, the
+// main window shown and painted), then within this process the creation of every window again,
+// the first showing of the templates panel at once (waiting for the file's reading in the
+// background) and again a second later, a click on a row of the own list up to its repaint,
+// the panel's clicks that change the file ("Создать" before its dialog opens, OK in the dialog,
+// "Удалить" after its confirmation, each to the list shown again) and creating and deleting a
+// template in the file (logic only: checking the file, rewriting it).
+void benchBigTemplatesFile(int megabytes)
 {
-    constexpr qsizetype kFileBytes = 10 * 1000 * 1000;
+    const qsizetype kFileBytes = megabytes * qsizetype(1000 * 1000);
     const auto ordinary = [](int i) {
         return QStringList{QString(), QStringLiteral("Шаблон %1").arg(i), QStringLiteral("C2,3,S Ep As Pr:GSVa,GSVb LII"),
                            kFullString};
@@ -335,8 +386,8 @@ void benchBigTemplatesFile()
     };
     QList<Shape> shapes(3);
     shapes[0].label = QStringLiteral("no templates file");
-    shapes[1].label = QStringLiteral("one comment of 10 MB");
-    for (int i = 0; i < 255; ++i)
+    shapes[1].label = QStringLiteral("one comment of %1 MB").arg(megabytes);
+    for (int i = 0; i < 254; ++i)
         shapes[1].lines << ordinary(i);
     shapes[1].lines << QString() << QStringLiteral("Длинный комментарий") << QStringLiteral("C2 ").repeated(kFileBytes / 3)
                     << kFullString;
@@ -351,7 +402,7 @@ void benchBigTemplatesFile()
             << Qt::endl;
     };
     QList<QTemporaryDir *> folders;
-    out << Qt::endl << "## A templates file of 10 MB" << Qt::endl << Qt::endl;
+    out << Qt::endl << "## A templates file of " << megabytes << " MB" << Qt::endl << Qt::endl;
     out << "| program start, whole process (7 runs, one shape after the other) | median ms | peak RSS MiB |" << Qt::endl
         << "|---|---|---|" << Qt::endl;
     for (const Shape &shape : shapes) {
@@ -379,7 +430,7 @@ void benchBigTemplatesFile()
         const QString size = QStringLiteral("%1 MB, %2 templates")
                                  .arg(QFileInfo(dir.filePath(CeapTemplates::fileName())).size() / 1e6, 0, 'f', 1)
                                  .arg(shape.lines.size() / 4);
-        std::vector<double> start, show, click, change;
+        std::vector<double> start, showAtOnce, show, click, change, createClick, okClick, deleteClick;
         for (int round = 0; round < 5; ++round) {
             QElapsedTimer t;
             t.start();
@@ -390,13 +441,38 @@ void benchBigTemplatesFile()
             t.start();
             windows.templatesPanel->show();
             QCoreApplication::processEvents();
+            showAtOnce.push_back(ms(t));
+            windows.templatesPanel->hide();
+            QTest::qWait(1000);
+            t.start();
+            windows.templatesPanel->show();
+            QCoreApplication::processEvents();
             show.push_back(ms(t));
-            auto *grid = windows.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+            auto *grid = windows.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
             for (int r = 0; grid && r < 4 && r < grid->rowCount(); ++r) {
                 t.start();
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 0)).center());
                 grid->viewport()->repaint();
                 click.push_back(ms(t));
+            }
+            auto *panel = static_cast<TemplatesPanel *>(windows.templatesPanel.get());
+            if (!shape.lines.isEmpty()) {
+                t.start();
+                panel->refreshOwnTemplates();
+                createClick.push_back(ms(t));
+            }
+            if (!shape.lines.isEmpty() && panel->templates().canCreate()) {
+                t.start();
+                panel->addTemplate(CeapTemplate{QString(), QStringLiteral("Новый"), QStringLiteral("C2"), kFullString},
+                                   panel);
+                QCoreApplication::processEvents();
+                okClick.push_back(ms(t));
+                t.start();
+                panel->templates().chooseOwn(static_cast<int>(panel->templates().own().size()) - 1);
+                panel->templates().deleteChosen();
+                panel->showOwnTemplates();
+                QCoreApplication::processEvents();
+                deleteClick.push_back(ms(t));
             }
             destroyWindows(windows);
             if (shape.lines.isEmpty())
@@ -414,8 +490,15 @@ void benchBigTemplatesFile()
             continue;
         }
         row(QStringLiteral("every window created, main window painted (%1: %2)").arg(shape.label, size), start);
-        row(QStringLiteral("templates panel shown and painted (%1)").arg(shape.label), show);
+        row(QStringLiteral("templates panel first shown at once after the start, waiting for the reading (%1)")
+                .arg(shape.label), showAtOnce);
+        row(QStringLiteral("templates panel shown again a second later (%1)").arg(shape.label), show);
         row(QStringLiteral("click on an own template, to the repaint (%1)").arg(shape.label), click);
+        row(QStringLiteral("click on \"Создать\", the file checked (%1)").arg(shape.label), createClick);
+        if (!okClick.empty()) {
+            row(QStringLiteral("OK in the create dialog, to the list shown (%1)").arg(shape.label), okClick);
+            row(QStringLiteral("\"Удалить\" after its confirmation, to the list shown (%1)").arg(shape.label), deleteClick);
+        }
         row(QStringLiteral("create and delete a template in the file, logic only (%1)").arg(shape.label), change);
     }
     qDeleteAll(folders);
@@ -469,7 +552,7 @@ int main(int argc, char *argv[])
         TextFile::writeLines(dir.filePath(CeapTemplates::fileName()), lines);
         CeapTemplates logic(dir.path());
         timeOp(QStringLiteral("read a templates file of 256 templates, logic only"), 200, [&] { logic.load(); });
-        TemplatesPanel panel(dir.path(), CeapLink{});
+        TemplatesPanel panel(TemplatesPanel::readOwnTemplates(dir.path()), CeapLink{});
         panel.show();
         QCoreApplication::processEvents();
         timeOp(QStringLiteral("read a templates file of 256 templates into the panel"), 50, [&] { panel.loadOwnTemplates(); });
@@ -496,8 +579,10 @@ int main(int argc, char *argv[])
             DiagnosisTemplates::applyFile(target, QStringLiteral("pnTP"), path);
         });
     }
+    benchLongMemoTemplate();
     benchVersionFile();
-    benchBigTemplatesFile();
+    benchBigTemplatesFile(10);
+    benchBigTemplatesFile(50);
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include "quit_when_idle.h"
 
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "phase_clock.h"
 
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
 #include "common/fonts.h"
 

@@ -2,7 +2,7 @@
 // each tab and applying it to the composer must neither crash nor leave a tab half changed.
 
 #include "common/textfile.h"
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 #include "diagnosis/diagnosistemplates.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 # (Debian package librsvg2-bin). Run from the source tree after changing a drawing.
 set -eu
 cd "$(dirname "$0")/../resources"
-for drawing in app/*.svg scoring/*.svg diagnosis/*.svg; do
+for drawing in ceap/*.svg severity/*.svg diagnosis/*.svg; do
   rsvg-convert --zoom 4 "$drawing" --output "${drawing%.svg}.png"
 done
-rsvg-convert --width 260 --height 260 desktop/ormeta.svg --output app/logo.png
+rsvg-convert --width 260 --height 260 desktop/ormeta.svg --output ceap/logo.png

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/datafolder.h"
 #include "common/desktopsetup.h"
 
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QLatin1String(DesktopSetup::ProgramName));
     DesktopSetup::prepareApplication();
-    AppWindows windows = createWindows(DataFolder::forThisProgram());
+    AppWindows windows = createWindows(DataFolder::forThisProgram(), {}, DataFolder::readOnlyProgramFolderOfThisProgram());
     windows.mainWindow->show();
     const int rc = app.exec();
     destroyWindows(windows);

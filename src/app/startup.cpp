@@ -1,7 +1,8 @@
 #include "startup.h"
 
 #include "ceap/ceapmodel.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
+#include "common/datafolder.h"
 #include "common/scaling.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/banners.h"
@@ -11,7 +12,7 @@
 #include "info/aboutwindow.h"
 #include "info/helpwindow.h"
 #include "info/partnerstrip.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitywindow.h"
 #include "templates/templatespanel.h"
 #include "templates/newtemplatedialog.h"
 #include "update/newversionwindow.h"
@@ -19,12 +20,12 @@
 
 #include <QObject>
 
-LazyWindow::LazyWindow(std::function<QWidget *()> build) : m_slot(std::make_shared<Slot>())
+LazyWindowBase::LazyWindowBase(std::function<QWidget *()> build) : m_slot(std::make_shared<Slot>())
 {
     m_slot->build = std::move(build);
 }
 
-QWidget *LazyWindow::get() const
+QWidget *LazyWindowBase::window() const
 {
     if (!m_slot)
         return nullptr;
@@ -35,12 +36,12 @@ QWidget *LazyWindow::get() const
     return m_slot->window;
 }
 
-QWidget *LazyWindow::ifBuilt() const
+QWidget *LazyWindowBase::ifBuilt() const
 {
     return m_slot ? m_slot->window.data() : nullptr;
 }
 
-void LazyWindow::destroy()
+void LazyWindowBase::destroy()
 {
     if (!m_slot)
         return;
@@ -66,7 +67,8 @@ void report(const std::function<void(const char *)> &stepDone, const char *step)
 
 } // namespace
 
-AppWindows createWindows(const QString &folder, const std::function<void(const char *)> &stepDone)
+AppWindows createWindows(const QString &folder, const std::function<void(const char *)> &stepDone,
+                         const QString &readOnlyProgramFolder)
 {
     AppWindows w;
     auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
@@ -74,54 +76,60 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     report(stepDone, "main window");
     const auto ceapText = [mainWindow] { return mainWindow->ceapText(); };
 
-    w.severityWindow = LazyWindow([ceapText] { return new SeverityWindow(ceapText); });
-    w.partnersWindow = LazyWindow([] { return new PartnersWindow; });
-    w.aboutWindow = LazyWindow([] { return new AboutWindow; });
-    w.helpWindow = LazyWindow([] { return new HelpWindow; });
+    w.severityWindow = LazyWindow<SeverityWindow>([ceapText] { return new SeverityWindow(ceapText); });
+    w.partnersWindow = LazyWindow<PartnersWindow>([] { return new PartnersWindow; });
+    w.aboutWindow = LazyWindow<AboutWindow>([] { return new AboutWindow; });
+    w.helpWindow = LazyWindow<HelpWindow>([] { return new HelpWindow; });
+
+    // The CEAP templates and the composer's share their folder: a read-only program folder's
+    // templates are copied together at the first change of either.
+    const auto templatesFolder = std::make_shared<DataFolder::TemplatesFolder>(
+        folder, readOnlyProgramFolder,
+        QStringList{CeapTemplates::fileName()} + DiagnosisTemplates::fileFilters(DiagnosisWindow::templatePanelNames()),
+        CeapTemplates::fileName());
 
     // The composer's template lists are read at start; the window shows them when it is built.
-    w.diagnosisWindow = LazyWindow([ceapText, folder, lists = DiagnosisWindow::readTemplateLists(folder)] {
-        return new DiagnosisWindow(ceapText, folder, lists);
-    });
+    w.diagnosisWindow = LazyWindow<DiagnosisWindow>(
+        [ceapText, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder)] {
+            return new DiagnosisWindow(ceapText, templatesFolder, lists);
+        });
     report(stepDone, "composer's template lists");
 
-    w.newVersionWindow = LazyWindow([] { return new NewVersionWindow; });
+    w.newVersionWindow = LazyWindow<NewVersionWindow>([] { return new NewVersionWindow; });
 
     const LazyWindow partnersWindow = w.partnersWindow;
-    w.partnerStrip = LazyWindow([mainWindow, partnersWindow] {
+    w.partnerStrip = LazyWindow<PartnerStrip>([mainWindow, partnersWindow] {
         auto *strip = new PartnerStrip(mainWindow);
-        QObject::connect(strip, &PartnerStrip::partnersRequested, mainWindow,
-                         [partnersWindow] { static_cast<PartnersWindow *>(partnersWindow.get())->exec(); });
+        QObject::connect(strip, &PartnerStrip::partnersRequested, mainWindow, [partnersWindow] { partnersWindow->exec(); });
         return strip;
     });
 
-    // The own CEAP templates are read at start, and a file error is reported at start; the panel
-    // shows them when the templates toggle first needs it.
+    // The own CEAP templates are read at start in the background, so that a big file does not hold
+    // the main window up; a file that cannot be read is reported at start. The panel shows them
+    // when the templates toggle first needs it.
     CeapModel *ceap = mainWindow->model();
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
-    const auto createDialog = std::make_shared<LazyWindow>(); // the create-template dialog, made below
-    w.templatesPanel = LazyWindow(
-        [templates = TemplatesPanel::readOwnTemplates(folder), link, createDialog]() mutable {
-            auto *panel = new TemplatesPanel(std::move(templates), std::move(link));
-            panel->setCreateDialogSource(
-                [createDialog] { return static_cast<NewTemplateDialog *>(createDialog->get()); });
+    const auto createDialog = std::make_shared<LazyWindow<NewTemplateDialog>>(); // made below
+    w.templatesPanel = LazyWindow<TemplatesPanel>(
+        [templatesFolder, reader = TemplatesPanel::startReadingOwnTemplates(templatesFolder), link,
+         createDialog]() mutable {
+            auto *panel = new TemplatesPanel(TemplatesPanel::ownTemplatesRead(templatesFolder, *reader), std::move(link));
+            panel->setCreateDialogSource([createDialog] { return createDialog->get(); });
             return panel;
         });
     report(stepDone, "templates file");
 
-    w.statisticsWindow = LazyWindow([] { return new StatisticsWindow; });
+    w.statisticsWindow = LazyWindow<StatisticsWindow>([] { return new StatisticsWindow; });
 
     const LazyWindow templatesPanel = w.templatesPanel;
-    w.newTemplateDialog = LazyWindow(
-        [templatesPanel] { return new NewTemplateDialog(static_cast<TemplatesPanel *>(templatesPanel.get())); });
+    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([templatesPanel] { return new NewTemplateDialog(templatesPanel); });
     *createDialog = w.newTemplateDialog;
 
     // The version check belongs to the main window and ends with it.
     const LazyWindow newVersionWindow = w.newVersionWindow;
-    auto *notice = new UpdateNotice(
-        folder, [newVersionWindow] { return static_cast<NewVersionWindow *>(newVersionWindow.get()); }, mainWindow);
+    auto *notice = new UpdateNotice(folder, [newVersionWindow] { return newVersionWindow.get(); }, mainWindow);
     mainWindow->setNewVersionGate([notice] { notice->showIfNewVersion(); });
 
     // The partner strip slides out beside the main window; its timers belong to the main window
@@ -142,14 +150,14 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         return built;
     });
 
-    const LazyWindow helpWindow = w.helpWindow, aboutWindow = w.aboutWindow, severityWindow = w.severityWindow,
-                     diagnosisWindow = w.diagnosisWindow, statisticsWindow = w.statisticsWindow;
-    QObject::connect(mainWindow, &MainWindow::helpRequested, mainWindow,
-                     [helpWindow] { static_cast<HelpWindow *>(helpWindow.get())->exec(); });
-    QObject::connect(mainWindow, &MainWindow::aboutRequested, mainWindow,
-                     [aboutWindow] { static_cast<AboutWindow *>(aboutWindow.get())->exec(); });
-    QObject::connect(mainWindow, &MainWindow::partnersRequested, mainWindow,
-                     [partnersWindow] { static_cast<PartnersWindow *>(partnersWindow.get())->exec(); });
+    const LazyWindow helpWindow = w.helpWindow;
+    const LazyWindow aboutWindow = w.aboutWindow;
+    const LazyWindow severityWindow = w.severityWindow;
+    const LazyWindow diagnosisWindow = w.diagnosisWindow;
+    const LazyWindow statisticsWindow = w.statisticsWindow;
+    QObject::connect(mainWindow, &MainWindow::helpRequested, mainWindow, [helpWindow] { helpWindow->exec(); });
+    QObject::connect(mainWindow, &MainWindow::aboutRequested, mainWindow, [aboutWindow] { aboutWindow->exec(); });
+    QObject::connect(mainWindow, &MainWindow::partnersRequested, mainWindow, [partnersWindow] { partnersWindow->exec(); });
     QObject::connect(mainWindow, &MainWindow::severityRequested, mainWindow,
                      [severityWindow] { showFront(severityWindow); });
     QObject::connect(mainWindow, &MainWindow::diagnosisRequested, mainWindow, [diagnosisWindow] {
@@ -161,7 +169,7 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         window->activateWindow();
     });
     QObject::connect(mainWindow, &MainWindow::statisticsRequested, mainWindow,
-                     [statisticsWindow] { static_cast<StatisticsWindow *>(statisticsWindow.get())->showStatistics(); });
+                     [statisticsWindow] { statisticsWindow->showStatistics(); });
     report(stepDone, "timers and links");
     return w;
 }
@@ -170,8 +178,10 @@ void destroyWindows(AppWindows &w)
 {
     // the side windows first: the main window keeps no owning pointers to them
     w.newTemplateDialog.destroy();
-    for (LazyWindow *window : {&w.templatesPanel, &w.severityWindow, &w.partnersWindow, &w.aboutWindow, &w.helpWindow, &w.diagnosisWindow,
-                               &w.newVersionWindow, &w.partnerStrip, &w.statisticsWindow})
+    const std::initializer_list<LazyWindowBase *> windows = {
+        &w.templatesPanel, &w.severityWindow, &w.partnersWindow,   &w.aboutWindow,      &w.helpWindow,
+        &w.diagnosisWindow, &w.newVersionWindow, &w.partnerStrip, &w.statisticsWindow};
+    for (LazyWindowBase *window : windows)
         window->destroy();
     delete w.mainWindow; // with it the version check and the partner strip's timers
     w = AppWindows{};

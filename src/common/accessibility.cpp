@@ -1,7 +1,6 @@
 #include "accessibility.h"
 
 #include "clicklabel.h"
-#include "panelbutton.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -125,7 +124,7 @@ QAccessibleInterface *controlFactory(const QString &, QObject *object)
         return new ControlAccessible(w, QAccessible::RadioButton);
     if (qobject_cast<QCheckBox *>(w))
         return new ControlAccessible(w, QAccessible::CheckBox);
-    if (qobject_cast<QAbstractButton *>(w) || qobject_cast<PanelButton *>(w))
+    if (qobject_cast<QAbstractButton *>(w))
         return new ControlAccessible(w, QAccessible::Button);
     if (qobject_cast<ClickLabel *>(w))
         return new ControlAccessible(w, QAccessible::Link); // the role follows the label's state
@@ -167,8 +166,6 @@ QString nameOf(const QWidget *control)
     QString caption;
     if (const auto *b = qobject_cast<const QAbstractButton *>(control))
         caption = b->text();
-    else if (const auto *p = qobject_cast<const PanelButton *>(control))
-        caption = p->caption()->text();
     else if (const auto *l = qobject_cast<const QLabel *>(control))
         caption = l->text();
     caption = plainText(caption);

@@ -2,27 +2,58 @@
 // Keeps the running copies of the program from changing the same files at the same moment.
 //
 // Held while a file of the program's folder is read, changed and written back, so that a change
-// always starts from what the other copy wrote last. A lock that cannot be had does not stop the
-// change: in a folder without write access the write itself then fails and is reported, and a
-// copy that holds the lock for seconds (it hangs, or a crashed copy left its lock behind) is not
-// waited for longer.
+// always starts from what the other copy wrote last. A copy that holds the lock longer than a
+// moment (a save on a slow stick or a network share) is waited for as long as the caller's
+// `keepWaiting` says, never gone around. Where locks cannot work (a network share without a lock
+// service, a lock that can never be removed), the lock is Unavailable at once: the caller then
+// relies on checking the file again immediately before replacing it. A lock left by a copy that
+// ended without removing it is removed by QLockFile's rules.
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class ChangeLock
 {
 public:
-    // Takes the lock ".<name>.lock" in `folder`, waiting a short while for another copy.
-    ChangeLock(const QString &folder, const QString &name);
+    // Asked about every 50 ms while another copy holds the lock, after a first short wait: whether
+    // to go on waiting. A caller with a window shows that it waits and lets the user stop it.
+    using KeepWaiting = std::function<bool()>;
+
+    enum class State {
+        Locked,      // held until this object ends
+        Unavailable, // locks do not work here: a change relies on checking the file again
+        Busy,        // another copy holds the lock, and waiting was stopped
+    };
+
+    // Takes the lock ".<name>.lock" in `folder`. Waits quietly up to `quietWaitMs` for another
+    // copy, then as long as `keepWaiting` says (without it, not at all).
+    ChangeLock(const QString &folder, const QString &name, const KeepWaiting &keepWaiting = {},
+               int quietWaitMs = DefaultQuietWaitMs);
     ~ChangeLock();
 
     ChangeLock(const ChangeLock &) = delete;
     ChangeLock &operator=(const ChangeLock &) = delete;
 
-    bool isLocked() const { return m_locked; }
+    // Changes take milliseconds: a lock still held after this is shown as a wait.
+    static constexpr int DefaultQuietWaitMs = 300;
+
+    // Removes the temporary files that saves interrupted in `folder` left behind (those of
+    // TextFile::interruptedSaves() for `namePattern`), when the lock `name` is free at once, that
+    // is when no other copy is saving. Returns the names removed.
+    static QStringList removeInterruptedSaves(const QString &folder, const QString &name, const QString &namePattern);
+
+    State state() const { return m_state; }
+    bool isLocked() const { return m_state == State::Locked; }
 
 private:
+    // Whether the lock file found in place of the lock can never be taken or removed: no lock file
+    // at all (a folder of that name), or one whose holder has ended while locks do not work here.
+    bool cannotBeRemoved() const;
+
+    QString m_path;
     QLockFile m_lock;
-    bool m_locked = false;
+    State m_state = State::Busy;
 };

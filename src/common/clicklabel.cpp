@@ -1,6 +1,7 @@
 #include "clicklabel.h"
 
 #include "accessibility.h"
+#include "links.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -57,6 +58,17 @@ void ClickLabel::paintFocusFrame()
     frame.initFrom(this);
     frame.rect = rect();
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+}
+
+void ClickLabel::setAddress(const QString &address)
+{
+    m_address = address;
+    setToolTip(address);
+    setCursor(Qt::PointingHandCursor);
+    if (!m_opensAddress) {
+        m_opensAddress = true;
+        connect(this, &ClickLabel::clicked, this, [this] { Links::openAddress(m_address); });
+    }
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

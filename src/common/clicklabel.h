@@ -11,6 +11,10 @@ public:
     explicit ClickLabel(QWidget *parent = nullptr);
     explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
 
+    // Makes the label a link to `address`: the address is its tool tip, the pointer a hand, and a
+    // click opens it in the user's browser.
+    void setAddress(const QString &address);
+
     // Whether a click opens a web address (the default) or runs a command of the program.
     void setLink(bool link) { m_link = link; }
     bool isLink() const { return m_link; }
@@ -35,4 +39,6 @@ private:
 
     bool m_pressed = false;
     bool m_link = true;
+    QString m_address;
+    bool m_opensAddress = false;
 };

@@ -1,7 +1,9 @@
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 namespace Dialogs {
 
@@ -44,6 +46,45 @@ void showWarning(QWidget *owner, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Ormeta"), text, QMessageBox::Ok, owner);
     box.exec();
+}
+
+void showTemplatesCopied(QWidget *owner, const QString &folder)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Ormeta"),
+                    QStringLiteral("Папку программы изменить нельзя, поэтому ваши шаблоны скопированы в папку \"%1\". "
+                                   "Теперь они хранятся там, и изменения сохраняются туда.")
+                        .arg(QDir::toNativeSeparators(folder)),
+                    QMessageBox::Ok, owner);
+    box.exec();
+}
+
+BusyFileWait::BusyFileWait(QWidget *owner) : m_owner(owner)
+{
+}
+
+BusyFileWait::~BusyFileWait() = default;
+
+std::function<bool()> BusyFileWait::keepWaiting()
+{
+    return [this] { return waitOn(); };
+}
+
+bool BusyFileWait::waitOn()
+{
+    if (!m_box) {
+        m_box = std::make_unique<QProgressDialog>(m_owner);
+        m_box->setWindowTitle(QStringLiteral("Ormeta"));
+        m_box->setLabelText(QStringLiteral("Сохранение… (файл занят другой копией программы)"));
+        m_box->setCancelButtonText(QStringLiteral("Отмена"));
+        m_box->setRange(0, 0); // a wait of unknown length
+        m_box->setWindowModality(Qt::ApplicationModal);
+        m_box->setAutoReset(false);
+        m_box->setAutoClose(false);
+        m_box->setMinimumDuration(0);
+        m_box->show();
+    }
+    QCoreApplication::processEvents();
+    return !m_box->wasCanceled();
 }
 
 } // namespace Dialogs

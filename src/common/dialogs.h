@@ -1,9 +1,14 @@
 #pragma once
 // Small modal boxes that several windows share.
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class QProgressDialog;
 class QWidget;
 
 namespace Dialogs {
@@ -22,5 +27,30 @@ void showFileErrors(QWidget *owner, const QStringList &paths, const QStringList 
 
 // A plain information or warning box with the program's caption.
 void showWarning(QWidget *owner, const QString &text);
+
+// Tells where the templates beside a program whose folder cannot be written now live, once the
+// first change has copied them into `folder`.
+void showTemplatesCopied(QWidget *owner, const QString &folder);
+
+// While a change of a file waits for another running copy of the program that is changing it: from
+// the first call of keepWaiting(), the modal box "Сохранение… (файл занят другой копией программы)"
+// with "Отмена" over `owner`. Each call lets the box be painted and answered and tells whether to
+// go on waiting; the box goes with this object.
+class BusyFileWait
+{
+public:
+    explicit BusyFileWait(QWidget *owner);
+    ~BusyFileWait();
+    BusyFileWait(const BusyFileWait &) = delete;
+    BusyFileWait &operator=(const BusyFileWait &) = delete;
+
+    std::function<bool()> keepWaiting();
+
+private:
+    bool waitOn();
+
+    QPointer<QWidget> m_owner;
+    std::unique_ptr<QProgressDialog> m_box;
+};
 
 } // namespace Dialogs

@@ -4,47 +4,45 @@
 #include "picturelabel.h"
 
 #include <QEnterEvent>
-#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOption>
 
-PanelButton::PanelButton(const QString &panelName, const QString &pictureName,
-                         const QString &captionName, QWidget *parent)
-    : PanelButton(parent)
+PanelButton::Look PanelButton::clearAllLook()
 {
-    setObjectName(panelName);
-    m_picture->setObjectName(pictureName);
-    m_caption->setObjectName(captionName);
+    return {QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128), QColor(), QColor(), true};
 }
 
-PanelButton::PanelButton(QWidget *parent) : QFrame(parent), m_picture(new PictureLabel(this)), m_caption(new QLabel(this))
+PanelButton::Look PanelButton::copyLook()
+{
+    return {QColor(152, 251, 152), QColor(0, 255, 0), QColor(152, 251, 152), QColor(), QColor(), true};
+}
+
+PanelButton::PanelButton(QWidget *parent)
+    : QAbstractButton(parent), m_picture(new PictureLabel(this)), m_caption(new QLabel(this))
 {
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picture->setAlignment(Qt::AlignCenter);
     m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_caption->setWordWrap(true);
-    m_caption->installEventFilter(this);
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::TabFocus);
     Accessibility::install();
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_look.leaveColourOnClick)
+            setColour(m_look.leave);
+    });
 }
 
-void PanelButton::click()
+void PanelButton::nameParts(const QString &role)
 {
-    emit clicked();
-}
-
-void PanelButton::keyPressEvent(QKeyEvent *event)
-{
-    if (Accessibility::isPressKey(this, event)) {
-        event->accept();
-        emit clicked();
-        return;
-    }
-    QFrame::keyPressEvent(event);
+    setObjectName(role + QStringLiteral("Button"));
+    m_picture->setObjectName(role + QStringLiteral("Picture"));
+    m_caption->setObjectName(role + QStringLiteral("Caption"));
 }
 
 void PanelButton::setLook(const Look &look)
@@ -61,9 +59,25 @@ void PanelButton::setPicture(const QString &resource, const QRect &pictureRect)
 
 void PanelButton::setCaption(const QString &text, const QRect &captionRect, const QFont &font)
 {
+    setText(text);
     m_caption->setText(text);
     m_caption->setGeometry(captionRect);
     m_caption->setFont(font);
+}
+
+void PanelButton::setPictureKeepsLook(bool keeps)
+{
+    m_pictureKeepsLook = keeps;
+    // The picture then takes the press itself (and hands it on to the button), as the caption does.
+    m_picture->setAttribute(Qt::WA_TransparentForMouseEvents, !keeps);
+}
+
+void PanelButton::addCopyShortcut()
+{
+    const QKeySequence keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    auto *shortcut = new QShortcut(keys, window());
+    connect(shortcut, &QShortcut::activated, this, &QAbstractButton::click);
+    Accessibility::addShortcutToToolTip(this, keys.toString(QKeySequence::NativeText));
 }
 
 void PanelButton::setColour(const QColor &c)
@@ -118,58 +132,29 @@ void PanelButton::enterEvent(QEnterEvent *event)
 {
     m_outerLowered = true;
     update();
-    QFrame::enterEvent(event);
+    QAbstractButton::enterEvent(event);
 }
 
 void PanelButton::leaveEvent(QEvent *event)
 {
     m_innerLowered = false;
     m_outerLowered = false;
-    m_pressed = false;
     setColour(m_look.leave);
     setCaptionColour(m_look.leaveCaption);
     update();
-    QFrame::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
 }
 
 void PanelButton::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        QFrame::mousePressEvent(event);
+    QAbstractButton::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
         return;
-    }
-    m_pressed = true;
+    const QPoint at = event->position().toPoint();
+    if (m_caption->geometry().contains(at) || (m_pictureKeepsLook && m_picture->geometry().contains(at)))
+        return; // a click only
     m_innerLowered = true;
     setColour(m_look.press);
     setCaptionColour(m_look.pressCaption);
     update();
-}
-
-void PanelButton::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (event->button() == Qt::LeftButton && wasPressed && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-bool PanelButton::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_caption) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            m_captionPressed = me->button() == Qt::LeftButton;
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            auto *me = static_cast<QMouseEvent *>(event);
-            const bool wasPressed = m_captionPressed;
-            m_captionPressed = false;
-            if (wasPressed && me->button() == Qt::LeftButton
-                && m_caption->rect().contains(me->position().toPoint()))
-                emit clicked();
-            return true;
-        }
-    }
-    return QFrame::eventFilter(watched, event);
 }

@@ -7,8 +7,12 @@
 // CR LF, a lone CR and a lone LF all end a line, and a break at the very end starts no line.
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace TextFile {
 
@@ -17,6 +21,10 @@ QStringList splitLines(const QString &text);
 // The lines of a file's bytes: splitLines(decode(bytes)), without the whole text in between.
 QStringList decodeLines(const QByteArray &bytes);
 QByteArray encode(const QStringList &lines);
+// encode() when every character of `lines` exists in Windows-1251; false, and nothing, otherwise.
+bool encodeIfFits(const QStringList &lines, QByteArray &bytes);
+// `lines` in UTF-8 behind its byte-order mark, every line ended by CR LF.
+QByteArray encodeUtf8(const QStringList &lines);
 
 // True when every character of `text` exists in Windows-1251.
 bool fitsCodePage(const QString &text);
@@ -31,8 +39,44 @@ QString quotedCharacters(const QString &characters);
 // bytes give the same fingerprint only by a chance of one in 2^64. Not meant to resist forgery.
 QByteArray fingerprint(const QByteArray &bytes);
 
-// The bytes of the file at `path`. On failure returns false and puts the system's reason in `error`.
+// The largest file the program reads. The program's files are small (256 CEAP templates take some
+// hundred kilobytes); a bigger one is refused with a message and left as it is, so that reading it
+// cannot freeze the program or take its memory.
+inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+
+// The bytes of the file at `path`. Only a regular file (a link is followed) of at most MaxFileSize
+// bytes is read: a folder, a pipe or a device is refused at once, never waited on or read without
+// end. On failure returns false and puts the reason, in words for the user, in `error`.
 bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
+// Whether readBytes() would read the file at `path`, told without reading it: the same reasons.
+bool canRead(const QString &path, QString *error = nullptr);
+
+// What the program saw of a file when it read it: the fingerprint of its bytes and, when they can
+// vouch for those bytes later, its size and times. Times vouch only for a file that had been left
+// alone for a few seconds when it was read, since a file system may keep its times to a second or
+// two only; the size and times are taken before the bytes are read, so that a change in between
+// shows at the next look.
+struct Seen {
+    QByteArray fingerprint;
+    bool vouched = false;
+    qint64 size = -1; // -1: no file, which is seen as no bytes
+    QDateTime modified;
+    QDateTime born;
+};
+
+// What is known of a file only by its bytes (just written, or a missing file's none): the next
+// look reads it.
+Seen seenBytes(const QByteArray &bytes);
+
+// Reads the file at `path` as readBytes does, a missing file as no bytes, and what was seen.
+bool readSeen(const QString &path, QByteArray &bytes, Seen &seen, QString *error = nullptr);
+
+enum class Still { Same, Changed, Unreadable };
+// Whether the file at `path` still holds what `seen` says: told by its size and times without
+// reading it when they vouch and have not changed, else by reading it. When it was read, `bytes`
+// and `now` (when given) receive what it holds now.
+Still stillAsSeen(const QString &path, const Seen &seen, QByteArray *bytes = nullptr, Seen *now = nullptr,
+                  QString *error = nullptr);
 
 // The lines of the file at `path`. On failure returns false and puts the system's reason in `error`.
 bool readLines(const QString &path, QStringList &lines, QString *error = nullptr);
@@ -44,14 +88,34 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error = 
 // Replaces the file at `path` with `bytes`, as writeLines does.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-// As writeLines, but in UTF-8 behind its byte-order mark: for content that Windows-1251 cannot
-// hold, which the readers above then take back unchanged.
-bool writeLinesUtf8(const QString &path, const QStringList &lines, QString *error = nullptr);
+enum class ReplaceResult { Replaced, Moved, Failed };
+// Replaces the file at `path` with `bytes` through a temporary file beside it, as writeBytes does,
+// but only when `stillCurrent`, asked once the new content is safely on disk and immediately before
+// it takes the old file's place, says the file is still what the change was made against;
+// otherwise nothing is replaced and Moved is returned. A new file gets the rights the user's
+// umask gives, an existing one keeps its own; a file whose permissions grant no writing (a
+// read-only file) is never replaced, whoever runs the program. On failure puts the reason in `error`.
+ReplaceResult replaceBytes(const QString &path, const QByteArray &bytes, const std::function<bool()> &stillCurrent,
+                           QString *error = nullptr);
+
+// The permissions of a file the program creates: read and write for all, less what the user's
+// umask takes away, as for any file a program makes.
+QFileDevice::Permissions newFilePermissions();
+
+// The temporary files that saves interrupted in `folder` left behind: those of the pattern QSaveFile
+// and QTemporaryFile name them by, a file name matching `namePattern` (a regular expression,
+// anchored) followed by a dot and six random letters, not a word a person would give.
+QStringList interruptedSaves(const QString &folder, const QString &namePattern);
+// Removes them. Only the caller knows that no save is running (it holds the lock the saves take).
+// Returns the names removed.
+QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern);
 
 enum class CreateResult { Created, Exists, Failed };
 // Writes `lines` as writeLines does, but only into a new file: when a file of that name exists,
 // or appears while this one is written, nothing is replaced and Exists is returned. The new file
 // appears whole or not at all. On failure puts the system's reason in `error`.
 CreateResult createLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+// The same for bytes.
+CreateResult createBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
 } // namespace TextFile

@@ -33,7 +33,7 @@ Item checkBox(const char *name, int x, int y, const QString &caption, const QStr
     i.keyword = keyword;
     i.exclusiveGroup = exclusiveGroup;
     i.listKey = listKey;
-    i.enabledAtStart = enabled;
+    i.enabled = enabled;
     i.hint = hint;
     return i;
 }
@@ -47,11 +47,11 @@ Item head(Item i)
 
 Item ticked(Item i)
 {
-    i.tickedAtStart = true;
+    i.checked = true;
     return i;
 }
 
-Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, bool enabled)
+Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, bool enabled, const QString &spokenName)
 {
     Item i;
     i.name = QString::fromLatin1(name);
@@ -63,12 +63,14 @@ Item lineEdit(const char *name, int x, int y, int width, const QString &keyword,
     i.keyword = keyword;
     const qsizetype tilde = keyword.indexOf(u'~');
     i.caption = tilde < 0 ? keyword : keyword.left(tilde);
-    i.enabledAtStart = enabled;
+    i.text = i.caption;
+    i.enabled = enabled;
     i.italic = false;
+    i.spokenName = spokenName;
     return i;
 }
 
-Item textEdit(const char *name, int x, int y, int width, int height)
+Item textEdit(const char *name, int x, int y, int width, int height, const QString &spokenName)
 {
     Item i;
     i.name = QString::fromLatin1(name);
@@ -78,6 +80,7 @@ Item textEdit(const char *name, int x, int y, int width, int height)
     i.width = width;
     i.height = height;
     i.italic = false;
+    i.spokenName = spokenName;
     return i;
 }
 
@@ -99,7 +102,7 @@ Panel makeVD()
 {
     Panel p;
     p.name = T("pnVD");
-    p.tabName = T("tsVD");
+    p.tabName = T("varicoseVeinsTab");
     p.tabCaption = T("Варикоз вен НК");
     p.x = 143; p.y = 2; p.width = 922; p.height = 349;
     p.creamBackground = true;
@@ -135,7 +138,7 @@ Panel makeVD()
         head(checkBox("cbVD0801", 352, 222, T("Сегментарный варикоз с рефлюксом."),
                       T("Сегментарный варикоз левой нижней конечности с рефлюксом по поверхностным и/или перфорантным венам"), 5, 0, true,
                       T("Сегментарный варикоз с рефлюксом по поверхностным и/или перфорантным венам"))),
-        textEdit("cbVD0101", 4, 28, 910, 62),
+        textEdit("cbVD0101", 4, 28, 910, 62, T("Свободный текст диагноза")),
         head(checkBox("cbVD1001", 578, 95, T("Хроническая венозная недостаточность"), T("Хроническая венозная недостаточность"),
                       0, 0, true, T("Хроническая венозная недостаточность") + kDegreeCredit)),
         checkBox("cbVD1005", 816, 145, T("3 степени."), T(" 3 степени"), 3, 0, true,
@@ -164,7 +167,7 @@ Panel makeTP()
 {
     Panel p;
     p.name = T("pnTP");
-    p.tabName = T("tsTP");
+    p.tabName = T("thrombophlebitisTab");
     p.tabCaption = T("Тромбофлебит");
     p.x = 147; p.y = -2; p.width = 924; p.height = 345;
     p.templatesHeading = T("Шаблоны (добавляются):");
@@ -196,21 +199,23 @@ Panel makeTP()
         checkBox("cbTP0114", 414, 41, T("голень"), T(" на голени"), 3, 0, false),
         checkBox("cbTP0115", 414, 57, T("бедро"), T(" на бедре"), 3, 0, false),
         checkBox("cbTP0116", 414, 73, T("голень и бедро"), T(" на голени и бедре"), 3, 0, false),
-        lineEdit("cbTP0120", 625, 41, 100, dateFieldText(), false),
+        lineEdit("cbTP0120", 625, 41, 100, dateFieldText(), false, T("Дата тромбофлебита")),
         checkBox("cbTP0402", 414, 130, T("Верхушка тромба дистальнее 5 см от СПС."),
                  T("Верхушка тромба в МПВ дистальнее 5 см от СПС~cbTP0112"), 6, 0, false),
         checkBox("cbTP0403", 414, 146, T("Верхушка тромба у СПС без перехода на ПкВ."),
                  T("Верхушка тромба в МПВ у СПС без перехода на подколенную вену~cbTP0112"), 6, 0, false),
         checkBox("cbTP0300", 33, 162, T("Тромб переходит на БВ на протяжении "),
                  T("Тромб из БПВ переходит на бедренную вену~cbTP0111"), 5, 0, false),
-        lineEdit("cbTP0302", 264, 164, 60, T("на  см~cbTP0300"), false),
+        lineEdit("cbTP0302", 264, 164, 60, T("на  см~cbTP0300"), false,
+                 T("Протяжённость тромба в бедренной вене, см")),
         checkBox("cbTP0500", 414, 163, T("Тромб переходит на подколенную вену "),
                  T("Тромб из МПВ переходит на подколенную вену~cbTP0112"), 6, 0, false),
         checkBox("cbTP0709", 33, 206, T("Реканализация отсутствует."), T("Реканализация отсутствует"), 7),
         checkBox("cbTP0710", 33, 223, T("Реканализация неполная."), T("Реканализация неполная"), 7),
         checkBox("cbTP0118", 535, 41, T("правая нога"), T(" правой нижней конечности"), 4, 0, false),
         checkBox("cbTP0119", 535, 57, T("левая нога"), T(" левой нижней конечности"), 4, 0, false),
-        lineEdit("cbTP0502", 647, 164, 60, T("на  см~cbTP0500"), false),
+        lineEdit("cbTP0502", 647, 164, 60, T("на  см~cbTP0500"), false,
+                 T("Протяжённость тромба в подколенной вене, см")),
         checkBox("cbTP0117", 414, 90, T("коленный сустав"), T(" в области коленного сустава"), 3, 0, false),
         checkBox("cbTP0104", 33, 41, T("Острый "), T("Острый тромбофлебит"), 1, 0, false,
                  T("0-7 дней от момента начала заболевания.~Обычно сопровождается выраженными проявлениями воспаления кожи и мягких тканей около пораженных вен.")),
@@ -221,7 +226,8 @@ Panel makeTP()
         checkBox("cbTP0808", 217, 299, T("на голени и бедре"), T(" на голени и бедре"), kOcclusionLocation, 0, false),
         checkBox("cbTP0807", 217, 283, T("на бедре"), T(" на бедре"), kOcclusionLocation, 0, false),
         checkBox("cbTP0806", 217, 267, T("на голени"), T(" на голени"), kOcclusionLocation, 0, false),
-        lineEdit("cbTP0811", 218, 322, 170, T("(острый тромбофлебит )"), false),
+        lineEdit("cbTP0811", 218, 322, 170, T("(острый тромбофлебит )"), false,
+                 T("Окклюзия после острого тромбофлебита, год")),
         checkBox("cbTP0810", 393, 286, T("левой нижней конечности"), T(" левой нижней конечности"), 11, 0, false),
         checkBox("cbTP0809", 393, 270, T("правой нижней конечности"), T(" правой нижней конечности"), 11, 0, false),
     };
@@ -232,7 +238,7 @@ Panel makePT()
 {
     Panel p;
     p.name = T("pnPT");
-    p.tabName = T("tsPT");
+    p.tabName = T("phlebothrombosisTab");
     p.tabCaption = T("Флеботромбоз");
     p.x = 147; p.y = 0; p.width = 922; p.height = 337;
     p.templatesHeading = T("Шаблоны (добавляются):");
@@ -244,11 +250,11 @@ Panel makePT()
         head(checkBox("cbPT0110", 8, 137, T("Неспровоцированный"), T("Острый неспровоцированный"), 1)),
         checkBox("cbPT0131", 761, 17, T("правая нога"), T(" правой нижней конечности"), 7),
         checkBox("cbPT0132", 761, 33, T("левая нога"), T(" левой нижней конечности"), 7),
-        lineEdit("cbPT0133", 762, 89, 110, dateFieldText(), true),
+        lineEdit("cbPT0133", 762, 89, 110, dateFieldText(), true, T("Дата флеботромбоза")),
         checkBox("cbPT0102", 32, 42, T("(травма)"), T(" (травма)~cbPT0100"), 2),
         checkBox("cbPT0103", 32, 58, T("(иммобилизация)"), T(" (иммобилизация)~cbPT0100"), 2),
         checkBox("cbPT0104", 32, 74, T("(операция)"), T(" (операция)~cbPT0100"), 2),
-        lineEdit("cbPT0106", 32, 110, 150, T("()~cbPT0105"), false),
+        lineEdit("cbPT0106", 32, 110, 150, T("()~cbPT0105"), false, T("Иная причина флеботромбоза")),
         checkBox("cbPT0105", 32, 91, T("(иное: )"), T("~cbPT0100"), 2),
         checkBox("cbPT0111", 194, 24, T("окклюзивный"), T(" окклюзивный"), 3),
         checkBox("cbPT0112", 194, 41, T("неокклюзивный (пристеночный)"), T(" неокклюзивный пристеночный"), 3),
@@ -262,7 +268,7 @@ Panel makePT()
         checkBox("cbPT0117", 394, 24, T("илеофеморальный"), T(" илеофеморальный"), 5),
         checkBox("cbPT0118", 394, 40, T("бедренно-подколенный"), T(" бедренно-подколенный"), 5),
         ticked(head(checkBox("cbPT0119", 394, 79, T("флеботромбоз"), T(" флеботромбоз")))),
-        lineEdit("cbPT0115", 330, 76, 60, T(" см)~cbPT0113"), false),
+        lineEdit("cbPT0115", 330, 76, 60, T(" см)~cbPT0113"), false, T("Длина флотирующей части тромба, см")),
         checkBox("cbPT0114", 218, 77, T("длина флотации"), T(" (длина флотирующей части тромба~cbPT0113")),
     };
     return p;
@@ -282,10 +288,10 @@ Item icdBox(const char *name, int x, int y, const QString &caption, const QStrin
 const QList<Tab> &tabs()
 {
     static const QList<Tab> list = {
-        {T("tsVD"), T("Варикоз вен НК")}, {T("tsTP"), T("Тромбофлебит")},
-        {T("tsPT"), T("Флеботромбоз")},   {T("TabSheet6"), T("Венозная язва")},
-        {T("TabSheet1"), T("Постинъекции")}, {T("TabSheet2"), T("Рецидив")},
-        {T("TabSheet5"), T("ПТБ/ ПТС")},
+        {T("varicoseVeinsTab"), T("Варикоз вен НК")}, {T("thrombophlebitisTab"), T("Тромбофлебит")},
+        {T("phlebothrombosisTab"), T("Флеботромбоз")},   {T("venousUlcerTab"), T("Венозная язва")},
+        {T("postInjectionTab"), T("Постинъекции")}, {T("recurrenceTab"), T("Рецидив")},
+        {T("postThromboticTab"), T("ПТБ/ ПТС")},
     };
     return list;
 }
@@ -299,34 +305,34 @@ const QList<Panel> &panels()
 const QList<Item> &icdBoxes()
 {
     static const QList<Item> list = {
-        icdBox("cbC0", 5, 24, T("I83.0 — Варикозное расширение вен н/к с язвой"),
+        icdBox("icd.I83.0", 5, 24, T("I83.0 — Варикозное расширение вен н/к с язвой"),
                T("I83.0 — Варикозное расширение вен нижних конечностей с язвой")),
-        icdBox("cbC1", 5, 41, T("I83.1 — Варикозное расширение вен н/к с воспалением"),
+        icdBox("icd.I83.1", 5, 41, T("I83.1 — Варикозное расширение вен н/к с воспалением"),
                T("I83.1 — Варикозное расширение вен нижних конечностей с воспалением")),
         // The "c" of "c язвой" is the Latin letter, as in the design.
-        icdBox("cbC2", 5, 57, T("I83.2 — Варикозное расширение вен н/к c язвой и воспалением"),
+        icdBox("icd.I83.2", 5, 57, T("I83.2 — Варикозное расширение вен н/к c язвой и воспалением"),
                T("I83.2 — Варикозное расширение вен нижних конечностей c язвой и воспалением")),
-        icdBox("cbC2r", 5, 74, T("I83.9 — Варикозное расширение вен н/к без язвы или воспаления"),
+        icdBox("icd.I83.9", 5, 74, T("I83.9 — Варикозное расширение вен н/к без язвы или воспаления"),
                T("I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления")),
-        icdBox("CheckBox1", 366, 24, T("I80.0 — Ф и Т поверхностных сосудов нижних конечностей"),
+        icdBox("icd.I80.0", 366, 24, T("I80.0 — Ф и Т поверхностных сосудов нижних конечностей"),
                T("I80.0 — Флебит и тромбофлебит поверхностных сосудов нижних конечностей")),
-        icdBox("CheckBox2", 366, 41, T("I80.1 — Ф и Т бедренной вены"),
+        icdBox("icd.I80.1", 366, 41, T("I80.1 — Ф и Т бедренной вены"),
                T("I80.1 — Флебит и тромбофлебит бедренной вены")),
-        icdBox("CheckBox3", 366, 57, T("I80.2 — Ф и Т других глубоких сосудов нижних конечностей"),
+        icdBox("icd.I80.2", 366, 57, T("I80.2 — Ф и Т других глубоких сосудов нижних конечностей"),
                T("I80.2 — Флебит и тромбофлебит других глубоких сосудов нижних конечностей")),
-        icdBox("CheckBox4", 366, 74, T("I80.3 — Ф и Т нижних конечностей неуточненный"),
+        icdBox("icd.I80.3", 366, 74, T("I80.3 — Ф и Т нижних конечностей неуточненный"),
                T("I80.3 — Флебит и тромбофлебит нижних конечностей неуточненный")),
-        icdBox("CheckBox6", 366, 109, T("I80.9 — Ф и Т неуточненной локализации"),
+        icdBox("icd.I80.9", 366, 109, T("I80.9 — Ф и Т неуточненной локализации"),
                T("I80.9 — Флебит и тромбофлебит неуточненной локализации")),
-        icdBox("CheckBox7", 366, 92, T("I80.8 — Ф и Т других локализаций"),
+        icdBox("icd.I80.8", 366, 92, T("I80.8 — Ф и Т других локализаций"),
                T("I80.8 — Флебит и тромбофлебит других локализаций")),
-        icdBox("CheckBox5", 701, 24, T("I87.0 — Постфлебитический синдром"), T("I87.0 — Постфлебитический синдром")),
-        icdBox("CheckBox8", 701, 41, T("I87.1 — Сдавление вен"), T("I87.1 — Сдавление вен")),
-        icdBox("CheckBox9", 701, 57, T("I87.2 — Венозная недостаточность (хроническая) (периферическая)"),
+        icdBox("icd.I87.0", 701, 24, T("I87.0 — Постфлебитический синдром"), T("I87.0 — Постфлебитический синдром")),
+        icdBox("icd.I87.1", 701, 41, T("I87.1 — Сдавление вен"), T("I87.1 — Сдавление вен")),
+        icdBox("icd.I87.2", 701, 57, T("I87.2 — Венозная недостаточность (хроническая) (периферическая)"),
                T("I87.2 — Венозная недостаточность (хроническая) (периферическая)")),
-        icdBox("CheckBox10", 701, 74, T("I87.8 — Другие уточненные поражения вен"),
+        icdBox("icd.I87.8", 701, 74, T("I87.8 — Другие уточненные поражения вен"),
                T("I87.8 — Другие уточненные поражения вен")),
-        icdBox("CheckBox11", 701, 93, T("I87.9 — Поражение вены неуточненное"), T("I87.9 — Поражение вены неуточненное")),
+        icdBox("icd.I87.9", 701, 93, T("I87.9 — Поражение вены неуточненное"), T("I87.9 — Поражение вены неуточненное")),
     };
     return list;
 }
@@ -334,7 +340,7 @@ const QList<Item> &icdBoxes()
 const Item &icdSwitch()
 {
     static const Item item = [] {
-        Item i = checkBox("cbEnMKB", 824, 112, T("Добавить МКБ-10 к клиническому диагнозу - "), QString());
+        Item i = checkBox("icdSwitch", 824, 112, T("Добавить МКБ-10 к клиническому диагнозу - "), QString());
         i.italic = false;
         return i;
     }();
@@ -354,6 +360,33 @@ const QList<Heading> &icdHeadings()
 QString tabInDevelopmentText()
 {
     return T("Данный диагноз в разработке! Ждите новых версий программы!");
+}
+
+QString Item::phrase() const
+{
+    const qsizetype tilde = keyword.indexOf(u'~');
+    return tilde < 0 ? keyword : keyword.left(tilde);
+}
+
+QString Item::parentName() const
+{
+    const qsizetype tilde = keyword.indexOf(u'~');
+    return tilde < 0 ? QString() : keyword.mid(tilde + 1);
+}
+
+bool Item::contributes() const
+{
+    if (!enabled)
+        return false;
+    switch (kind) {
+    case Kind::CheckBox:
+        return checked;
+    case Kind::LineEdit:
+        return !text.isEmpty() && text != phrase();
+    case Kind::TextEdit:
+        return !text.isEmpty();
+    }
+    return false;
 }
 
 QString shownHint(const QString &storedHint)

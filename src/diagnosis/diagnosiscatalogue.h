@@ -13,6 +13,8 @@ namespace DiagnosisCatalogue {
 
 enum class Kind { CheckBox, LineEdit, TextEdit };
 
+// An item as the catalogue defines it and as the composer keeps it: the catalogue's items hold the
+// state at start, the composer's their state now.
 struct Item {
     QString name;
     Kind kind = Kind::CheckBox;
@@ -25,9 +27,21 @@ struct Item {
     int exclusiveGroup = 0; // boxes of the same group (above 0) exclude each other
     int listKey = 0;        // boxes of the same list (above 0) are joined by commas
     QString hint;           // stored tooltip ("~" = line break); empty: none shown
-    bool enabledAtStart = true;
-    bool tickedAtStart = false;
+    QString spokenName;     // a field's name for screen readers: what it holds
     bool italic = true;
+    // the state
+    bool checked = false;
+    bool enabled = true;
+    QString text; // line and text edits; the lines of a text edit are separated by "\n"
+
+    // The phrase: the stored keyword up to its first "~".
+    QString phrase() const;
+    // The parent's name after the first "~", or empty.
+    QString parentName() const;
+    bool hasParent() const { return keyword.contains(u'~'); }
+    // Counts for the sentences: a ticked and enabled box, an enabled line edit holding neither
+    // nothing nor its phrase, an enabled text edit that is not empty.
+    bool contributes() const;
 };
 
 struct Heading {
@@ -37,8 +51,8 @@ struct Heading {
 };
 
 struct Panel {
-    QString name;               // "pnVD"
-    QString tabName;            // "tsVD"
+    QString name;               // "pnVD", the start of its template files' names
+    QString tabName;            // the tab that shows it
     QString tabCaption;
     int x = 0, y = 0, width = 0, height = 0;
     bool creamBackground = false;  // RGB 255, 255, 225, else the tooltip colour
@@ -48,7 +62,7 @@ struct Panel {
 };
 
 struct Tab {
-    QString name;
+    QString name; // the tab's objectName, by which the composer knows it
     QString caption;
 };
 
@@ -63,7 +77,10 @@ const QList<Panel> &panels();
 const QList<Item> &icdBoxes();
 const Item &icdSwitch();
 const QList<Heading> &icdHeadings();
-inline const QString icdPanelName = QStringLiteral("pnMKB");
+inline const QString icdPanelName = QStringLiteral("icdBlock");
+
+// The box of the phlebothrombosis tab that is always ticked: "флеботромбоз".
+inline const QString AlwaysTicked = QStringLiteral("cbPT0119");
 
 // The text shown on the tabs that have no catalogue panel yet.
 QString tabInDevelopmentText();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -86,6 +87,25 @@ QStringList fileLines(const Diagnosis::Panel &panel, const QString &name)
         }
     }
     return lines;
+}
+
+QStringList fileFilters(const QStringList &panelNames)
+{
+    QStringList filters;
+    for (const QString &p : panelNames)
+        filters << p + QStringLiteral("*.ftm");
+    return filters;
+}
+
+QStringList removeInterruptedSaves(const QString &folder, const QStringList &panelNames)
+{
+    QStringList prefixes;
+    for (const QString &p : panelNames)
+        prefixes << QRegularExpression::escape(p);
+    if (prefixes.isEmpty())
+        return {};
+    return ChangeLock::removeInterruptedSaves(folder, kLockName,
+                                              QStringLiteral("(?:%1).*\\.ftm").arg(prefixes.join(u'|')));
 }
 
 QString freeFile(const QString &folder, const QString &panelName)
@@ -185,38 +205,41 @@ QList<Step> parse(const QStringList &lines, const Diagnosis::Panel &panel)
 
 void apply(Diagnosis::Composer &composer, const QList<Step> &steps)
 {
-    for (const Step &s : steps) {
-        switch (s.kind) {
-        case Step::Tick:
-            composer.setChecked(s.name, true);
-            break;
-        case Step::SetText:
-            composer.setText(s.name, s.values.value(0));
-            break;
-        case Step::AddTextLines: {
-            const Item *textEdit = composer.item(s.name);
-            if (!textEdit)
+    composer.changeTogether([&composer, &steps] {
+        for (const Step &s : steps) {
+            switch (s.kind) {
+            case Step::Tick:
+                composer.setChecked(s.name, true);
                 break;
-            // Each piece becomes a line of its own after the text edit's lines; the text ends without a
-            // line break.
-            QStringList lines = textLines(textEdit->text);
-            for (const QString &piece : s.values) {
-                lines.append(piece);
+            case Step::SetText:
+                composer.setText(s.name, s.values.value(0));
+                break;
+            case Step::AddTextLines: {
+                const Item *textEdit = composer.item(s.name);
+                if (!textEdit)
+                    break;
+                // The pieces become lines of their own after the text edit's lines, in one change; the
+                // text ends without a line break.
+                QStringList lines = textLines(textEdit->text);
+                lines += s.values;
                 composer.setText(s.name, lines.join(u'\n'));
+                break;
             }
-            break;
+            }
         }
-        }
-    }
+    });
 }
 
 SaveResult save(const QString &folder, const Diagnosis::Panel &panel, const QString &name, QString *path,
-                QString *error)
+                QString *error, const ChangeLock::KeepWaiting &keepWaiting)
 {
     const QStringList lines = fileLines(panel, name);
     if (!TextFile::fitsCodePage(lines.join(u'\n')))
         return SaveResult::NotEncodable;
-    const ChangeLock lock(folder, kLockName);
+    // A new file never replaces one: without the lock (where locks do not work) saving is as safe.
+    const ChangeLock lock(folder, kLockName, keepWaiting);
+    if (lock.state() == ChangeLock::State::Busy)
+        return SaveResult::Busy;
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const QString file = freeFile(folder, panel.name);
         if (file.isEmpty())
@@ -274,9 +297,11 @@ EntryResult applyEntry(Diagnosis::Composer &composer, const QString &panelName, 
     return EntryResult::Done;
 }
 
-EntryResult remove(const DiagnosisTemplate &entry, QString *error)
+EntryResult remove(const DiagnosisTemplate &entry, QString *error, const ChangeLock::KeepWaiting &keepWaiting)
 {
-    const ChangeLock lock(QFileInfo(entry.path).absolutePath(), kLockName);
+    const ChangeLock lock(QFileInfo(entry.path).absolutePath(), kLockName, keepWaiting);
+    if (lock.state() == ChangeLock::State::Busy)
+        return EntryResult::Busy;
     QString readError;
     switch (checkEntry(entry, nullptr, &readError)) {
     case FileNow::Same:

@@ -6,7 +6,8 @@
 // check box as its name; a line edit whose text differs from its stored keyword as "*", name, "-",
 // text; a non-empty text edit as "$", name, "-", its lines joined by "Њ".
 
-#include "diagnosis/diagnosismodel.h"
+#include "common/changelock.h"
+#include "diagnosis/composer.h"
 
 #include <QList>
 #include <QMetaType>
@@ -29,6 +30,13 @@ inline constexpr char16_t kStoredLineBreak = u'\u040A'; // "Њ"
 
 // The file lines of a template named `name` holding the current state of `panel`.
 QStringList fileLines(const Diagnosis::Panel &panel, const QString &name);
+
+// The names of the template files of the panels: "<panel>*.ftm" for each.
+QStringList fileFilters(const QStringList &panelNames);
+
+// Removes the temporary files that saves interrupted in `folder` left behind ("pnVD001.ftm.XXXXXX"),
+// when no other copy of the program is saving or deleting a template. Returns the names removed.
+QStringList removeInterruptedSaves(const QString &folder, const QStringList &panelNames);
 
 // The first free file "<panel>NNN.ftm" of `folder`, NNN from 001 to 999; empty when all are taken.
 QString freeFile(const QString &folder, const QString &panelName);
@@ -54,22 +62,26 @@ struct Step {
 // the panel and lines naming an item of another kind than the line says are left out.
 QList<Step> parse(const QStringList &lines, const Diagnosis::Panel &panel);
 
-// Makes the changes one after another, each raising the item's event as the user's change would.
+// Makes the changes one after another, each raising the item's event as the user's change would;
+// the lines added to a text edit are added in one change, and the tab's mark and the output text
+// are brought up to date once, at the end.
 void apply(Diagnosis::Composer &composer, const QList<Step> &steps);
 
-enum class SaveResult { Saved, NotEncodable, NoFreeNumber, WriteFailed };
+enum class SaveResult { Saved, NotEncodable, NoFreeNumber, WriteFailed, Busy };
 // Saves the panel's state under `name` in the first free file, chosen as it is written: a file
 // that exists, also one another copy of the program writes at the same moment, is never replaced.
-// `path` receives the file chosen (also on a write failure), `error` the system's reason of a failure.
+// While another copy saves or deletes a template, waits as long as `keepWaiting` says (Busy when
+// it stops). `path` receives the file chosen (also on a write failure), `error` the reason of a
+// failure.
 SaveResult save(const QString &folder, const Diagnosis::Panel &panel, const QString &name,
-                QString *path = nullptr, QString *error = nullptr);
+                QString *path = nullptr, QString *error = nullptr, const ChangeLock::KeepWaiting &keepWaiting = {});
 
 // Reads the template file completely and adds it to the tab of `panelName`. On a read failure
 // changes nothing and returns false with the system's reason in `error`.
 bool applyFile(Diagnosis::Composer &composer, const QString &panelName, const QString &path,
                QString *error = nullptr);
 
-enum class EntryResult { Done, Changed, Failed };
+enum class EntryResult { Done, Changed, Failed, Busy };
 // Adds the template of a list entry to the tab of `panelName`, when its file still holds what the
 // list read. A file that now holds another template (another copy of the program deleted the
 // entry's template and saved a new one under its number) is Changed and applies nothing; a file
@@ -77,9 +89,10 @@ enum class EntryResult { Done, Changed, Failed };
 EntryResult applyEntry(Diagnosis::Composer &composer, const QString &panelName, const DiagnosisTemplate &entry,
                        QString *error = nullptr);
 // Deletes the file of a list entry, when it still holds what the list read (an entry listed as
-// unreadable: when it still cannot be read). A template already deleted, or replaced by a new one
-// under the same number, is Changed and stays; a failure to read or delete is Failed, with the
-// reason in `error`.
-EntryResult remove(const DiagnosisTemplate &entry, QString *error = nullptr);
+// unreadable: when it still cannot be read), checked immediately before it is deleted. A template
+// already deleted, or replaced by a new one under the same number, is Changed and stays; a failure
+// to read or delete is Failed, with the reason in `error`. Waits for another copy as save() does.
+EntryResult remove(const DiagnosisTemplate &entry, QString *error = nullptr,
+                   const ChangeLock::KeepWaiting &keepWaiting = {});
 
 } // namespace DiagnosisTemplates

@@ -1,29 +1,30 @@
 #include "diagnosiswindow.h"
 
 #include "common/accessibility.h"
+#include "common/clipboard.h"
+#include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
 #include "common/textfit.h"
+#include "common/texts.h"
 #include "diagnosis/diagnosistemplates.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
+#include <QBoxLayout>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QShortcut>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kClientWidth = 1084;
 constexpr int kClientHeight = 691;
-const QColor kCream(255, 255, 225);
 const QColor kNavy(0, 0, 128);
 const QColor kBoxBackground(249, 249, 249);
 const QString kMark0 = QStringLiteral(":/diagnosis/mark0.png");
@@ -60,6 +60,34 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, const QFont &f
     return l;
 }
 
+// A widget laid out at fixed distances from the edges of its parent, also where it reaches a
+// little beyond them (the "Тромбофлебит" panel stands two pixels above its page), which a
+// layout's margins cannot do.
+class EdgeItem : public QWidgetItem
+{
+public:
+    EdgeItem(QWidget *widget, const QMargins &beyond) : QWidgetItem(widget), m_beyond(beyond) {}
+    void setGeometry(const QRect &rect) override { widget()->setGeometry(rect.marginsAdded(m_beyond)); }
+
+private:
+    QMargins m_beyond;
+};
+
+// Lays `w` out on `parent` (of the size `parentSize`) at the distances from its edges that it
+// has now: it grows and shrinks with its parent.
+void keepDistancesToEdges(QWidget *w, QWidget *parent, const QSize &parentSize)
+{
+    const QRect r = w->geometry();
+    const QMargins distances(r.left(), r.top(), parentSize.width() - 1 - r.right(), parentSize.height() - 1 - r.bottom());
+    const auto inside = [](int d) { return std::max(0, d); };
+    const auto beyond = [](int d) { return std::max(0, -d); };
+    auto *layout = new QVBoxLayout(parent);
+    layout->setContentsMargins(inside(distances.left()), inside(distances.top()), inside(distances.right()),
+                               inside(distances.bottom()));
+    layout->addItem(new EdgeItem(w, QMargins(beyond(distances.left()), beyond(distances.top()),
+                                             beyond(distances.right()), beyond(distances.bottom()))));
+}
+
 QString toWidgetText(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -69,16 +97,37 @@ QString toWidgetText(QString text)
 
 } // namespace
 
-DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const QString &folder)
+QSize DiagnosisTabs::pageSize() const
 {
-    TemplateLists lists;
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).size();
+}
+
+QStringList DiagnosisWindow::templatePanelNames()
+{
+    QStringList names;
     const auto &panels = DiagnosisCatalogue::panels();
     for (const auto &tab : DiagnosisCatalogue::tabs()) {
         const QString panelName = Diagnosis::panelNameOfTab(tab.name);
         for (const auto &panel : panels)
-            if (panel.name == panelName && !lists.contains(panelName))
-                lists.insert(panelName, DiagnosisTemplates::readList(folder, panelName));
+            if (panel.name == panelName && !names.contains(panelName))
+                names << panelName;
     }
+    return names;
+}
+
+DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const DataFolder::TemplatesFolder &folder)
+{
+    DiagnosisTemplates::removeInterruptedSaves(folder.dataFolder(), templatePanelNames());
+    return readTemplateLists(folder.path());
+}
+
+DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const QString &folder)
+{
+    TemplateLists lists;
+    for (const QString &panelName : templatePanelNames())
+        lists.insert(panelName, DiagnosisTemplates::readList(folder, panelName));
     return lists;
 }
 
@@ -89,9 +138,15 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
 
 DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
                                  QWidget *parent)
-    : QWidget(parent), m_composer(std::move(ceapText)), m_folder(folder)
+    : DiagnosisWindow(std::move(ceapText), std::make_shared<DataFolder::TemplatesFolder>(folder), lists, parent)
 {
-    setObjectName(QStringLiteral("Form6"));
+}
+
+DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
+                                 const TemplateLists &lists, QWidget *parent)
+    : QWidget(parent), m_composer(std::move(ceapText)), m_templatesFolder(std::move(folder))
+{
+    setObjectName(QStringLiteral("diagnosisWindow"));
     if (parent)
         setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Клинический диагноз"));
@@ -103,8 +158,7 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
     buildIcdBlock();
     buildTabs();
     buildBottom();
-    nameTextFields();
-    addShortcuts();
+    m_copy->addCopyShortcut();
     Accessibility::letEnterClickButtons(this);
 
     connect(&m_composer, &Diagnosis::Composer::itemChanged, this, &DiagnosisWindow::syncItem);
@@ -116,6 +170,7 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QStrin
     for (TemplateBox &box : m_boxes)
         unreadable += showList(box, lists.value(box.panelName));
     TextFit::fitTexts(this);
+    layOut();
     Scaling::centreOnScreen(this);
     reportUnreadable(unreadable);
 }
@@ -131,7 +186,7 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     case Kind::CheckBox: {
         auto *box = new QCheckBox(def.caption, panel);
         box->setFont(Fonts::pixelFont(QStringLiteral("Tahoma"), 11, false, def.italic));
-        box->setChecked(def.tickedAtStart);
+        box->setChecked(def.checked);
         box->adjustSize();
         box->resize(def.width > 0 ? def.width : box->width(), def.height > 0 ? def.height : 17);
         connect(box, &QCheckBox::clicked, this, [this, name] {
@@ -166,9 +221,11 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     }
     w->setObjectName(name);
     w->move(def.x, def.y);
-    w->setEnabled(def.enabledAtStart);
+    w->setEnabled(def.enabled);
     if (!def.hint.isEmpty())
         w->setToolTip(DiagnosisCatalogue::shownHint(def.hint));
+    if (!def.spokenName.isEmpty())
+        w->setAccessibleName(def.spokenName);
     m_items.insert(name, w);
     return w;
 }
@@ -179,30 +236,30 @@ void DiagnosisWindow::buildIcdBlock()
     m_icdBlock->setObjectName(DiagnosisCatalogue::icdPanelName);
     m_icdBlock->setGeometry(1, 2, 1080, 135);
     m_icdBlock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    fillBackground(m_icdBlock, kCream);
+    fillBackground(m_icdBlock, Colours::LightYellow);
     for (const auto &h : DiagnosisCatalogue::icdHeadings())
         label(m_icdBlock, h.text, h.x, h.y, Fonts::tahoma(11, true));
     for (const auto &def : DiagnosisCatalogue::icdBoxes())
         buildItem(def, m_icdBlock);
     // The switch carries its caption on the left of its box.
-    auto *sw = static_cast<QCheckBox *>(buildItem(DiagnosisCatalogue::icdSwitch(), m_icdBlock));
+    QWidget *sw = buildItem(DiagnosisCatalogue::icdSwitch(), m_icdBlock);
     sw->setLayoutDirection(Qt::RightToLeft);
     sw->setGeometry(824, 112, 250, 17); // the box stays inside the panel's right edge
 }
 
-void DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def, const QString &code,
-                              const QString &clearName)
+void DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def)
 {
+    const QString code = def.name.mid(2); // "VD" of "pnVD"
     auto *frame = new QFrame(page);
-    frame->setObjectName(QStringLiteral("pnTemplates") + code);
+    frame->setObjectName(QStringLiteral("templateBox.") + code);
     frame->setGeometry(0, 1, 141, 348);
     fillBackground(frame, kBoxBackground);
-    label(frame, def.templatesHeading, 6, 4, font())->setObjectName(QStringLiteral("lbTemplates") + code);
+    label(frame, def.templatesHeading, 6, 4, font())->setObjectName(QStringLiteral("templateHeading.") + code);
 
     TemplateBox box;
     box.panelName = def.name;
     box.list = new QListWidget(frame);
-    box.list->setObjectName(QStringLiteral("lbx") + code);
+    box.list->setObjectName(QStringLiteral("templateList.") + code);
     box.list->setAccessibleName(Accessibility::plainText(def.templatesHeading));
     box.list->setGeometry(4, 22, 133, 193);
     box.list->setUniformItemSizes(true);
@@ -210,23 +267,27 @@ void DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::
     QPalette pal = box.list->palette();
     pal.setColor(QPalette::Base, kBoxBackground);
     box.list->setPalette(pal);
-    box.list->viewport()->installEventFilter(this);
 
     box.create = new QPushButton(QStringLiteral("Создать"), frame);
-    box.create->setObjectName(QStringLiteral("btCreate") + code);
+    box.create->setObjectName(QStringLiteral("createTemplateButton.") + code);
     box.create->setGeometry(3, 221, 66, 25);
     box.remove = new QPushButton(QStringLiteral("Удалить"), frame);
-    box.remove->setObjectName(QStringLiteral("btDel") + code);
+    box.remove->setObjectName(QStringLiteral("deleteTemplateButton.") + code);
     box.remove->setGeometry(76, 221, 60, 25);
     box.remove->setEnabled(false);
     box.clear = new QPushButton(QStringLiteral("Очистить"), frame);
-    box.clear->setObjectName(clearName);
+    box.clear->setObjectName(QStringLiteral("clearTabButton.") + code);
     box.clear->setGeometry(5, 309, 131, 33);
 
     const QString panelName = def.name;
     connect(box.list, &QListWidget::itemSelectionChanged, this, [this, panelName] {
         if (TemplateBox *b = boxOf(panelName))
             updateDeleteButton(*b);
+    });
+    // Activating a template (a double click, Enter) adds it to the tab.
+    connect(box.list, &QListWidget::itemActivated, this, [this, panelName](QListWidgetItem *entry) {
+        if (TemplateBox *b = boxOf(panelName))
+            applyTemplate(*b, entry);
     });
     connect(box.create, &QPushButton::clicked, this, [this, panelName] {
         if (TemplateBox *b = boxOf(panelName))
@@ -242,39 +303,35 @@ void DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::
 
 void DiagnosisWindow::buildTabs()
 {
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("PageControl1"));
+    m_tabs = new DiagnosisTabs(this);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setGeometry(2, 139, 1080, 383);
     m_tabs->setIconSize(QSize(14, 14));
     m_tabs->tabBar()->setMovable(true);
     m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 23px; }"));
 
-    const QStringList clearNames = {QStringLiteral("Button3"), QStringLiteral("Button1"), QStringLiteral("Button2")};
     const auto &panels = DiagnosisCatalogue::panels();
     for (const auto &tab : DiagnosisCatalogue::tabs()) {
         auto *page = new QWidget;
         page->setObjectName(tab.name);
+        m_tabNames.insert(page, tab.name);
         const QString panelName = Diagnosis::panelNameOfTab(tab.name);
-        qsizetype index = -1;
-        for (qsizetype n = 0; n < panels.size(); ++n)
-            if (panels.at(n).name == panelName)
-                index = n;
-        if (index >= 0) {
-            const auto &def = panels.at(index);
-            buildTemplateBox(page, def, tab.name.mid(2), clearNames.value(index));
+        const auto def = std::find_if(panels.begin(), panels.end(),
+                                      [&panelName](const DiagnosisCatalogue::Panel &p) { return p.name == panelName; });
+        if (def != panels.end()) {
+            buildTemplateBox(page, *def);
             auto *frame = new QFrame(page);
-            frame->setObjectName(def.name);
-            frame->setGeometry(def.x, def.y, def.width, def.height);
-            fillBackground(frame, def.creamBackground ? kCream : QToolTip::palette().color(QPalette::ToolTipBase));
-            for (const auto &h : def.headings)
+            frame->setObjectName(def->name);
+            frame->setGeometry(def->x, def->y, def->width, def->height);
+            fillBackground(frame, def->creamBackground ? Colours::LightYellow : QToolTip::palette().color(QPalette::ToolTipBase));
+            for (const auto &h : def->headings)
                 label(frame, h.text, h.x, h.y, font(), kNavy);
-            for (const auto &item : def.items)
+            for (const auto &item : def->items)
                 buildItem(item, frame);
             m_catalogueFrames.append(frame);
-            m_catalogueBase.append(frame->geometry());
         } else {
             auto *text = label(page, DiagnosisCatalogue::tabInDevelopmentText(), 258, 138, Fonts::tahoma(20));
-            text->setObjectName(QStringLiteral("lb") + tab.name);
+            text->setObjectName(tab.name + QStringLiteral(".text"));
             page->setEnabled(false);
         }
         m_tabs->addTab(page, Pictures::icon(kMark0), tab.caption);
@@ -287,72 +344,42 @@ void DiagnosisWindow::buildTabs()
 void DiagnosisWindow::buildBottom()
 {
     m_bottom = new QFrame(this);
-    m_bottom->setObjectName(QStringLiteral("Panel1"));
+    m_bottom->setObjectName(QStringLiteral("outputStrip"));
     m_bottom->setGeometry(1, 526, 1081, 163);
 
-    m_clearAll = new PanelButton(QStringLiteral("pnClearAll"), QStringLiteral("imClearAll"),
-                                 QStringLiteral("lbClearAll"), m_bottom);
+    m_clearAll = new PanelButton(m_bottom);
+    m_clearAll->nameParts(QStringLiteral("clearAll"));
     m_clearAll->setGeometry(3, 4, 81, 153);
-    m_clearAll->setLook({QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128), QColor(255, 255, 0),
-                         QColor(0, 0, 0)});
+    PanelButton::Look clearLook = PanelButton::clearAllLook();
+    clearLook.pressCaption = QColor(255, 255, 0);
+    clearLook.leaveCaption = QColor(0, 0, 0);
+    m_clearAll->setLook(clearLook);
     m_clearAll->setPicture(QStringLiteral(":/diagnosis/clearall.png"), QRect(16, 18, 48, 48));
     m_clearAll->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(2, 76, 77, 40), Fonts::tahoma(11, true));
-    connect(m_clearAll, &PanelButton::clicked, this, [this] {
-        m_clearAll->setColour(QColor(255, 128, 128));
-        m_composer.rebuild();
-    });
+    connect(m_clearAll, &PanelButton::clicked, this, [this] { m_composer.rebuild(); });
 
     m_output = new QPlainTextEdit(m_bottom);
-    m_output->setObjectName(QStringLiteral("Memo1"));
+    m_output->setObjectName(QStringLiteral("diagnosisView"));
     m_output->setAccessibleName(QStringLiteral("Текст диагноза"));
     m_output->setTabChangesFocus(true);
     m_output->setGeometry(88, 4, 892, 152);
     m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 12, true));
     m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette pal = m_output->palette();
-    pal.setColor(QPalette::Base, kCream);
+    pal.setColor(QPalette::Base, Colours::LightYellow);
     m_output->setPalette(pal);
     m_output->setPlainText(QStringLiteral("Dxt: C E A P.\nSin: C E A P."));
 
-    m_copy = new PanelButton(QStringLiteral("pnCopy"), QStringLiteral("imCopy"), QStringLiteral("lbCopy"), m_bottom);
+    m_copy = new PanelButton(m_bottom);
+    m_copy->nameParts(QStringLiteral("copy"));
     m_copy->setGeometry(984, 4, 89, 151);
-    m_copy->setLook({QColor(152, 251, 152), QColor(0, 255, 0), QColor(152, 251, 152), QColor(0, 0, 255),
-                     QColor(0, 0, 0)});
+    PanelButton::Look copyLook = PanelButton::copyLook();
+    copyLook.pressCaption = QColor(0, 0, 255);
+    copyLook.leaveCaption = QColor(0, 0, 0);
+    m_copy->setLook(copyLook);
     m_copy->setPicture(QStringLiteral(":/diagnosis/copy.png"), QRect(20, 18, 48, 48));
     m_copy->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(2, 76, 85, 40), Fonts::tahoma(11, true));
-    connect(m_copy, &PanelButton::clicked, this, [this] {
-        m_copy->setColour(QColor(152, 251, 152));
-        copyOutput();
-    });
-}
-
-void DiagnosisWindow::nameTextFields()
-{
-    // Each field is read by what it holds, in the words of the item it completes.
-    static const struct {
-        const char *field;
-        const char16_t *name;
-    } names[] = {
-        {"cbVD0101", u"Свободный текст диагноза"},
-        {"cbTP0120", u"Дата тромбофлебита"},
-        {"cbTP0302", u"Протяжённость тромба в бедренной вене, см"},
-        {"cbTP0502", u"Протяжённость тромба в подколенной вене, см"},
-        {"cbTP0811", u"Окклюзия после острого тромбофлебита, год"},
-        {"cbPT0133", u"Дата флеботромбоза"},
-        {"cbPT0106", u"Иная причина флеботромбоза"},
-        {"cbPT0115", u"Длина флотирующей части тромба, см"},
-    };
-    for (const auto &n : names)
-        if (QWidget *field = m_items.value(QLatin1String(n.field)))
-            field->setAccessibleName(QString::fromUtf16(n.name));
-}
-
-void DiagnosisWindow::addShortcuts()
-{
-    const QKeySequence copyKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    auto *copy = new QShortcut(copyKeys, this);
-    connect(copy, &QShortcut::activated, m_copy, &PanelButton::click);
-    Accessibility::addShortcutToToolTip(m_copy, copyKeys.toString(QKeySequence::NativeText));
+    connect(m_copy, &PanelButton::clicked, this, [this] { Clipboard::copyAll(m_output); });
 }
 
 // ---------------------------------------------------------------- following the composer
@@ -384,7 +411,7 @@ void DiagnosisWindow::syncItem(const QString &name)
 void DiagnosisWindow::showMarks()
 {
     for (int i = 0; i < m_tabs->count(); ++i) {
-        const QString tab = m_tabs->widget(i)->objectName();
+        const QString tab = m_tabNames.value(m_tabs->widget(i));
         m_tabs->setTabIcon(i, Pictures::icon(m_composer.isMarked(tab) ? kMark1 : kMark0));
     }
 }
@@ -398,17 +425,8 @@ void DiagnosisWindow::readTabOrder()
 {
     QStringList order;
     for (int i = 0; i < m_tabs->count(); ++i)
-        order.append(m_tabs->widget(i)->objectName());
+        order.append(m_tabNames.value(m_tabs->widget(i)));
     m_composer.setTabOrder(order);
-}
-
-void DiagnosisWindow::copyOutput()
-{
-    m_output->selectAll();
-    // the output's lines, hand edits included, joined by CR LF as in a medical record
-    QString text = m_output->toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
-    QGuiApplication::clipboard()->setText(text);
 }
 
 bool DiagnosisWindow::event(QEvent *event)
@@ -420,20 +438,48 @@ bool DiagnosisWindow::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void DiagnosisWindow::resizeEvent(QResizeEvent *event)
+void DiagnosisWindow::layOut()
 {
-    QWidget::resizeEvent(event);
-    const int dw = width() - kClientWidth;
-    const int dh = height() - kClientHeight;
-    m_icdBlock->resize(1080 + dw, 135);
-    m_tabs->resize(1080 + dw, 383 + dh);
-    m_bottom->setGeometry(1, 526 + dh, 1081 + dw, 163);
-    m_output->resize(892 + dw, 152);
-    m_copy->move(984 + dw, 4);
-    for (qsizetype n = 0; n < m_catalogueFrames.size(); ++n) {
-        const QRect base = m_catalogueBase.at(n);
-        m_catalogueFrames.at(n)->resize(base.width() + dw, base.height() + dh);
-    }
+    // The places as built become the layout: when the window grows, the ICD-10 block, the tabs and
+    // their catalogue panels, the output strip and its text field widen, the tabs and the catalogue
+    // panels grow downwards, and the output strip stays at the bottom.
+    const QRect window = rect();
+    const auto row = [&window](QWidget *w) {
+        auto *l = new QHBoxLayout;
+        l->setContentsMargins(w->x(), 0, window.right() - w->geometry().right(), 0);
+        l->addWidget(w);
+        return l;
+    };
+    const QRect icd = m_icdBlock->geometry(), tabs = m_tabs->geometry(), bottom = m_bottom->geometry();
+    m_icdBlock->setFixedHeight(icd.height());
+    m_bottom->setFixedHeight(bottom.height());
+    auto *column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetNoConstraint);
+    column->setContentsMargins(0, icd.top(), 0, window.bottom() - bottom.bottom());
+    column->setSpacing(0);
+    column->addLayout(row(m_icdBlock));
+    column->addSpacing(tabs.top() - icd.bottom() - 1);
+    column->addLayout(row(m_tabs), 1);
+    column->addSpacing(bottom.top() - tabs.bottom() - 1);
+    column->addLayout(row(m_bottom));
+
+    // The output strip: the two buttons at their size, the text field between them.
+    const QRect clear = m_clearAll->geometry(), output = m_output->geometry(), copy = m_copy->geometry();
+    m_clearAll->setFixedSize(clear.size());
+    m_copy->setFixedSize(copy.size());
+    m_output->setFixedHeight(output.height());
+    auto *strip = new QHBoxLayout(m_bottom);
+    strip->setContentsMargins(clear.left(), clear.top(), bottom.width() - 1 - copy.right(), 0);
+    strip->setSpacing(0);
+    strip->addWidget(m_clearAll, 0, Qt::AlignTop);
+    strip->addSpacing(output.left() - clear.right() - 1);
+    strip->addWidget(m_output, 1, Qt::AlignTop);
+    strip->addSpacing(copy.left() - output.right() - 1);
+    strip->addWidget(m_copy, 0, Qt::AlignTop);
+
+    // Each catalogue panel keeps its distances to the edges of its page; the template box stays.
+    for (QFrame *frame : std::as_const(m_catalogueFrames))
+        keepDistancesToEdges(frame, frame->parentWidget(), m_tabs->pageSize());
 }
 
 // ---------------------------------------------------------------- templates
@@ -446,20 +492,9 @@ DiagnosisWindow::TemplateBox *DiagnosisWindow::boxOf(const QString &panelName)
     return nullptr;
 }
 
-namespace {
-
-// A name as a list or a message shows it: its beginning, when it is longer than a line can show.
-QString shownName(const QString &name)
-{
-    constexpr qsizetype kShownChars = 200;
-    return name.size() > kShownChars ? name.left(kShownChars) + QStringLiteral("…") : name;
-}
-
-} // namespace
-
 QList<DiagnosisTemplate> DiagnosisWindow::readList(TemplateBox &box)
 {
-    return showList(box, DiagnosisTemplates::readList(m_folder, box.panelName));
+    return showList(box, DiagnosisTemplates::readList(m_templatesFolder->path(), box.panelName));
 }
 
 QList<DiagnosisTemplate> DiagnosisWindow::showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates)
@@ -467,7 +502,7 @@ QList<DiagnosisTemplate> DiagnosisWindow::showList(TemplateBox &box, const QList
     box.list->clear();
     QList<DiagnosisTemplate> unreadable;
     for (const DiagnosisTemplate &t : templates) {
-        auto *entry = new QListWidgetItem(shownName(t.name), box.list);
+        auto *entry = new QListWidgetItem(Texts::shownName(t.name), box.list);
         entry->setData(Qt::UserRole, QVariant::fromValue(t));
         entry->setSizeHint(QSize(entry->sizeHint().width(), 13));
         if (!t.error.isEmpty())
@@ -497,8 +532,20 @@ void DiagnosisWindow::showChangedElsewhere(TemplateBox &box, const QString &name
 {
     Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" уже удалён или заменён другим в другом окне программы. "
                                               "Список шаблонов обновлён.")
-                                   .arg(shownName(name)));
+                                   .arg(Texts::shownName(name)));
     reportUnreadable(readList(box));
+}
+
+bool DiagnosisWindow::prepareChange()
+{
+    const DataFolder::TemplatesFolder::Move move = m_templatesFolder->prepareChange();
+    if (!move.ok) {
+        Dialogs::showFileError(this, move.path, move.reason);
+        return false;
+    }
+    if (!move.copiedTo.isEmpty())
+        Dialogs::showTemplatesCopied(this, move.copiedTo);
+    return true;
 }
 
 void DiagnosisWindow::updateDeleteButton(TemplateBox &box)
@@ -519,16 +566,29 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
     QString name;
     if (dialog.exec() == QDialog::Accepted)
         name = dialog.textValue();
-    // A name is one line of the file.
-    name.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    name.replace(u'\r', u' ');
-    name.replace(u'\n', u' ');
+    name = Texts::oneLine(name); // a name is one line of the file
     if (!name.isEmpty()) {
+        if (!prepareChange()) {
+            box.pendingName = name;
+            return;
+        }
         const Diagnosis::Panel *panel = m_composer.panel(box.panelName);
         QString path, error;
-        switch (DiagnosisTemplates::save(m_folder, *panel, name, &path, &error)) {
+        DiagnosisTemplates::SaveResult saved;
+        {
+            Dialogs::BusyFileWait wait(this);
+            saved = DiagnosisTemplates::save(m_templatesFolder->path(), *panel, name, &path, &error, wait.keepWaiting());
+        }
+        switch (saved) {
         case DiagnosisTemplates::SaveResult::Saved:
             break;
+        case DiagnosisTemplates::SaveResult::Busy:
+            box.pendingName = name;
+            Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не сохранён: шаблоны сохраняет или удаляет другая копия "
+                                                      "программы. Сохраните шаблон снова чуть позже.")
+                                           .arg(Texts::shownName(name)));
+            reportUnreadable(readList(box)); // the list as the folder is now
+            return;
         case DiagnosisTemplates::SaveResult::NotEncodable:
             // The name waits for the next "Создать", to be corrected there.
             box.pendingName = name;
@@ -540,22 +600,21 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
                 "и сохраните шаблон снова."));
             return;
         case DiagnosisTemplates::SaveResult::WriteFailed:
-            Dialogs::showFileError(this, path, error);
+            box.pendingName = name;
+            Dialogs::showFileError(this, path, error + QStringLiteral("\nШаблон \"%1\" не сохранён.").arg(Texts::shownName(name)));
             return;
         }
     }
     reportUnreadable(readList(box));
 }
 
-void DiagnosisWindow::applyTemplate(TemplateBox &box)
+void DiagnosisWindow::applyTemplate(TemplateBox &box, QListWidgetItem *entry)
 {
-    const QList<QListWidgetItem *> selected = box.list->selectedItems();
-    if (selected.isEmpty())
-        return;
-    const DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
+    const DiagnosisTemplate t = entry->data(Qt::UserRole).value<DiagnosisTemplate>();
     QString error;
     switch (DiagnosisTemplates::applyEntry(m_composer, box.panelName, t, &error)) {
     case DiagnosisTemplates::EntryResult::Done:
+    case DiagnosisTemplates::EntryResult::Busy: // applying reads only, and waits for nobody
         break;
     case DiagnosisTemplates::EntryResult::Changed:
         showChangedElsewhere(box, t.name);
@@ -571,21 +630,40 @@ void DiagnosisWindow::deleteTemplate(TemplateBox &box)
     const QList<QListWidgetItem *> selected = box.list->selectedItems();
     if (selected.isEmpty())
         return;
-    if (!Dialogs::askConfirmation(
-            this, QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон. Вы точно хотите это сделать?")))
-        return;
     int k = box.list->row(selected.first());
-    const DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
+    DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
+    if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон:\n\"%1\"\n"
+                                                       "Вы точно хотите это сделать?")
+                                            .arg(Texts::shownName(t.name))))
+        return;
+    const QString folderBefore = m_templatesFolder->path();
+    if (!prepareChange())
+        return;
+    if (m_templatesFolder->path() != folderBefore) // copied with the others: the copy goes
+        t.path = QDir(m_templatesFolder->path()).filePath(QFileInfo(t.path).fileName());
     QString error;
-    switch (DiagnosisTemplates::remove(t, &error)) {
+    DiagnosisTemplates::EntryResult removed;
+    {
+        Dialogs::BusyFileWait wait(this);
+        removed = DiagnosisTemplates::remove(t, &error, wait.keepWaiting());
+    }
+    switch (removed) {
     case DiagnosisTemplates::EntryResult::Done:
         reportUnreadable(readList(box));
         break;
     case DiagnosisTemplates::EntryResult::Changed:
+        // The list is read again and nothing is chosen in it: another template now stands where
+        // the user chose this one.
         showChangedElsewhere(box, t.name);
-        break;
+        return;
+    case DiagnosisTemplates::EntryResult::Busy:
+        Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не удалён: шаблоны сохраняет или удаляет другая копия "
+                                                  "программы. Удалите шаблон снова чуть позже.")
+                                       .arg(Texts::shownName(t.name)));
+        reportUnreadable(readList(box));
+        return;
     case DiagnosisTemplates::EntryResult::Failed:
-        Dialogs::showFileError(this, t.path, error);
+        Dialogs::showFileError(this, t.path, error + QStringLiteral("\nШаблон \"%1\" не удалён.").arg(Texts::shownName(t.name)));
         return;
     }
     if (k >= box.list->count())
@@ -593,17 +671,4 @@ void DiagnosisWindow::deleteTemplate(TemplateBox &box)
     if (box.list->count() > 0 && k >= 0)
         box.list->setCurrentRow(k);
     updateDeleteButton(box);
-}
-
-bool DiagnosisWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick) {
-        for (TemplateBox &box : m_boxes) {
-            if (watched == box.list->viewport()) {
-                applyTemplate(box);
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

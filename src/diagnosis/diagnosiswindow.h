@@ -4,21 +4,32 @@
 // Diagnosis::Composer: every click and text change goes to the composer, and the widgets follow
 // the composer's items, marks and output.
 
-#include "diagnosis/diagnosismodel.h"
+#include "common/datafolder.h"
+#include "diagnosis/composer.h"
 #include "diagnosis/diagnosistemplates.h"
 
 #include <QHash>
 #include <QSet>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class PanelButton;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
-class QTabWidget;
 class QFrame;
+
+// The composer's tab control; it tells the size of its pages before it is first shown.
+class DiagnosisTabs : public QTabWidget
+{
+public:
+    using QTabWidget::QTabWidget;
+    QSize pageSize() const;
+};
 
 class DiagnosisWindow : public QWidget
 {
@@ -30,18 +41,24 @@ public:
 
     // Each template box's list of files, by panel name, in the order of the tabs.
     using TemplateLists = QHash<QString, QList<DiagnosisTemplate>>;
+    // The panels that have a template box, in the order of the tabs.
+    static QStringList templatePanelNames();
     // Reads every template box's list from `folder`.
     static TemplateLists readTemplateLists(const QString &folder);
+    // The same at start: first removes the leftovers of interrupted saves from the folder's data
+    // folder.
+    static TemplateLists readTemplateLists(const DataFolder::TemplatesFolder &folder);
     // The same window with the template lists as read earlier (at start).
     DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
                     QWidget *parent = nullptr);
+    // The same, its templates in `folder`, which may be shared with the CEAP templates.
+    DiagnosisWindow(std::function<QString()> ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
+                    const TemplateLists &lists, QWidget *parent = nullptr);
 
     Diagnosis::Composer &composer() { return m_composer; }
 
 protected:
     bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct TemplateBox {
@@ -56,17 +73,15 @@ private:
     void buildIcdBlock();
     void buildTabs();
     void buildBottom();
-    void nameTextFields();
-    void addShortcuts();
+    // Lays the window out as built, so that its parts follow the window's size.
+    void layOut();
     QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);
-    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def, const QString &code,
-                          const QString &clearName);
+    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def);
 
     void syncItem(const QString &name);
     void showMarks();
     void showOutput(const QString &text);
     void readTabOrder();
-    void copyOutput();
 
     TemplateBox *boxOf(const QString &panelName);
     // Fills the box's list from the folder; returns the entries of files that cannot be read.
@@ -76,20 +91,23 @@ private:
     // Reports template files that cannot be read, each once.
     void reportUnreadable(const QList<DiagnosisTemplate> &entries);
     void showChangedElsewhere(TemplateBox &box, const QString &name);
+    // Before a change: copies the templates beside a read-only program into the data folder the
+    // first time, and says where they now live. False when that failed (reported).
+    bool prepareChange();
     void updateDeleteButton(TemplateBox &box);
     void saveTemplate(TemplateBox &box);
-    void applyTemplate(TemplateBox &box);
+    void applyTemplate(TemplateBox &box, QListWidgetItem *entry);
     void deleteTemplate(TemplateBox &box);
 
     Diagnosis::Composer m_composer;
-    QString m_folder;
+    std::shared_ptr<DataFolder::TemplatesFolder> m_templatesFolder;
     QHash<QString, QWidget *> m_items;
+    QHash<const QWidget *, QString> m_tabNames; // the composer's name of each tab's page
     QList<QFrame *> m_catalogueFrames;
-    QList<QRect> m_catalogueBase;
     QList<TemplateBox> m_boxes;
     QSet<QString> m_reportedUnreadable; // paths
     QFrame *m_icdBlock = nullptr;
-    QTabWidget *m_tabs = nullptr;
+    DiagnosisTabs *m_tabs = nullptr;
     QFrame *m_bottom = nullptr;
     QPlainTextEdit *m_output = nullptr;
     PanelButton *m_clearAll = nullptr;

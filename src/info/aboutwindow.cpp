@@ -37,21 +37,6 @@ void setColour(QWidget *w, const QColor &colour)
     w->setPalette(p);
 }
 
-// The design names of one card's controls.
-struct CardNames {
-    int image;
-    int title;
-    int description;
-    int partCaption;
-    int part;
-    int contactCaption;
-    int link;
-};
-constexpr CardNames Cards[3] = {
-    {1, 1, 2, 3, 5, 6, 4},
-    {2, 7, 8, 9, 10, 11, 12},
-    {3, 13, 14, 15, 16, 17, 18},
-};
 constexpr int CardTops[3] = {134, 250, 366};
 } // namespace
 
@@ -63,7 +48,7 @@ AboutWindow::AboutWindow(QWidget *parent)
 AboutWindow::AboutWindow(const InfoContent::Content &content, const QString &feedbackAddress, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("О программе"));
     setFont(Fonts::tahoma(11));
     setModal(true);
@@ -75,17 +60,17 @@ AboutWindow::AboutWindow(const InfoContent::Content &content, const QString &fee
     const QFont plain = Fonts::tahoma(11);
     const QFont bold = Fonts::tahoma(11, true);
 
-    addLabel(this, QStringLiteral("Label19"),
+    addLabel(this, QStringLiteral("purpose"),
              QStringLiteral("Программа Ormeta разработана группой практикующих хирургов-флебологов и "
                             "предназначена для упрощения кодирования диагноза патологии вен нижних конечностей "
                             "по классификации СЕАР, с учетом последних правок, внесенных в нее в 2020 году."),
              QRect(4, 8, 789, 31), plain, true);
-    addLabel(this, QStringLiteral("Label20"), content.terms, QRect(4, 42, 789, 44), plain, true);
-    QLabel *mailCaption = addLabel(this, QStringLiteral("Label21"),
+    addLabel(this, QStringLiteral("terms"), content.terms, QRect(4, 42, 789, 44), plain, true);
+    QLabel *mailCaption = addLabel(this, QStringLiteral("feedbackCaption"),
                                    QStringLiteral("Ваши пожелания отправляйте по адресу электронной почты: "),
                                    QRect(2, 92, 789, 29), Fonts::tahoma(12, true));
     auto *mail = new QLineEdit(feedbackAddress, this);
-    mail->setObjectName(QStringLiteral("Edit1"));
+    mail->setObjectName(QStringLiteral("feedbackAddress"));
     mail->setReadOnly(true);
     mail->setFont(Fonts::tahoma(16));
     mail->setGeometry(400, 85, 179, 27);
@@ -98,30 +83,30 @@ AboutWindow::AboutWindow(const InfoContent::Content &content, const QString &fee
 
     for (int i = 0; i < 3; ++i) {
         const InfoContent::Card &card = content.cards.at(i);
-        const CardNames &n = Cards[i];
+        const QString name = QStringLiteral("card.%1.").arg(i + 1);
         const int top = CardTops[i];
         auto *photo = new ClickLabel(this);
-        photo->setObjectName(QStringLiteral("Image%1").arg(n.image));
+        photo->setObjectName(name + QStringLiteral("photo"));
         photo->setGeometry(4, top, 105, 105);
         photo->setPictureFile(InfoContent::picturePath(card.photo));
 
         const int left = 120;
-        setColour(addLabel(this, QStringLiteral("Label%1").arg(n.title), card.title, QRect(left, top, 0, 0),
+        setColour(addLabel(this, name + QStringLiteral("title"), card.title, QRect(left, top, 0, 0),
                            Fonts::tahoma(13, true)),
                   Navy);
-        addLabel(this, QStringLiteral("Label%1").arg(n.description), card.description,
+        addLabel(this, name + QStringLiteral("description"), card.description,
                  QRect(left, top + 18, 674, 28), plain, true);
-        addLabel(this, QStringLiteral("Label%1").arg(n.partCaption), QStringLiteral("Участие в разработке программы:"),
+        addLabel(this, name + QStringLiteral("partCaption"), QStringLiteral("Участие в разработке программы:"),
                  QRect(left, top + 48, 0, 0), bold);
-        addLabel(this, QStringLiteral("Label%1").arg(n.part), card.part, QRect(left, top + 62, 674, 28), plain,
+        addLabel(this, name + QStringLiteral("part"), card.part, QRect(left, top + 62, 674, 28), plain,
                  true);
-        QLabel *contacts = addLabel(this, QStringLiteral("Label%1").arg(n.contactCaption),
+        QLabel *contacts = addLabel(this, name + QStringLiteral("contactCaption"),
                                     QStringLiteral("Контакты:"), QRect(left, top + 91, 0, 0), bold);
 
         m_contactAddresses[i] = InfoContent::contactAddress(card.address);
         auto *link = new ClickLabel(this);
         link->setCursor(Qt::PointingHandCursor);
-        link->setObjectName(QStringLiteral("Label%1").arg(n.link));
+        link->setObjectName(name + QStringLiteral("contact"));
         link->setText(card.address);
         QFont underlined = plain;
         underlined.setUnderline(true);
@@ -136,17 +121,17 @@ AboutWindow::AboutWindow(const InfoContent::Content &content, const QString &fee
         link->setVisible(hasContact);
     }
 
-    addLabel(this, QStringLiteral("Label22"),
+    addLabel(this, QStringLiteral("thanks"),
              QStringLiteral("Коллектив создателей программы выражает искреннюю благодарность за помощь в "
                             "тестировании специалистов в области флебологии"),
              QRect(4, 488, 789, 28), bold, true);
     constexpr int AckTops[2] = {518, 567};
     for (int i = 0; i < 2; ++i) {
         const InfoContent::Acknowledgement &a = content.acknowledgements.at(i);
-        setColour(addLabel(this, QStringLiteral("Label%1").arg(23 + 2 * i), a.title, QRect(4, AckTops[i], 0, 0),
+        setColour(addLabel(this, QStringLiteral("acknowledgement.%1.title").arg(i + 1), a.title, QRect(4, AckTops[i], 0, 0),
                            Fonts::tahoma(13, true)),
                   Navy);
-        addLabel(this, QStringLiteral("Label%1").arg(24 + 2 * i), a.description, QRect(4, AckTops[i] + 18, 789, 28),
+        addLabel(this, QStringLiteral("acknowledgement.%1.description").arg(i + 1), a.description, QRect(4, AckTops[i] + 18, 789, 28),
                  plain, true);
     }
 

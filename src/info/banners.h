@@ -13,11 +13,8 @@ class BannerBlocks : public QObject
 public:
     explicit BannerBlocks(QWidget *mainWindow);
 
+    // The address that the block `block` opens: 0 the left one, 1 the right one.
     QString address(int block) const { return m_addresses[block]; }
-
-public slots:
-    // Opens the address of the block `block`: 0 the left one, 1 the right one.
-    void openBlock(int block);
 
 private:
     QString m_addresses[2];

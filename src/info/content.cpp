@@ -1,9 +1,6 @@
 #include "content.h"
 
-#include "common/pictures.h"
-
 #include <QFile>
-#include <QPixmapCache>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,19 +65,6 @@ QString picturePath(const QString &name)
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return {};
     return ResourceFolder + name;
-}
-
-QPixmap picture(const QString &name)
-{
-    const QString path = picturePath(name);
-    if (path.isEmpty())
-        return {};
-    QPixmap pm;
-    if (!QPixmapCache::find(path, &pm)) {
-        pm = Pictures::read(path);
-        QPixmapCache::insert(path, pm);
-    }
-    return pm;
 }
 
 QString feedbackAddress()

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QPixmap>
 #include <QString>
 #include <QUrl>
 
@@ -57,8 +56,6 @@ Content parse(const QByteArray &json);
 // The content compiled into the program, read once.
 const Content &builtIn();
 
-// A picture named in the content; a null pixmap when there is none of that name.
-QPixmap picture(const QString &name);
 // The file of a picture named in the content; empty for a name that is not a plain file name.
 QString picturePath(const QString &name);
 

@@ -39,7 +39,7 @@ QRect titlePlace(QGroupBox *box)
 HelpWindow::HelpWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Справка по программе Ormeta"));
     setFont(Fonts::tahoma(11));
     setModal(true);
@@ -48,7 +48,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     QLabel *captions[2] = {};
     for (int g = 0; g < 2; ++g) {
         auto *box = new QGroupBox(HelpTopics::groupCaption(g), this);
-        box->setObjectName(QStringLiteral("GroupBox%1").arg(g + 1));
+        box->setObjectName(QStringLiteral("group.%1").arg(g + 1));
         box->setFont(Fonts::tahoma(11, true));
         QPalette pal = box->palette();
         pal.setColor(QPalette::Window, pal.color(QPalette::ToolTipBase));
@@ -60,7 +60,7 @@ HelpWindow::HelpWindow(QWidget *parent)
 
         // The caption again, larger and in maroon, over the frame's top left corner.
         auto *caption = new QLabel(HelpTopics::groupCaption(g), box);
-        caption->setObjectName(QStringLiteral("lbGroupCaption%1").arg(g + 1));
+        caption->setObjectName(QStringLiteral("group.%1.caption").arg(g + 1));
         caption->setFont(Fonts::tahoma(12, true));
         QPalette cp = caption->palette();
         cp.setColor(QPalette::WindowText, Maroon);
@@ -82,7 +82,7 @@ HelpWindow::HelpWindow(QWidget *parent)
         const int left = i == topics.size() - 1 ? 9 : 10;
 
         auto *heading = new QLabel(t.heading, box);
-        heading->setObjectName(QStringLiteral("lbHeading%1").arg(i + 1));
+        heading->setObjectName(QStringLiteral("topic.%1.heading").arg(i + 1));
         heading->setFont(Fonts::tahoma(11, true));
         QPalette hp = heading->palette();
         hp.setColor(QPalette::WindowText, Navy);
@@ -91,7 +91,7 @@ HelpWindow::HelpWindow(QWidget *parent)
         heading->move(left, t.headingTop);
 
         auto *text = new QLabel(t.text, box);
-        text->setObjectName(QStringLiteral("lbText%1").arg(i + 1));
+        text->setObjectName(QStringLiteral("topic.%1.text").arg(i + 1));
         text->setFont(Fonts::tahoma(11));
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -3,7 +3,6 @@
 #include "common/clicklabel.h"
 #include "content.h"
 #include "common/fonts.h"
-#include "common/links.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -30,7 +29,7 @@ constexpr int LogoHeight = 84;
 PartnerStrip::PartnerStrip(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus)
 {
-    setObjectName(QStringLiteral("Form9"));
+    setObjectName(QStringLiteral("partnerStrip"));
     setWindowTitle(QStringLiteral("15 секунд"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(Fonts::tahoma(11));
@@ -42,27 +41,19 @@ PartnerStrip::PartnerStrip(QWidget *parent)
     for (const Place &p : Places) {
         const InfoContent::Partner &partner = partners.at(p.image - 1);
         auto *image = new ClickLabel(this);
-        image->setCursor(Qt::PointingHandCursor);
-        image->setObjectName(QStringLiteral("Image%1").arg(p.image));
+        image->setObjectName(QStringLiteral("logo.%1").arg(p.image));
         image->setPictureFile(InfoContent::picturePath(partner.picture));
-        image->setToolTip(partner.address);
-        connect(image, &ClickLabel::clicked, this, &PartnerStrip::openClickedLogo);
+        image->setAddress(partner.address);
         const QRect design(p.left + Border, p.top + Border, LogoWidth, LogoHeight);
         image->setGeometry(design);
         m_logos.append({image, design});
     }
 
     m_partnersButton = new QPushButton(QStringLiteral("Наш выбор!"), this);
-    m_partnersButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_partnersButton->setObjectName(QStringLiteral("partnersButton"));
     m_partnersButton->setGeometry(87 + Border, 452 + Border, 87, 85);
     m_partnersButton->setFocusPolicy(Qt::NoFocus);
     connect(m_partnersButton, &QPushButton::clicked, this, &PartnerStrip::partnersRequested);
-}
-
-void PartnerStrip::openClickedLogo()
-{
-    if (auto *image = qobject_cast<ClickLabel *>(sender()))
-        Links::openAddress(image->toolTip());
 }
 
 void PartnerStrip::resizeEvent(QResizeEvent *event)

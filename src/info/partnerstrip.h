@@ -24,10 +24,6 @@ signals:
     // The "Наш выбор!" button: the partners window is to be shown.
     void partnersRequested();
 
-public slots:
-    // Opens the address in the tooltip of the logo that sent the click.
-    void openClickedLogo();
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -16,11 +16,11 @@ struct TimerSetting {
 };
 // In the order of PartnerStripDriver::Timer.
 constexpr TimerSetting Settings[5] = {
-    {"Timer1", 500, true, true},       // prepare the strip, once
-    {"Timer2", 300000, false, true},   // a slide-out every five minutes, never stopped
-    {"Timer3", 10, false, false},      // growth steps
-    {"Timer4", 15000, true, false},    // the hold
-    {"Timer5", 10, false, false},      // slide-away steps
+    {"prepareTimer", 500, true, true},       // prepare the strip, once
+    {"slideOutTimer", 300000, false, true},   // a slide-out every five minutes, never stopped
+    {"growthTimer", 10, false, false},      // growth steps
+    {"holdTimer", 15000, true, false},    // the hold
+    {"slideAwayTimer", 10, false, false},      // slide-away steps
 };
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "common/clicklabel.h"
 #include "content.h"
 #include "common/fonts.h"
-#include "common/links.h"
 #include "common/scaling.h"
 
 #include <QLabel>
@@ -13,17 +12,16 @@ namespace {
 struct Entry {
     int image;
     int imageLeft;
-    int label;
     int labelLeft;
     int top;
     int labelTop;
     int imageWidth;
 };
 constexpr Entry Entries[] = {
-    {1, 6, 1, 95, 7, 7, 85},      {2, 308, 2, 398, 7, 7, 85},    {5, 612, 5, 701, 7, 8, 85},
-    {3, 5, 3, 94, 101, 101, 85},  {11, 307, 8, 398, 101, 101, 85}, {6, 610, 6, 700, 101, 101, 85},
-    {8, 5, 7, 95, 197, 197, 85},  {10, 308, 9, 398, 197, 197, 85}, {7, 609, 10, 700, 197, 197, 85},
-    {9, 4, 11, 95, 290, 290, 85}, {4, 308, 4, 398, 290, 290, 85},
+    {1, 6, 95, 7, 7, 85},      {2, 308, 398, 7, 7, 85},    {5, 612, 701, 7, 8, 85},
+    {3, 5, 94, 101, 101, 85},  {11, 307, 398, 101, 101, 85}, {6, 610, 700, 101, 101, 85},
+    {8, 5, 95, 197, 197, 85},  {10, 308, 398, 197, 197, 85}, {7, 609, 700, 197, 197, 85},
+    {9, 4, 95, 290, 290, 85}, {4, 308, 398, 290, 290, 85},
 };
 } // namespace
 
@@ -31,7 +29,7 @@ PartnersWindow::PartnersWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("partnersWindow"));
     setWindowTitle(QStringLiteral("Наш выбор"));
     setFont(Fonts::tahoma(11));
     setModal(true);
@@ -40,15 +38,13 @@ PartnersWindow::PartnersWindow(QWidget *parent)
     for (const Entry &e : Entries) {
         const InfoContent::Partner &partner = partners.at(e.image - 1);
         auto *image = new ClickLabel(this);
-        image->setCursor(Qt::PointingHandCursor);
-        image->setObjectName(QStringLiteral("Image%1").arg(e.image));
+        image->setObjectName(QStringLiteral("logo.%1").arg(e.image));
         image->setGeometry(e.imageLeft, e.top, e.imageWidth, 84);
         image->setPictureFile(InfoContent::picturePath(partner.picture));
-        image->setToolTip(partner.address);
-        connect(image, &ClickLabel::clicked, this, &PartnersWindow::openClickedLogo);
+        image->setAddress(partner.address);
 
         auto *label = new QLabel(partner.description, this);
-        label->setObjectName(QStringLiteral("Label%1").arg(e.label));
+        label->setObjectName(QStringLiteral("description.%1").arg(e.image));
         label->setFont(Fonts::tahoma(12));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -58,12 +54,6 @@ PartnersWindow::PartnersWindow(QWidget *parent)
     setFixedSize(909, 384);
     if (Scaling::applyRule(this, Scaling::RuleB) != 100)
         Scaling::centreOnScreen(this);
-}
-
-void PartnersWindow::openClickedLogo()
-{
-    if (auto *image = qobject_cast<ClickLabel *>(sender()))
-        Links::openAddress(image->toolTip());
 }
 
 void PartnersWindow::showEvent(QShowEvent *event)

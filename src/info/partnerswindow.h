@@ -10,10 +10,6 @@ class PartnersWindow : public QDialog
 public:
     explicit PartnersWindow(QWidget *parent = nullptr);
 
-public slots:
-    // Opens the address in the tooltip of the logo that sent the click.
-    void openClickedLogo();
-
 protected:
     void showEvent(QShowEvent *event) override;
 };

@@ -9,14 +9,14 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
 {
-    setObjectName(QStringLiteral("Form12"));
+    setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(QStringLiteral("Статистика СЕАР"));
     setFont(Fonts::tahoma(11));
 
     auto *label = new QLabel(QStringLiteral("Этот раздел программы находится в разработке. Пришлите нам свои "
                                             "пожелания и мы их обязательно учтем!!!"),
                              this);
-    label->setObjectName(QStringLiteral("Label1"));
+    label->setObjectName(QStringLiteral("message"));
     label->adjustSize();
     label->move(236, 166);
 

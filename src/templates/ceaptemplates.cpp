@@ -2,9 +2,11 @@
 
 #include "common/changelock.h"
 #include "common/textfile.h"
+#include "common/texts.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,28 +14,14 @@
 namespace {
 
 // A line break inside a cell would shift every following template by a line; it is stored as a blank.
-QString oneLine(QString text)
-{
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
-}
+using Texts::oneLine;
 
 // The bytes of the file for `lines`: the code page, or UTF-8 behind its byte-order mark for text
 // that the code page cannot hold (possible only from a file read in UTF-8 or UTF-16).
 QByteArray fileBytes(const QStringList &lines)
 {
-    if (std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) { return TextFile::fitsCodePage(line); }))
-        return TextFile::encode(lines);
-    QByteArray bytes("\xEF\xBB\xBF");
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += "\r\n";
-    }
-    return bytes;
+    QByteArray bytes;
+    return TextFile::encodeIfFits(lines, bytes) ? bytes : TextFile::encodeUtf8(lines);
 }
 
 // "шаблон" after a number, as in "301 шаблон", "2 шаблона", "256 шаблонов".
@@ -143,14 +131,19 @@ QString CeapTemplates::fullListText(int count)
 }
 
 CeapTemplates::CeapTemplates(const QString &folder)
-    : m_folder(folder)
-    , m_seen(TextFile::fingerprint(QByteArray())) // the empty list is what a missing or empty file gives
+    : CeapTemplates(std::make_shared<DataFolder::TemplatesFolder>(folder))
+{
+}
+
+CeapTemplates::CeapTemplates(std::shared_ptr<DataFolder::TemplatesFolder> folder)
+    : m_folder(std::move(folder))
+    , m_seen(TextFile::seenBytes(QByteArray())) // what a missing or empty file gives
 {
 }
 
 QString CeapTemplates::filePath() const
 {
-    return QDir(m_folder).filePath(fileName());
+    return QDir(m_folder->path()).filePath(fileName());
 }
 
 int CeapTemplates::ownTemplateCount() const
@@ -162,42 +155,107 @@ int CeapTemplates::ownTemplateCount() const
     return n;
 }
 
-void CeapTemplates::takeFile(const QByteArray &bytes)
+void CeapTemplates::takeFile(const QByteArray &bytes, const TextFile::Seen &seen)
 {
     m_loading = true;
     m_own = rowsFromLines(TextFile::decodeLines(bytes));
     m_loading = false;
-    m_seen = TextFile::fingerprint(bytes);
+    m_seen = seen;
 }
 
 TemplatesFileResult CeapTemplates::load()
 {
-    TemplatesFileResult result;
-    result.path = filePath();
-    if (!QFileInfo::exists(result.path))
-        return result;
+    return take(readFile(filePath()));
+}
+
+OwnTemplatesFile CeapTemplates::readFile(const QString &path)
+{
+    OwnTemplatesFile file;
+    file.result.path = path;
+    file.exists = QFileInfo::exists(path);
+    if (!file.exists)
+        return file;
     QByteArray bytes;
-    if (TextFile::readBytes(result.path, bytes, &result.reason)) {
-        takeFile(bytes);
+    if (TextFile::readSeen(path, bytes, file.seen, &file.result.reason)) {
+        file.own = rowsFromLines(TextFile::decodeLines(bytes));
     } else {
-        result.ok = false;
-        m_seen.reset();
-        if (result.reason.isEmpty())
-            result.reason = QStringLiteral("Файл не удалось прочитать.");
+        file.result.ok = false;
+        if (file.result.reason.isEmpty())
+            file.result.reason = QStringLiteral("Файл не удалось прочитать.");
     }
-    return result;
+    return file;
+}
+
+TemplatesFileResult CeapTemplates::take(OwnTemplatesFile file)
+{
+    if (!file.exists)
+        return file.result;
+    if (file.result.ok) {
+        m_loading = true;
+        m_own = std::move(file.own);
+        m_loading = false;
+        m_seen = file.seen;
+    } else {
+        m_seen.reset();
+    }
+    return file.result;
+}
+
+TextFile::ReplaceResult CeapTemplates::writeList(TemplatesFileResult &result)
+{
+    const QByteArray bytes = fileBytes(linesFromRows(m_own));
+    const std::optional<TextFile::Seen> seen = m_seen;
+    const auto stillCurrent = [&] {
+        if (m_beforeReplace)
+            m_beforeReplace();
+        return seen && TextFile::stillAsSeen(result.path, *seen) == TextFile::Still::Same;
+    };
+    const TextFile::ReplaceResult replaced = TextFile::replaceBytes(result.path, bytes, stillCurrent, &result.reason);
+    result.ok = replaced == TextFile::ReplaceResult::Replaced;
+    if (result.ok) {
+        // Times of a file just written cannot vouch for it yet: the next look reads it once.
+        m_seen = TextFile::seenBytes(bytes);
+        result.reason.clear();
+    } else if (replaced == TextFile::ReplaceResult::Moved) {
+        result.reason = QStringLiteral("Файл изменила другая копия программы.");
+    } else if (result.reason.isEmpty()) {
+        result.reason = QStringLiteral("Файл не удалось записать.");
+    }
+    return replaced;
+}
+
+std::unique_ptr<ChangeLock> CeapTemplates::beginChange(TemplatesFileResult &result,
+                                                      const ChangeLock::KeepWaiting &keepWaiting)
+{
+    const DataFolder::TemplatesFolder::Move move = m_folder->prepareChange();
+    result.path = filePath();
+    if (!move.ok) {
+        result.ok = false;
+        result.path = move.path;
+        result.reason = move.reason;
+        return nullptr;
+    }
+    result.copiedTo = move.copiedTo;
+    auto lock = std::make_unique<ChangeLock>(m_folder->path(), fileName(), keepWaiting);
+    if (lock->state() == ChangeLock::State::Busy) {
+        result.ok = false;
+        result.cancelled = true;
+        result.reason = QStringLiteral("Файл шаблонов занят другой копией программы.");
+        return nullptr;
+    }
+    return lock;
 }
 
 TemplatesFileResult CeapTemplates::save()
 {
     TemplatesFileResult result;
-    result.path = filePath();
-    const QByteArray bytes = fileBytes(linesFromRows(m_own));
-    result.ok = TextFile::writeBytes(result.path, bytes, &result.reason);
-    if (result.ok)
-        m_seen = TextFile::fingerprint(bytes);
-    else if (result.reason.isEmpty())
-        result.reason = QStringLiteral("Файл не удалось записать.");
+    const std::unique_ptr<ChangeLock> lock = beginChange(result, {});
+    if (!lock)
+        return result;
+    for (CeapTemplate &row : m_own) // as the file gives them back
+        for (QString *cell : {&row.column0, &row.name, &row.comment, &row.selection})
+            *cell = oneLine(*cell);
+    writeList(result);
     return result;
 }
 
@@ -205,19 +263,26 @@ bool CeapTemplates::readIfChanged(TemplatesFileResult &result)
 {
     result.path = filePath();
     QByteArray bytes;
-    if (QFileInfo::exists(result.path) && !TextFile::readBytes(result.path, bytes, &result.reason)) {
+    TextFile::Seen now;
+    QString reason;
+    const TextFile::Still still = m_seen ? TextFile::stillAsSeen(result.path, *m_seen, &bytes, &now, &reason)
+                                  : TextFile::readSeen(result.path, bytes, now, &reason) ? TextFile::Still::Changed
+                                                                                       : TextFile::Still::Unreadable;
+    if (still == TextFile::Still::Unreadable) {
         result.ok = false;
-        if (result.reason.isEmpty())
-            result.reason = QStringLiteral("Файл не удалось прочитать.");
+        result.reason = reason.isEmpty() ? QStringLiteral("Файл не удалось прочитать.") : reason;
         return false;
     }
-    if (m_seen && *m_seen == TextFile::fingerprint(bytes))
+    if (still == TextFile::Still::Same) {
+        if (!now.fingerprint.isEmpty())
+            m_seen = now; // read again: its times may vouch for it from now on
         return true;
+    }
     // The highlight follows its template: to the equal row nearest its old place.
     const bool hadChosen = canDelete();
     const CeapTemplate chosen = hadChosen ? m_own.at(m_chosenOwn) : CeapTemplate{};
     const int oldPlace = m_chosenOwn;
-    takeFile(bytes);
+    takeFile(bytes, now);
     m_chosenOwn = -1;
     if (hadChosen) {
         for (int r = 0; r < m_own.size(); ++r) {
@@ -274,49 +339,111 @@ int CeapTemplates::namedIndex(int row) const
     return n;
 }
 
-TemplatesFileResult CeapTemplates::create(const CeapTemplate &row)
+TemplatesFileResult CeapTemplates::change(const std::function<bool(TemplatesFileResult &)> &apply,
+                                          const ChangeLock::KeepWaiting &keepWaiting)
 {
     TemplatesFileResult result;
-    const ChangeLock lock(m_folder, fileName());
-    const bool seen = readIfChanged(result);
-    if (!appendTemplate(row)) {
-        result.full = true;
+    const std::unique_ptr<ChangeLock> lock = beginChange(result, keepWaiting);
+    if (!lock) {
+        if (result.cancelled) { // the list shows the file as it is
+            TemplatesFileResult now;
+            readIfChanged(now);
+            result.refreshed = now.refreshed;
+        }
         return result;
     }
-    if (!seen)
-        return result; // not written over a file that could not be read
-    TemplatesFileResult saved = save();
-    saved.refreshed = result.refreshed;
-    return saved;
+    // Without the lock (where locks do not work) the check before replacing is all there is; with
+    // it, the check also catches a writer that does not take the lock.
+    constexpr int kAttempts = 20;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!readIfChanged(result))
+            return result; // not written over a file that could not be read
+        const QList<CeapTemplate> before = m_own;
+        const int chosenBefore = m_chosenOwn;
+        if (!apply(result))
+            return result;
+        if (writeList(result) != TextFile::ReplaceResult::Moved) {
+            if (!result.ok) { // the list shows the file as it is
+                m_own = before;
+                m_chosenOwn = chosenBefore;
+            }
+            return result;
+        }
+        // Another copy replaced the file while this one wrote: the change is made again on what
+        // the file holds now.
+        m_own = before;
+        m_chosenOwn = chosenBefore;
+    }
+    result.ok = false;
+    result.reason = QStringLiteral("Файл всё время меняет другая копия программы.");
+    return result;
 }
 
-TemplatesFileResult CeapTemplates::deleteChosen()
+TemplatesFileResult CeapTemplates::create(const CeapTemplate &row, const ChangeLock::KeepWaiting &keepWaiting)
 {
-    TemplatesFileResult result;
-    result.path = filePath();
-    if (!canDelete())
-        return result;
-    const ChangeLock lock(m_folder, fileName());
-    const bool seen = readIfChanged(result);
-    if (!canDelete()) { // another copy deleted it meanwhile
-        result.gone = true;
+    // Stored as the file will give it back.
+    const CeapTemplate stored{oneLine(row.column0), oneLine(row.name), oneLine(row.comment), oneLine(row.selection)};
+    return change(
+        [this, &stored](TemplatesFileResult &result) {
+            if (appendTemplate(stored))
+                return true;
+            result.full = true;
+            return false;
+        },
+        keepWaiting);
+}
+
+TemplatesFileResult CeapTemplates::deleteChosen(const ChangeLock::KeepWaiting &keepWaiting)
+{
+    if (!canDelete()) {
+        TemplatesFileResult result;
+        result.path = filePath();
         return result;
     }
-    // The list becomes what the file gives back: the named rows, the deleted one left out.
-    const int place = namedIndex(m_chosenOwn);
-    m_own[m_chosenOwn].name.clear();
-    dropNamelessRows();
-    m_chosenOwn = place;
-    if (!seen)
-        return result; // not written over a file that could not be read
-    TemplatesFileResult saved = save();
-    saved.refreshed = result.refreshed;
-    if (saved.ok) { // as read back from the file
-        for (CeapTemplate &row : m_own) {
-            for (QString *cell : {&row.column0, &row.name, &row.comment, &row.selection})
-                if (cell->contains(u'\r') || cell->contains(u'\n'))
-                    *cell = oneLine(*cell);
-        }
+    return change(
+        [this](TemplatesFileResult &result) {
+            if (!canDelete()) { // another copy deleted it meanwhile
+                result.gone = true;
+                return false;
+            }
+            // The list becomes what the file gives back: the named rows, the deleted one left out.
+            const int place = namedIndex(m_chosenOwn);
+            m_own[m_chosenOwn].name.clear();
+            dropNamelessRows();
+            m_chosenOwn = place;
+            return true;
+        },
+        keepWaiting);
+}
+
+QStringList CeapTemplates::removeInterruptedSaves()
+{
+    return ChangeLock::removeInterruptedSaves(m_folder->dataFolder(), fileName(),
+                                              QRegularExpression::escape(fileName()));
+}
+
+CeapTemplatesReader::CeapTemplatesReader(const QString &path) : m_file(std::make_shared<OwnTemplatesFile>())
+{
+    m_checked.path = path;
+    if (QFileInfo::exists(path) && !TextFile::canRead(path, &m_checked.reason)) {
+        m_checked.ok = false;
+        m_file->exists = true;
+        m_file->result = m_checked;
+        return;
     }
-    return saved;
+    m_thread.reset(QThread::create([path, file = m_file] { *file = CeapTemplates::readFile(path); }));
+    m_thread->start();
+}
+
+CeapTemplatesReader::~CeapTemplatesReader()
+{
+    if (m_thread)
+        m_thread->wait();
+}
+
+OwnTemplatesFile CeapTemplatesReader::take()
+{
+    if (m_thread)
+        m_thread->wait();
+    return std::move(*m_file);
 }

@@ -16,42 +16,42 @@ NewTemplateDialog::NewTemplateDialog(TemplatesPanel *panel, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_panel(panel)
 {
-    setObjectName(QStringLiteral("TForm13"));
+    setObjectName(QStringLiteral("newTemplateDialog"));
     setWindowTitle(QStringLiteral("Создание шаблона СЕАР"));
     setFont(Fonts::tahoma(11));
     resize(531, 157);
 
     m_nameLabel = new QLabel(QStringLiteral("Введите название шаблона:"), this);
-    m_nameLabel->setObjectName(QStringLiteral("Label1"));
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->move(8, 10);
     m_nameLabel->adjustSize();
 
     m_nameEdit = new QLineEdit(this);
-    m_nameEdit->setObjectName(QStringLiteral("Edit1"));
+    m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
     m_nameEdit->setGeometry(8, 32, 515, 21);
 
     m_commentLabel = new QLabel(QStringLiteral("Введите комментарий к шаблону (по умолчанию указан СЕАР):"), this);
-    m_commentLabel->setObjectName(QStringLiteral("Label2"));
+    m_commentLabel->setObjectName(QStringLiteral("commentLabel"));
     m_commentLabel->move(8, 66);
     m_commentLabel->adjustSize();
 
     m_commentEdit = new QLineEdit(this);
-    m_commentEdit->setObjectName(QStringLiteral("Edit2"));
+    m_commentEdit->setObjectName(QStringLiteral("commentEdit"));
     m_commentEdit->setGeometry(8, 90, 515, 21);
 
     m_selectionEdit = new QLineEdit(this);
-    m_selectionEdit->setObjectName(QStringLiteral("Edit3"));
+    m_selectionEdit->setObjectName(QStringLiteral("selectionEdit"));
     m_selectionEdit->setGeometry(8, 126, 345, 21);
     m_selectionEdit->hide();
 
     m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(364, 124, 75, 25);
     m_okButton->setDefault(true);
     m_okButton->setEnabled(false);
 
     m_cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), this);
-    m_cancelButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setGeometry(448, 124, 75, 25);
     m_cancelButton->setAutoDefault(false);
 

@@ -1,12 +1,16 @@
 #include "templatespanel.h"
 
 #include "common/accessibility.h"
+#include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
+#include "common/texts.h"
 #include "templates/newtemplatedialog.h"
 
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,14 +21,13 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
-#include <QKeyEvent>
+#include <QShortcut>
 
 #include <memory>
 
 namespace {
 
 const QColor kHighlight(214, 237, 254);
-const QColor kBackground(255, 255, 225);
 const QColor kNavy(0, 0, 128);
 // A font of the row texts with the line metrics of the Windows text output the lists were
 // designed with (the OS/2 table's win ascent and descent): Tahoma 10 pt lines are 16 pixels,
@@ -81,7 +84,7 @@ RowFont rowFont(int points, int percent)
 constexpr int kNameLines = 4;
 constexpr int kCommentLines = 4;
 constexpr qsizetype kShownChars = 1000;
-const QString kEllipsis = QStringLiteral("…");
+const QString kEllipsis(Texts::Ellipsis);
 
 // Whether `text` certainly fits on one line of `width` pixels: a short text of simple letters
 // (Latin, Greek, Cyrillic and signs) whose characters' advances add up to clearly less.
@@ -201,7 +204,7 @@ public:
             return;
         const int chosen = m_own ? m_templates->chosenOwn() : m_templates->chosenPreset();
         painter->save();
-        painter->fillRect(option.rect, index.row() == chosen ? kHighlight : kBackground);
+        painter->fillRect(option.rect, index.row() == chosen ? kHighlight : Colours::LightYellow);
         if (index.column() == 0 && index.row() < m_rows->size()) {
             painter->setClipRect(option.rect, Qt::IntersectClip);
             const RowFont nameFont = rowFont(10, *m_percent);
@@ -232,27 +235,36 @@ private:
     const int *m_percent;
 };
 
-// A name as a message quotes it: its beginning, when it is longer than a message can show.
-QString quotedName(const QString &name)
-{
-    constexpr qsizetype kMessageChars = 200;
-    return name.size() > kMessageChars ? name.left(kMessageChars) + kEllipsis : name;
-}
-
 } // namespace
-
-TemplatesPanel::TemplatesPanel(const QString &folder, CeapLink link, QWidget *parent)
-    : TemplatesPanel(CeapTemplates(folder), std::move(link), parent)
-{
-    loadOwnTemplates();
-    updateDeleteButton();
-}
 
 CeapTemplates TemplatesPanel::readOwnTemplates(const QString &folder)
 {
+    return readOwnTemplates(std::make_shared<DataFolder::TemplatesFolder>(folder));
+}
+
+CeapTemplates TemplatesPanel::readOwnTemplates(std::shared_ptr<DataFolder::TemplatesFolder> folder)
+{
+    const std::shared_ptr<CeapTemplatesReader> reader = startReadingOwnTemplates(folder);
+    return ownTemplatesRead(std::move(folder), *reader);
+}
+
+std::shared_ptr<CeapTemplatesReader> TemplatesPanel::startReadingOwnTemplates(
+    const std::shared_ptr<DataFolder::TemplatesFolder> &folder)
+{
     CeapTemplates templates(folder);
-    const TemplatesFileResult result = templates.load();
-    if (!result.ok)
+    templates.removeInterruptedSaves();
+    auto reader = std::make_shared<CeapTemplatesReader>(templates.filePath());
+    if (!reader->checked().ok)
+        Dialogs::showFileError(nullptr, reader->checked().path, reader->checked().reason);
+    return reader;
+}
+
+CeapTemplates TemplatesPanel::ownTemplatesRead(std::shared_ptr<DataFolder::TemplatesFolder> folder,
+                                               CeapTemplatesReader &reader)
+{
+    CeapTemplates templates(std::move(folder));
+    const TemplatesFileResult result = templates.take(reader.take());
+    if (!result.ok && reader.checked().ok)
         Dialogs::showFileError(nullptr, result.path, result.reason);
     return templates;
 }
@@ -262,51 +274,51 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
     , m_templates(std::move(templates))
     , m_link(std::move(link))
 {
-    setObjectName(QStringLiteral("TForm10"));
+    setObjectName(QStringLiteral("templatesPanel"));
     Accessibility::install();
     setFont(Fonts::tahoma(11));
     resize(221, 643);
     setMaximumHeight(708);
 
     m_presetFrame = new QFrame(this);
-    m_presetFrame->setObjectName(QStringLiteral("Bevel1"));
+    m_presetFrame->setObjectName(QStringLiteral("presetFrame"));
     m_presetFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_presetFrame->setGeometry(3, 12, 214, 313);
 
-    m_presetGrid = makeGrid(QStringLiteral("sgTampl"), false);
+    m_presetGrid = makeGrid(QStringLiteral("presetList"), false);
     m_presetGrid->setGeometry(8, 22, 203, 295);
     m_presetGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // its seven rows fit at every scale
     m_presetGrid->setAccessibleName(QStringLiteral("Предустановленные шаблоны"));
 
     m_presetTitle = new QLabel(QStringLiteral(" Предустановленные шаблоны: "), this);
-    m_presetTitle->setObjectName(QStringLiteral("Label12"));
+    m_presetTitle->setObjectName(QStringLiteral("presetTitle"));
     m_presetTitle->setAutoFillBackground(true);
     m_presetTitle->move(8, 5);
     m_presetTitle->adjustSize();
 
     m_ownFrame = new QFrame(this);
-    m_ownFrame->setObjectName(QStringLiteral("Bevel2"));
+    m_ownFrame->setObjectName(QStringLiteral("ownFrame"));
     m_ownFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_ownFrame->setGeometry(3, 338, 214, 302);
 
-    m_ownGrid = makeGrid(QStringLiteral("sgMyTampl"), true);
+    m_ownGrid = makeGrid(QStringLiteral("ownList"), true);
     m_ownGrid->setGeometry(10, 350, 201, 254);
     m_ownGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_ownGrid->setAccessibleName(QStringLiteral("Мои шаблоны"));
 
     m_ownTitle = new QLabel(QStringLiteral(" Мои шаблоны: "), this);
-    m_ownTitle->setObjectName(QStringLiteral("Label1"));
+    m_ownTitle->setObjectName(QStringLiteral("ownTitle"));
     m_ownTitle->setAutoFillBackground(true);
     m_ownTitle->move(8, 331);
     m_ownTitle->adjustSize();
 
     m_createButton = new QPushButton(QStringLiteral("Создать"), this);
-    m_createButton->setObjectName(QStringLiteral("btCreateVD"));
+    m_createButton->setObjectName(QStringLiteral("createButton"));
     m_createButton->setGeometry(8, 610, 99, 25);
     connect(m_createButton, &QPushButton::clicked, this, &TemplatesPanel::createTemplate);
 
     m_deleteButton = new QPushButton(QStringLiteral("Удалить"), this);
-    m_deleteButton->setObjectName(QStringLiteral("btDelVD"));
+    m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
     m_deleteButton->setGeometry(110, 610, 101, 25);
     connect(m_deleteButton, &QPushButton::clicked, this, &TemplatesPanel::deleteTemplate);
     Accessibility::letEnterClickButtons(this);
@@ -321,7 +333,7 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
     fillGrid(m_presetGrid, CeapTemplates::presets());
     fillGrid(m_ownGrid, m_templates.own());
     updateDeleteButton();
-    rememberAnchors();
+    layOut();
 }
 
 QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
@@ -336,13 +348,22 @@ QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setWordWrap(true);
     QPalette pal = grid->palette();
-    pal.setColor(QPalette::Base, kBackground);
+    pal.setColor(QPalette::Base, Colours::LightYellow);
     grid->setPalette(pal);
     grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, own ? &m_ownRows : &m_presetRows, &m_percent, grid));
+    // A click chooses a row, as Space does on the current row; activating it (a double click,
+    // Enter) applies it. The arrows move the current row, Tab goes on to the next control.
     connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { selectRow(grid, row); });
-    connect(grid, &QTableWidget::cellDoubleClicked, this, [this, grid](int row, int) { applyRow(grid, row); });
-    grid->installEventFilter(this);
-    grid->setTabKeyNavigation(false); // Tab goes on to the next control; the arrows move the row
+    connect(grid, &QAbstractItemView::activated, this, [this, grid](const QModelIndex &index) {
+        applyRow(grid, index.row());
+    });
+    auto *choose = new QShortcut(QKeySequence(Qt::Key_Space), grid);
+    choose->setContext(Qt::WidgetShortcut);
+    connect(choose, &QShortcut::activated, this, [this, grid] {
+        if (grid->currentRow() >= 0)
+            selectRow(grid, grid->currentRow());
+    });
+    grid->setTabKeyNavigation(false);
     return grid;
 }
 
@@ -432,15 +453,33 @@ void TemplatesPanel::refreshOwnTemplates()
 
 bool TemplatesPanel::addTemplate(const CeapTemplate &row, QWidget *owner)
 {
-    const TemplatesFileResult result = m_templates.create(row);
+    owner = owner ? owner : this;
+    TemplatesFileResult result;
+    {
+        Dialogs::BusyFileWait wait(owner);
+        result = m_templates.create(row, wait.keepWaiting());
+    }
     showOwnTemplates();
     if (result.full) {
-        Dialogs::showWarning(owner ? owner : this, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
+        Dialogs::showWarning(owner, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
         return false;
     }
-    if (!result.ok)
-        Dialogs::showFileError(owner ? owner : this, result.path, result.reason);
+    reportChange(result, row.name, false, owner);
     return true;
+}
+
+void TemplatesPanel::reportChange(const TemplatesFileResult &result, const QString &name, bool deleting, QWidget *owner)
+{
+    if (!result.copiedTo.isEmpty())
+        Dialogs::showTemplatesCopied(owner, result.copiedTo);
+    if (result.ok)
+        return;
+    const QString notDone = (deleting ? QStringLiteral("Шаблон \"%1\" не удалён.") : QStringLiteral("Шаблон \"%1\" не сохранён."))
+                                .arg(Texts::shownName(name));
+    if (result.cancelled)
+        Dialogs::showWarning(owner, notDone + u' ' + result.reason);
+    else
+        Dialogs::showFileError(owner, result.path, result.reason + u'\n' + notDone);
 }
 
 void TemplatesPanel::selectRow(QTableWidget *grid, int row)
@@ -480,15 +519,19 @@ void TemplatesPanel::createTemplate()
 void TemplatesPanel::deleteTemplate()
 {
     if (m_templates.canDelete()) {
-        const QString name = quotedName(m_templates.own().at(m_templates.chosenOwn()).name);
+        const QString fullName = m_templates.own().at(m_templates.chosenOwn()).name;
+        const QString name = Texts::shownName(fullName);
         const QString text = QStringLiteral("Сейчас программа УДАЛИТ, выбранный Вами Ваш шаблон.\n\"") + name
                              + QStringLiteral("\"\nВы уверены, что хотите это сделать?");
         if (Dialogs::askConfirmation(this, text)) {
-            const TemplatesFileResult result = m_templates.deleteChosen();
+            TemplatesFileResult result;
+            {
+                Dialogs::BusyFileWait wait(this);
+                result = m_templates.deleteChosen(wait.keepWaiting());
+            }
             fillGrid(m_ownGrid, m_templates.own());
-            if (!result.ok)
-                Dialogs::showFileError(this, result.path, result.reason);
-            else if (result.gone)
+            reportChange(result, fullName, true, this);
+            if (result.ok && result.gone)
                 Dialogs::showWarning(this, QStringLiteral("Шаблона \"%1\" в файле шаблонов уже нет: его удалили в другом "
                                                           "окне программы. Список шаблонов обновлён.")
                                                .arg(name));
@@ -497,62 +540,59 @@ void TemplatesPanel::deleteTemplate()
     updateDeleteButton();
 }
 
-bool TemplatesPanel::eventFilter(QObject *watched, QEvent *event)
-{
-    // On a list the arrows move the current row, Space chooses it as a click does and Enter
-    // applies it as a double click does.
-    auto *grid = qobject_cast<QTableWidget *>(watched);
-    if (grid && (grid == m_presetGrid || grid == m_ownGrid) && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (mods == Qt::NoModifier && grid->currentRow() >= 0) {
-            if (key->key() == Qt::Key_Space) {
-                selectRow(grid, grid->currentRow());
-                return true;
-            }
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                applyRow(grid, grid->currentRow());
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void TemplatesPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     refreshOwnTemplates();
 }
 
-void TemplatesPanel::rememberAnchors()
+void TemplatesPanel::layOut()
 {
-    m_anchorBase = size();
-    m_anchored = {
-        {m_presetFrame, m_presetFrame->geometry(), true, false, false},
-        {m_presetGrid, m_presetGrid->geometry(), true, false, false},
-        {m_ownFrame, m_ownFrame->geometry(), true, true, false},
-        {m_ownGrid, m_ownGrid->geometry(), true, true, false},
-        {m_createButton, m_createButton->geometry(), false, false, true},
-        {m_deleteButton, m_deleteButton->geometry(), false, false, true},
+    // The places after scaling become the layout: the presets keep their height, the own list
+    // takes every pixel the panel grows by, and the buttons stay below it at their size. The
+    // titles stand over the frames' top edges where they were placed.
+    const QRect presetFrame = m_presetFrame->geometry();
+    const QRect ownFrame = m_ownFrame->geometry();
+    const QRect ownGrid = m_ownGrid->geometry();
+    const QRect create = m_createButton->geometry();
+    const QRect remove = m_deleteButton->geometry();
+    // `inner` inside `outer` at its place
+    const auto inset = [](QLayout *inner, const QRect &innerRect, const QRect &outer, bool bottomToo = true) {
+        inner->setContentsMargins(innerRect.left() - outer.left(), innerRect.top() - outer.top(),
+                                  outer.right() - innerRect.right(), bottomToo ? outer.bottom() - innerRect.bottom() : 0);
+        return inner;
     };
-}
 
-void TemplatesPanel::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (m_anchorBase.isEmpty())
-        return;
-    const int dx = width() - m_anchorBase.width();
-    const int dy = height() - m_anchorBase.height();
-    for (const Anchored &a : m_anchored) {
-        QRect r = a.rect;
-        if (a.growWidth)
-            r.setWidth(std::max(0, r.width() + dx));
-        if (a.growHeight)
-            r.setHeight(std::max(0, r.height() + dy));
-        if (a.moveDown)
-            r.translate(0, dy);
-        a.widget->setGeometry(r);
-    }
+    auto *presets = new QGridLayout;
+    presets->addWidget(m_presetFrame, 0, 0);
+    auto *presetGrid = new QVBoxLayout;
+    presetGrid->addWidget(m_presetGrid);
+    presets->addLayout(inset(presetGrid, m_presetGrid->geometry(), presetFrame), 0, 0);
+    presets->setRowMinimumHeight(0, presetFrame.height());
+
+    auto *ownColumn = new QVBoxLayout;
+    ownColumn->setSpacing(create.top() - ownGrid.bottom() - 1);
+    auto *grid = new QVBoxLayout;
+    grid->addWidget(m_ownGrid);
+    ownColumn->addLayout(inset(grid, ownGrid, ownFrame, false), 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(remove.left() - create.right() - 1);
+    m_createButton->setFixedSize(create.size());
+    m_deleteButton->setFixedSize(remove.size());
+    buttons->addWidget(m_createButton);
+    buttons->addWidget(m_deleteButton);
+    buttons->addStretch(1);
+    buttons->setContentsMargins(create.left() - ownFrame.left(), 0, 0, ownFrame.bottom() - create.bottom());
+    ownColumn->addLayout(buttons);
+    auto *own = new QGridLayout;
+    own->addWidget(m_ownFrame, 0, 0);
+    own->addLayout(ownColumn, 0, 0);
+
+    auto *panel = new QVBoxLayout(this);
+    panel->setSizeConstraint(QLayout::SetNoConstraint);
+    panel->setContentsMargins(presetFrame.left(), presetFrame.top(), width() - presetFrame.right() - 1,
+                              height() - ownFrame.bottom() - 1);
+    panel->setSpacing(ownFrame.top() - presetFrame.bottom() - 1);
+    panel->addLayout(presets);
+    panel->addLayout(own, 1);
 }

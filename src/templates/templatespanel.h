@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QFrame;
 class QLabel;
@@ -46,14 +47,22 @@ class TemplatesPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // `folder` is the program's folder, which holds "CEAPTmplts.ftm".
-    TemplatesPanel(const QString &folder, CeapLink link, QWidget *parent = nullptr);
     // A panel over own templates read earlier by readOwnTemplates(); it does not read the file.
     TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *parent = nullptr);
 
-    // The own templates of `folder` as a new panel reads them; an unreadable file is reported
-    // in a box that stands on its own.
+    // The own templates of `folder` ("CEAPTmplts.ftm" in the program's folder) as a new panel
+    // shows them, after the leftovers of interrupted saves are removed; an unreadable file is
+    // reported in a box that stands on its own.
     static CeapTemplates readOwnTemplates(const QString &folder);
+    static CeapTemplates readOwnTemplates(std::shared_ptr<DataFolder::TemplatesFolder> folder);
+    // The same in two steps, so that the program's start does not wait for a big file: the first
+    // removes the leftovers, reports a file that cannot be read and starts reading it in the
+    // background; the second takes what was read (waiting for the reading when it has not ended)
+    // and reports a failure that was not reported before.
+    static std::shared_ptr<CeapTemplatesReader> startReadingOwnTemplates(
+        const std::shared_ptr<DataFolder::TemplatesFolder> &folder);
+    static CeapTemplates ownTemplatesRead(std::shared_ptr<DataFolder::TemplatesFolder> folder,
+                                          CeapTemplatesReader &reader);
 
     // The dialog that "Создать" opens.
     void setCreateDialog(NewTemplateDialog *dialog);
@@ -72,7 +81,8 @@ public:
     // Reads the file again when another copy of the program changed it, and shows what it holds.
     void refreshOwnTemplates();
     // Adds a template named in the create dialog to the file as it is now and shows the list; a
-    // failure is reported in a box owned by `owner`. False when the list is full: nothing was added.
+    // wait for another copy of the program and a failure are shown in boxes owned by `owner`.
+    // False when the list is full: nothing was added.
     bool addTemplate(const CeapTemplate &row, QWidget *owner);
 
     // The percentage the panel was scaled by at creation.
@@ -80,7 +90,7 @@ public:
 
     // A click on a row of either list highlights it.
     void selectRow(QTableWidget *grid, int row);
-    // A double click applies the row's template to the main window's current leg.
+    // Activating a row (a double click, Enter) applies its template to the main window's current leg.
     void applyRow(QTableWidget *grid, int row);
     // "Создать": opens the create dialog with the current leg, unless the own list is full.
     void createTemplate();
@@ -88,23 +98,17 @@ public:
     void deleteTemplate();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    struct Anchored {
-        QWidget *widget;
-        QRect rect; // geometry when the panel had the size m_anchorBase
-        bool growWidth;  // anchored left and right
-        bool growHeight; // anchored top and bottom
-        bool moveDown;   // anchored bottom only
-    };
 
     QTableWidget *makeGrid(const QString &name, bool own);
     void fillGrid(QTableWidget *grid, const QList<CeapTemplate> &rows);
     void updateRowHeights(QTableWidget *grid);
-    void rememberAnchors();
+    // Lays the panel out as it stands, so that the own list follows the panel's height.
+    void layOut();
+    // Reports what a change did not do, and where the templates went when it copied them.
+    void reportChange(const TemplatesFileResult &result, const QString &name, bool deleting, QWidget *owner);
 
     CeapTemplates m_templates;
     CeapLink m_link;
@@ -124,6 +128,4 @@ private:
     QList<TemplateRowText> m_presetRows;
     QList<TemplateRowText> m_ownRows;
 
-    QList<Anchored> m_anchored;
-    QSize m_anchorBase;
 };

@@ -9,7 +9,6 @@
 #include "versioncheck.h"
 
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -33,23 +32,23 @@ NewVersionWindow::NewVersionWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QStringLiteral("newVersionWindow"));
     setWindowTitle(QStringLiteral("Вышла новая версия Ormeta!"));
     setFont(Fonts::tahoma(11));
     setFixedSize(474, 357);
 
-    makeLabel(this, "Label1", {8, 8, 458, 16}, Fonts::tahoma(13),
+    makeLabel(this, "intro", {8, 8, 458, 16}, Fonts::tahoma(13),
               QStringLiteral("Разработчиками выпущена новая версия данного программного продукта"));
-    makeLabel(this, "Label2", {8, 30, 137, 16}, Fonts::tahoma(13, true),
+    makeLabel(this, "versionCaption", {8, 30, 137, 16}, Fonts::tahoma(13, true),
               QStringLiteral("Версия программы: "));
-    m_versionLine = makeLabel(this, "Label6", {146, 30, 320, 16}, Fonts::tahoma(13), QStringLiteral("Label6"));
-    m_linksTitle = makeLabel(this, "Label4", {8, 52, 173, 16}, Fonts::tahoma(13, true),
+    m_versionLine = makeLabel(this, "versionLine", {146, 30, 320, 16}, Fonts::tahoma(13), QStringLiteral("Label6"));
+    m_linksTitle = makeLabel(this, "linksTitle", {8, 52, 173, 16}, Fonts::tahoma(13, true),
                          QStringLiteral("Ссылки для скачивания"));
-    m_newsTitle = makeLabel(this, "Label8", {8, 95, 97, 16}, Fonts::tahoma(13, true),
+    m_newsTitle = makeLabel(this, "newsTitle", {8, 95, 97, 16}, Fonts::tahoma(13, true),
                          QStringLiteral("Что нового"));
 
     m_news = new QPlainTextEdit(this);
-    m_news->setObjectName(QStringLiteral("Memo1"));
+    m_news->setObjectName(QStringLiteral("news"));
     m_news->setAccessibleName(m_newsTitle->text());
     m_news->setFont(Fonts::tahoma(11));
     m_news->setGeometry(8, 114, 458, 201);
@@ -58,11 +57,11 @@ NewVersionWindow::NewVersionWindow(QWidget *parent)
     m_news->setReadOnly(true);
     m_news->setEnabled(false);
 
-    auto *ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
-    ok->setGeometry(394, 324, 75, 25);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setGeometry(394, 324, 75, 25);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void NewVersionWindow::fill(const VersionCheck::Notice &notice)
@@ -77,6 +76,7 @@ void NewVersionWindow::fill(const VersionCheck::Notice &notice)
         int(shown.linkCaptions.size()), m_linksTitle->x(), m_linksTitle->y(), DesignOuterHeight);
     for (qsizetype k = 0; k < shown.linkCaptions.size(); ++k) {
         auto *link = new ClickLabel(shown.linkCaptions.at(k), this);
+        link->setObjectName(QStringLiteral("link.%1").arg(k + 1));
         link->setTextFormat(Qt::PlainText);
         link->setFont(Fonts::tahomaPt(10));
         QPalette palette = link->palette();
@@ -85,15 +85,13 @@ void NewVersionWindow::fill(const VersionCheck::Notice &notice)
         link->setCursor(Qt::PointingHandCursor);
         link->move(layout.linkLeft, layout.linkTops.at(k));
         link->adjustSize();
-        link->installEventFilter(this);
-        // The mouse opens the link through the filter; Space and a screen reader through clicked().
         connect(link, &ClickLabel::clicked, this, [this, link] { openLink(link); });
         link->show();
         m_linkLabels.append(link);
     }
     // Tab walks the links, then the news and the OK button.
     QList<QWidget *> order(m_linkLabels.begin(), m_linkLabels.end());
-    order << m_news << findChild<QWidget *>(QStringLiteral("BitBtn1"));
+    order << m_news << m_okButton;
     Accessibility::setReadingOrder(order);
 
     m_linksTitle->setVisible(layout.linksTitleVisible);
@@ -116,18 +114,4 @@ void NewVersionWindow::openLink(QLabel *link)
     const QUrl address = VersionCheck::openableAddress(m_linkTexts.at(k));
     if (address.isValid())
         Links::openAddress(address.toString());
-}
-
-bool NewVersionWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *label = qobject_cast<QLabel *>(watched);
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (label && m_linkLabels.contains(label) && mouse->button() == Qt::LeftButton
-            && label->rect().contains(mouse->position().toPoint())) {
-            openLink(label);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }

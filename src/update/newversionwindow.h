@@ -37,14 +37,12 @@ public:
     // shows it cut, when it is a web address.
     void openLink(QLabel *link);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QLabel *m_linksTitle;
     QLabel *m_versionLine;
     QLabel *m_newsTitle;
     QPlainTextEdit *m_news;
+    QPushButton *m_okButton;
     QList<QLabel *> m_linkLabels;
     QStringList m_linkTexts; // the whole link of each label
 };

@@ -15,7 +15,7 @@ UpdateNotice::UpdateNotice(const QString &folder, NewVersionWindow *window, QObj
                            const VersionDownload::Source &source)
     : QObject(parent), m_folder(folder), m_window(window), m_source(source), m_checkTimer(new QTimer(this))
 {
-    m_checkTimer->setObjectName(QStringLiteral("NewVers"));
+    m_checkTimer->setObjectName(QStringLiteral("versionCheckTimer"));
     m_checkTimer->setSingleShot(true);
     m_checkTimer->setTimerType(Qt::PreciseTimer);
     m_checkTimer->setInterval(kCheckDelayMs);

@@ -1,6 +1,7 @@
 #include "versioncheck.h"
 
 #include "common/textfile.h"
+#include "common/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@ const QString kLinksEnd = QStringLiteral("*");
 constexpr int kLineStep = 20;      // one link label below the other
 constexpr int kLinkIndent = 10;    // links stand a little right of their title
 constexpr int kNewsBottomGap = 75; // room for the OK button below the news
-const QString kEllipsis = QStringLiteral("…");
 } // namespace
 
 QUrl addressForHost(const QString &host)
@@ -81,25 +81,27 @@ Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight)
     return layout;
 }
 
-namespace {
-
-// The first `n` code units of `text`, less one when that would split a character in halves.
-QString leftWhole(const QString &text, qsizetype n)
+QString linkCaption(const QString &linkText)
 {
-    if (n <= 0)
-        return {};
-    if (n < text.size() && text.at(n - 1).isHighSurrogate())
-        --n;
-    return text.left(n);
-}
-
-} // namespace
-
-QString cutToLength(const QString &text, qsizetype max)
-{
-    if (text.size() <= max)
-        return text;
-    return leftWhole(text, max - 1) + kEllipsis;
+    const QUrl url = openableAddress(linkText);
+    if (url.isEmpty())
+        return Texts::cutToLength(linkText, MaxShownLinkLength);
+    QString host = url.host();
+    const QString trimmed = linkText.trimmed();
+    const QString start = url.scheme() + QStringLiteral("://") + host;
+    const bool hostShown = trimmed.startsWith(start, Qt::CaseInsensitive)
+                           && (trimmed.size() == start.size() || QStringLiteral("/:?#").contains(trimmed.at(start.size())));
+    if (hostShown && linkText.size() <= MaxShownLinkLength)
+        return linkText;
+    // A host too long for half the caption keeps its end, where the domain's owner is named.
+    constexpr qsizetype kHostRoom = MaxShownLinkLength / 2;
+    if (host.size() > kHostRoom)
+        host = Texts::Ellipsis + Texts::rightWhole(host, kHostRoom - 1);
+    const QString prefix = host + QStringLiteral(": ");
+    const qsizetype room = MaxShownLinkLength - prefix.size();
+    if (linkText.size() <= room)
+        return prefix + linkText;
+    return prefix + Texts::Ellipsis + Texts::rightWhole(linkText, room - 1);
 }
 
 namespace {
@@ -128,12 +130,12 @@ QString shownNews(const QStringList &news)
         }
         const QString &line = news.at(i);
         if (line.size() > room - text.size()) {
-            text += leftWhole(line, room - text.size());
+            text += Texts::leftWhole(line, room - text.size());
             break;
         }
         text += line;
     }
-    return text + kEllipsis;
+    return text + Texts::Ellipsis;
 }
 
 } // namespace
@@ -141,10 +143,10 @@ QString shownNews(const QStringList &news)
 ShownNotice shownPart(const Notice &notice)
 {
     ShownNotice shown;
-    shown.versionLine = cutToLength(notice.versionLine, MaxShownVersionLength);
+    shown.versionLine = Texts::cutToLength(notice.versionLine, MaxShownVersionLength);
     const qsizetype links = std::min(notice.links.size(), MaxShownLinks);
     for (qsizetype k = 0; k < links; ++k)
-        shown.linkCaptions.append(cutToLength(notice.links.at(k), MaxShownLinkLength));
+        shown.linkCaptions.append(linkCaption(notice.links.at(k)));
     shown.news = shownNews(notice.news);
     return shown;
 }

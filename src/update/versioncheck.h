@@ -89,8 +89,12 @@ struct ShownNotice {
 // characters in all, line breaks counted); what fits is shown exactly, blanks included.
 ShownNotice shownPart(const Notice &notice);
 
-// `text` when it has at most `max` characters, else its start and "…", `max` characters in all.
-QString cutToLength(const QString &text, qsizetype max);
+// The caption of a link label, at most MaxShownLinkLength characters: the link exactly as the file
+// gives it when it begins with the address's scheme and host and fits; else the host it opens,
+// ": ", and the link, or as much of its end as fits after "…". So no caption shows one host and
+// opens another ("https://maker.example@evil.example/" is shown as "evil.example: https://…").
+// A text that opens nothing is shown as it is, cut at its end.
+QString linkCaption(const QString &linkText);
 
 // The address a link label opens, or an empty URL when the text is not an http or https address
 // with a host: a downloaded file must not get a local program run or a local file opened.

@@ -1,10 +1,20 @@
 // What the program asks of the desktop in every window: Qt's own texts in Russian, tool tips that
 // show at once and stay 25 seconds, and code lines that stay readable however long they grow.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "app/startup.h"
 #include "common/desktopsetup.h"
 #include "common/dialogs.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "severity/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -57,7 +67,7 @@ QPushButton *createButton(QWidget *composer)
     QPushButton *create = nullptr;
     const QList<QPushButton *> buttons = composer->findChildren<QPushButton *>();
     for (QPushButton *b : buttons)
-        if (b->objectName().startsWith(QStringLiteral("btCreate")))
+        if (b->objectName().startsWith(QStringLiteral("createTemplateButton.")))
             create = b;
     return create;
 }
@@ -135,11 +145,11 @@ void TestDesktop::toolkitTextsAreRussian()
         QVERIFY(view);
         texts = menuTexts(view->createStandardContextMenu());
     } else if (what == QStringLiteral("composer menu")) {
-        auto *view = m_windows.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        auto *view = m_windows.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("diagnosisView"));
         QVERIFY(view);
         texts = menuTexts(view->createStandardContextMenu());
     } else if (what == QStringLiteral("edit menu")) {
-        auto *edit = m_windows.newTemplateDialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        auto *edit = m_windows.newTemplateDialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
         QVERIFY(edit);
         texts = menuTexts(edit->createStandardContextMenu());
     } else {
@@ -161,7 +171,7 @@ void TestDesktop::nameDialogsLookAlike()
     auto seen = rejectNextDialog();
     create->click();
     QStringList ceap;
-    for (const char *name : {"BitBtn1", "BitBtn2"})
+    for (const char *name : {"okButton", "cancelButton"})
         ceap << m_windows.newTemplateDialog->findChild<QPushButton *>(QLatin1String(name))->text().remove(u'&');
     QStringList composer = *seen;
     composer.sort();

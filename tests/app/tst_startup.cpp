@@ -2,11 +2,21 @@
 
 #include "ceap/ceapmodel.h"
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/textfile.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "severity/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
 #include "testutil/modal.h"
+#include "update/newversionwindow.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -38,7 +48,7 @@ private slots:
 
 private:
     // The windows built when first needed, in the order of the design.
-    QList<const LazyWindow *> lazyWindows() const
+    QList<const LazyWindowBase *> lazyWindows() const
     {
         return {&m_w.severityWindow,   &m_w.partnersWindow, &m_w.aboutWindow,      &m_w.helpWindow,
                 &m_w.diagnosisWindow,  &m_w.newVersionWindow, &m_w.statisticsWindow, &m_w.newTemplateDialog,
@@ -122,8 +132,8 @@ void TestStartup::windowsAreBuiltWhenFirstNeeded()
     QFETCH(int, window);
     QFETCH(bool, modal);
     QFETCH(bool, toggle);
-    const QList<const LazyWindow *> lazy = lazyWindows();
-    for (const LazyWindow *w : lazy)
+    const QList<const LazyWindowBase *> lazy = lazyWindows();
+    for (const LazyWindowBase *w : lazy)
         QVERIFY(!w->ifBuilt());
     auto *b = m_w.mainWindow->findChild<QWidget *>(button);
     QVERIFY(b);
@@ -159,7 +169,7 @@ void TestStartup::composerKeepsItsStateAndTheListsReadAtStart()
     auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("diagnosisButton"));
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     QFile::remove(late);
-    auto *list = m_w.diagnosisWindow->findChild<QListWidget *>(QStringLiteral("lbxVD"));
+    auto *list = m_w.diagnosisWindow->findChild<QListWidget *>(QStringLiteral("templateList.VD"));
     QVERIFY(list);
     QCOMPARE(list->count(), 1);
     QCOMPARE(list->item(0)->text(), QStringLiteral("Начальный"));
@@ -198,7 +208,7 @@ void TestStartup::templatesFileIsReadAtStart()
     QVERIFY(TextFile::readLines(path, lines));
     QVERIFY(TextFile::writeLines(path, {}));
     QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 1);
     QVERIFY(!grid->item(0, 1) || grid->item(0, 1)->text().isEmpty());
@@ -254,7 +264,7 @@ void TestStartup::severityAndComposerReadTheMainWindow()
     const QString right = QStringLiteral("Dxt: C2 E A P L-01.02.2026");
 
     QTest::mouseClick(button("severityButton"), Qt::LeftButton);
-    auto *severityText = m_w.severityWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *severityText = m_w.severityWindow->findChild<QPlainTextEdit *>(QStringLiteral("scoreView"));
     QVERIFY(severityText);
     QVERIFY2(severityText->toPlainText().startsWith(right), qPrintable(severityText->toPlainText()));
 
@@ -262,7 +272,7 @@ void TestStartup::severityAndComposerReadTheMainWindow()
     QVERIFY(diagnosis);
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(m_w.diagnosisWindow->isVisible());
-    auto *composerText = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *composerText = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("diagnosisView"));
     QVERIFY(composerText);
     QCOMPARE(composerText->toPlainText(), right + QStringLiteral("\nSin: C E A P L-01.02.2026"));
 }
@@ -273,7 +283,7 @@ void TestStartup::presetTemplateFillsTheCurrentLeg()
     QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
     QVERIFY(m_w.templatesPanel->isVisible());
     QVERIFY(m_w.mainWindow->docking()->carriesSideWindows());
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgTampl"));
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("presetList"));
     QVERIFY(grid);
     // "Варикоз в БПВ с язвой"
     const QRect cell = grid->visualItemRect(grid->item(5, 0));
@@ -288,7 +298,7 @@ void TestStartup::presetTemplateFillsTheCurrentLeg()
 void TestStartup::ownTemplateAlwaysReplacesTheCurrentLeg()
 {
     QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("sgMyTampl"));
+    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
     QVERIFY(grid);
     QCOMPARE(grid->rowCount(), 2);
     auto apply = [grid](int row) {

@@ -4,12 +4,22 @@
 // grow with their windows; the side windows stand wholly on the screen. CTest runs it once per
 // screen size (see CMakeLists.txt); each window is scaled by its own rule for that height.
 
-#include "app/mainwindow.h"
-#include "app/mainwindowwidgets.h"
+#include "ceap/mainwindow.h"
+#include "ceap/mainwindowwidgets.h"
 #include "app/startup.h"
 #include "common/desktopsetup.h"
 #include "common/scaling.h"
 #include "common/wrapradiobutton.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "severity/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
 #include "info/partnerstripdriver.h"
 
 #include <QCheckBox>
@@ -680,7 +690,7 @@ void TestTextFit::listsShowNoScrollBarTheDesignHasNot()
 {
     // The built-in templates list shows its seven rows whole, without a scroll bar.
     QWidget *panel = window(QStringLiteral("templates"));
-    auto *presets = panel->findChild<QTableWidget *>(QStringLiteral("sgTampl"));
+    auto *presets = panel->findChild<QTableWidget *>(QStringLiteral("presetList"));
     QVERIFY(presets);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));

@@ -7,7 +7,7 @@
 #include "info/partnerstrip.h"
 #include "info/partnerswindow.h"
 #include "info/statisticswindow.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitywindow.h"
 #include "templates/newtemplatedialog.h"
 #include "templates/templatespanel.h"
 #include "update/newversionwindow.h"
@@ -15,12 +15,14 @@
 
 #include "common/accessibility.h"
 #include "common/clicklabel.h"
+#include "common/textfile.h"
 #include "info/linkcatcher.h"
 #include "testutil/accessibilitycheck.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -36,7 +38,7 @@ using Factory = std::function<std::unique_ptr<QWidget>(const QString &folder)>;
 std::unique_ptr<QWidget> templatesPanel(const QString &folder, std::function<void(const QString &)> apply = {})
 {
     CeapLink link{std::move(apply), [] { return QString(); }, [] { return QStringLiteral("C2 Ep As Pr"); }};
-    return std::make_unique<TemplatesPanel>(folder, link);
+    return std::make_unique<TemplatesPanel>(TemplatesPanel::readOwnTemplates(folder), link);
 }
 
 std::unique_ptr<QWidget> newVersionWindow()
@@ -65,6 +67,7 @@ private slots:
     void rolesTellWhatControlsDo_data();
     void rolesTellWhatControlsDo();
     void templateListsWorkFromTheKeyboard();
+    void composerTemplateAppliedWithEnter();
     void severityOptionsChosenWithTheArrows();
     void composerFieldsHaveNamesOfTheirOwn();
     void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
@@ -172,11 +175,11 @@ void TestWindowsAccess::rolesTellWhatControlsDo_data()
     const Factory strip = [](const QString &) { return std::make_unique<PartnerStrip>(); };
     const Factory about = [](const QString &) { return std::make_unique<AboutWindow>(); };
     const Factory severity = [](const QString &) { return std::make_unique<SeverityWindow>([] { return QString(); }); };
-    QTest::newRow("partner logo") << partners << "Image1" << int(QAccessible::Link);
-    QTest::newRow("strip logo") << strip << "Image1" << int(QAccessible::Link);
-    QTest::newRow("strip button") << strip << "BitBtn1" << int(QAccessible::Button);
+    QTest::newRow("partner logo") << partners << "logo.1" << int(QAccessible::Link);
+    QTest::newRow("strip logo") << strip << "logo.1" << int(QAccessible::Link);
+    QTest::newRow("strip button") << strip << "partnersButton" << int(QAccessible::Button);
     QTest::newRow("contact link") << about << "" << int(QAccessible::Link);
-    QTest::newRow("severity panel button") << severity << "Panel7" << int(QAccessible::Button);
+    QTest::newRow("severity panel button") << severity << "copyButton" << int(QAccessible::Button);
     QTest::newRow("new version link") << Factory([](const QString &) { return newVersionWindow(); })
                                       << "" << int(QAccessible::Link);
 }
@@ -206,7 +209,7 @@ void TestWindowsAccess::templateListsWorkFromTheKeyboard()
         templatesPanel(m_folder->path(), [&applied](const QString &selection) { applied << selection; });
     auto *panel = static_cast<TemplatesPanel *>(window.get());
     QVERIFY(A11y::activate(window.get()));
-    auto *grid = window->findChild<QTableWidget *>(QStringLiteral("sgTampl"));
+    auto *grid = window->findChild<QTableWidget *>(QStringLiteral("presetList"));
     QVERIFY(grid && grid->rowCount() > 1);
     const QImage untouched = grid->viewport()->grab().toImage();
     int presses = 0;
@@ -225,19 +228,38 @@ void TestWindowsAccess::templateListsWorkFromTheKeyboard()
     QCOMPARE(applied, QStringList{CeapTemplates::presets().at(row).selection});
 }
 
+// In the composer's template lists the arrows choose a template and Enter adds it to the tab, as
+// a double click does.
+void TestWindowsAccess::composerTemplateAppliedWithEnter()
+{
+    QVERIFY(TextFile::writeLines(QDir(m_folder->path()).filePath(QStringLiteral("pnVD001.ftm")),
+                                 {QStringLiteral("Варикоз"), QStringLiteral("cbVD0001")}));
+    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    QVERIFY(A11y::activate(&window));
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("templateList.VD"));
+    auto *box = window.findChild<QCheckBox *>(QStringLiteral("cbVD0001"));
+    QVERIFY(list && box && list->count() == 1);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(!box->isChecked());
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(box->isChecked());
+}
+
 void TestWindowsAccess::severityOptionsChosenWithTheArrows()
 {
     SeverityWindow window([] { return QString(); });
     QVERIFY(A11y::activate(&window));
-    auto *first = window.findChild<QAbstractButton *>(QStringLiteral("RadioButton1"));
-    auto *second = window.findChild<QAbstractButton *>(QStringLiteral("RadioButton2"));
+    auto *first = window.findChild<QAbstractButton *>(QStringLiteral("pain.0"));
+    auto *second = window.findChild<QAbstractButton *>(QStringLiteral("pain.1"));
     QVERIFY(first && second);
-    const QString before = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+    const QString before = window.findChild<QPlainTextEdit *>(QStringLiteral("scoreView"))->toPlainText();
     first->setFocus(Qt::TabFocusReason);
     QTest::keyClick(first, Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), second);
     QVERIFY(second->isChecked());
-    QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText() != before);
+    QVERIFY(window.findChild<QPlainTextEdit *>(QStringLiteral("scoreView"))->toPlainText() != before);
 }
 
 void TestWindowsAccess::versionLinksOpenFromTheKeyboardAndEnterStillAnswers()
@@ -262,29 +284,31 @@ void TestWindowsAccess::copyShortcutsCopyAndAreInTheirHints_data()
 {
     QTest::addColumn<Factory>("make");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("output");
     auto ceap = [] { return QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn."); };
     QTest::newRow("diagnosis") << Factory([ceap](const QString &f) { return std::make_unique<DiagnosisWindow>(ceap, f); })
-                               << "pnCopy";
+                               << "copyButton" << "diagnosisView";
     QTest::newRow("severity") << Factory([ceap](const QString &) { return std::make_unique<SeverityWindow>(ceap); })
-                              << "Panel7";
+                              << "copyButton" << "scoreView";
 }
 
 void TestWindowsAccess::copyShortcutsCopyAndAreInTheirHints()
 {
     QFETCH(Factory, make);
     QFETCH(QString, button);
+    QFETCH(QString, output);
     std::unique_ptr<QWidget> window = make(m_folder->path());
     QVERIFY(A11y::activate(window.get()));
     const QKeySequence keys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
     auto *copy = window->findChild<QWidget *>(button);
     QVERIFY(copy);
     QVERIFY2(copy->toolTip().contains(keys.toString(QKeySequence::NativeText)), qPrintable(copy->toolTip()));
-    auto *output = window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-    QVERIFY(output && !output->toPlainText().isEmpty());
+    auto *view = window->findChild<QPlainTextEdit *>(output);
+    QVERIFY(view && !view->toPlainText().isEmpty());
     QGuiApplication::clipboard()->clear();
-    output->setFocus(); // typed in the text itself, where Ctrl+C alone would copy the selection
+    view->setFocus(); // typed in the text itself, where Ctrl+C alone would copy the selection
     QTest::keySequence(window.get(), keys);
-    QString expected = output->toPlainText();
+    QString expected = view->toPlainText();
     QCOMPARE(QGuiApplication::clipboard()->text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")), expected);
 }
 

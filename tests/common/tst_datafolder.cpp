@@ -18,6 +18,7 @@ private slots:
     void choosesTheFolder_data();
     void choosesTheFolder();
     void readOnlyProgramFolderReadsTheUsersTemplates();
+    void templatesBesideAReadOnlyProgramMoveAtTheFirstChange();
 };
 
 void DataFolderTest::choosesTheFolder_data()
@@ -86,6 +87,62 @@ void DataFolderTest::readOnlyProgramFolderReadsTheUsersTemplates()
     CeapTemplates reread(user);
     QVERIFY(reread.load().ok);
     QCOMPARE(reread.ownTemplateCount(), 2);
+}
+
+// A portable copy whose folder cannot be written shows the templates beside it; the first change
+// copies them all (the CEAP file and the composer's) into the data folder, a file already there
+// kept beside its namesake, and from then on, at later starts too, they live there.
+void DataFolderTest::templatesBesideAReadOnlyProgramMoveAtTheFirstChange()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir r(root.path());
+    QVERIFY(r.mkpath(QStringLiteral("program")));
+    QVERIFY(r.mkpath(QStringLiteral("data")));
+    const QString program = r.filePath(QStringLiteral("program"));
+    const QString data = r.filePath(QStringLiteral("data"));
+    const QDir p(program), d(data);
+    QVERIFY(TextFile::writeLines(p.filePath(CeapTemplates::fileName()), {"", "Мой", "C2", "Panel8@cbC2 "}));
+    QVERIFY(TextFile::writeLines(p.filePath(QStringLiteral("pnVD001.ftm")), {"с флешки"}));
+    QVERIFY(TextFile::writeLines(p.filePath(QStringLiteral("pnTP001.ftm")), {"тромбофлебит"}));
+    QVERIFY(TextFile::writeLines(d.filePath(QStringLiteral("pnVD001.ftm")), {"из папки данных"}));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    const QStringList filters{CeapTemplates::fileName(), "pnVD*.ftm", "pnTP*.ftm"};
+    const auto folder = std::make_shared<DataFolder::TemplatesFolder>(
+        data, DataFolder::readOnlyProgramFolder(program, QString()), filters, CeapTemplates::fileName());
+    QVERIFY(folder->readsProgramFolder());
+    QCOMPARE(folder->path(), program);
+
+    CeapTemplates templates(folder);
+    QVERIFY(templates.load().ok);
+    QCOMPARE(templates.own().last().name, QStringLiteral("Мой"));
+    TemplatesFileResult result = templates.create({QString(), QStringLiteral("Новый"), QString(), QString()});
+    QVERIFY(result.ok);
+    QCOMPARE(result.copiedTo, data);
+    QCOMPARE(folder->path(), data);
+    result = templates.create({QString(), QStringLiteral("Ещё"), QString(), QString()});
+    QVERIFY(result.ok);
+    QVERIFY(result.copiedTo.isEmpty()); // said once
+
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(p.entryList(QDir::Files), (QStringList{CeapTemplates::fileName(), "pnTP001.ftm", "pnVD001.ftm"}));
+    QStringList lines;
+    QVERIFY(TextFile::readLines(p.filePath(CeapTemplates::fileName()), lines));
+    QCOMPARE(lines.size(), 4); // the program's folder is left as it was
+    QVERIFY(TextFile::readLines(d.filePath(QStringLiteral("pnVD001.ftm")), lines));
+    QCOMPARE(lines, QStringList{"из папки данных"});
+    QVERIFY(TextFile::readLines(d.filePath(QStringLiteral("pnVD001 (2).ftm")), lines));
+    QCOMPARE(lines, QStringList{"с флешки"});
+    QVERIFY(d.exists(QStringLiteral("pnTP001.ftm")));
+
+    // The next start reads the data folder.
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    const DataFolder::TemplatesFolder next(data, program, filters, CeapTemplates::fileName());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!next.readsProgramFolder());
+    CeapTemplates reread(std::make_shared<DataFolder::TemplatesFolder>(next));
+    QVERIFY(reread.load().ok);
+    QCOMPARE(reread.ownTemplateCount(), 3);
 }
 
 QTEST_GUILESS_MAIN(DataFolderTest)

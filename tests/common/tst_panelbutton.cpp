@@ -14,7 +14,7 @@ private slots:
 
 static PanelButton *makeButton(QWidget *parent)
 {
-    auto *b = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), parent);
+    auto *b = new PanelButton(parent);
     b->setGeometry(0, 0, 78, 73);
     b->setLook({QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128)});
     b->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(5, 38, 63, 28), QFont());

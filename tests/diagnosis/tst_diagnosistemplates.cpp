@@ -1,15 +1,19 @@
 // Template files of the composer's tabs: their lines, numbering, listing and applying.
 #include "common/textfile.h"
 #include "diagnosis/diagnosistemplates.h"
+#include "testutil/defaultlocale.h"
 #include "testutil/noreadrights.h"
+#include "testutil/secondcopy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using Diagnosis::Composer;
 
@@ -65,6 +69,7 @@ private slots:
     void apply_data();
     void apply();
     void applyRunsEachChangeThroughTheRules();
+    void applyRebuildsTheTextOnce();
     void unreadableFileChangesNothing();
     void unreadableFileIsListed();
     void unsavableTextNamesTheCharacters_data();
@@ -72,6 +77,10 @@ private slots:
     void twoCopiesKeepEveryTemplate_data();
     void twoCopiesKeepEveryTemplate();
     void twoProcessesSavingAtOnce();
+    void anotherCopysChangeIsWaitedFor_data();
+    void anotherCopysChangeIsWaitedFor();
+    void savedFileGetsTheUsualRights();
+    void leftoversOfInterruptedSavesGo();
 };
 
 void TestDiagnosisTemplates::fileLines_data()
@@ -181,6 +190,7 @@ void TestDiagnosisTemplates::unwritableFolder()
 
 void TestDiagnosisTemplates::listing()
 {
+    const DefaultLocale cLocale(QLocale::c()); // the list follows the system's order: here Latin before Cyrillic
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"бета"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"Альфа", "cbVD0001"}));
@@ -295,8 +305,32 @@ void TestDiagnosisTemplates::applyRunsEachChangeThroughTheRules()
     Composer b([] { return kCeap; });
     QVERIFY(DiagnosisTemplates::applyFile(b, "pnTP", path));
     QCOMPARE(b.output(), a.output());
-    QVERIFY(b.isMarked("tsTP"));
+    QVERIFY(b.isMarked("thrombophlebitisTab"));
     QVERIFY(b.item("cbTP0302")->enabled);
+}
+
+// A template of many lines (here a free text of 2,000 lines and ticks) is added in one change of
+// the text edit, and the output text is rebuilt once.
+void TestDiagnosisTemplates::applyRebuildsTheTextOnce()
+{
+    QTemporaryDir dir;
+    QStringList memo;
+    for (int i = 0; i < 2000; ++i)
+        memo << QStringLiteral("строка %1 жалоб и анамнеза").arg(i);
+    const QString path = dir.filePath("pnVD001.ftm");
+    QVERIFY(TextFile::writeLines(path, {"длинный", "cbVD0001", "$cbVD0101-" + memo.join(QChar(0x040A)), "cbVD0201"}));
+    Composer c([] { return kCeap; });
+    run(c, {"cbVD0101=x"});
+    QSignalSpy outputs(&c, &Composer::outputChanged);
+    QSignalSpy items(&c, &Composer::itemChanged);
+    QVERIFY(DiagnosisTemplates::applyFile(c, "pnVD", path));
+    QCOMPARE(outputs.size(), 1);
+    QCOMPARE(items.count({QStringLiteral("cbVD0101")}), 1);
+    QCOMPARE(c.item("cbVD0101")->text, "x\n" + memo.join(u'\n'));
+    QVERIFY(c.item("cbVD0001")->checked && c.item("cbVD0201")->checked);
+    QVERIFY(c.isMarked("varicoseVeinsTab"));
+    QVERIFY(c.output().contains(memo.last()));
+    QCOMPARE(outputs.first().first().toString(), c.output());
 }
 
 void TestDiagnosisTemplates::unreadableFileChangesNothing()
@@ -315,6 +349,7 @@ void TestDiagnosisTemplates::unreadableFileChangesNothing()
 // deleted; applying it fails with the reason.
 void TestDiagnosisTemplates::unreadableFileIsListed()
 {
+    const DefaultLocale cLocale(QLocale::c()); // the file name first, as Latin sorts before Cyrillic there
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"читается", "cbVD0001"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"не читается", "cbVD0001"}));
@@ -421,32 +456,130 @@ void TestDiagnosisTemplates::twoProcessesSavingAtOnce()
 {
     QTemporaryDir dir;
     constexpr int kEach = 20;
-    const auto saveAll = [&dir](const QString &prefix) {
-        Composer c([] { return kCeap; });
-        bool ok = true;
-        for (int i = 0; i < kEach; ++i)
-            ok = DiagnosisTemplates::save(dir.path(), *c.panel("pnTP"), prefix + QString::number(i))
-                     == DiagnosisTemplates::SaveResult::Saved
-                 && ok;
-        return ok;
-    };
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0)
-        _exit(saveAll(QStringLiteral("child ")) ? 0 : 1);
-    const bool parentOk = saveAll(QStringLiteral("parent "));
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    QVERIFY(parentOk);
+    SecondCopy other(dir.path(), {"diagnosis-save-many", "pnTP", "other ", QString::number(kEach)});
+    Composer c([] { return kCeap; });
+    bool ok = true;
+    for (int i = 0; i < kEach; ++i)
+        ok = DiagnosisTemplates::save(dir.path(), *c.panel("pnTP"), QStringLiteral("this %1").arg(i), nullptr, nullptr,
+                                      [] { return true; })
+                 == DiagnosisTemplates::SaveResult::Saved
+             && ok;
+    QVERIFY(other.finish());
+    QCOMPARE(other.result(), QStringLiteral("ok"));
+    QVERIFY(ok);
     QStringList got = names(DiagnosisTemplates::readList(dir.path(), "pnTP"));
     got.sort();
     QStringList expected;
     for (int i = 0; i < kEach; ++i)
-        expected << QStringLiteral("child %1").arg(i) << QStringLiteral("parent %1").arg(i);
+        expected << QStringLiteral("other %1").arg(i) << QStringLiteral("this %1").arg(i);
     expected.sort();
     QCOMPARE(got, expected);
     QCOMPARE(QDir(dir.path()).entryList({"pnTP*"}, QDir::Files).size(), 2 * kEach); // no temporary file left
+}
+
+void TestDiagnosisTemplates::anotherCopysChangeIsWaitedFor_data()
+{
+    QTest::addColumn<bool>("deleting"); // else saving
+    QTest::addColumn<bool>("stop");     // the user stops waiting, else the other copy ends first
+    QTest::newRow("saving, waited for") << false << false;
+    QTest::newRow("saving, stopped") << false << true;
+    QTest::newRow("deleting, waited for") << true << false;
+    QTest::newRow("deleting, stopped") << true << true;
+}
+
+// While another copy saves or deletes a template for a long time, a save or a delete waits for it
+// (never going ahead without it) until it ends or the user stops waiting: then nothing is done.
+void TestDiagnosisTemplates::anotherCopysChangeIsWaitedFor()
+{
+    QFETCH(bool, deleting);
+    QFETCH(bool, stop);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("pnVD001.ftm");
+    QVERIFY(TextFile::writeLines(path, {"старый", "cbVD0001"}));
+    const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
+    SecondCopy other(dir.path(), {"hold-lock", "DiagnosisTemplates"});
+    QVERIFY(!other.waitFor("locked").isEmpty());
+    int asked = 0;
+    const auto keepWaiting = [&] {
+        ++asked;
+        if (stop)
+            return asked < 3;
+        if (asked == 3)
+            other.go();
+        return true;
+    };
+    Composer c([] { return kCeap; });
+    bool done = false;
+    bool busy = false;
+    if (deleting) {
+        const DiagnosisTemplates::EntryResult r = DiagnosisTemplates::remove(list.first(), nullptr, keepWaiting);
+        done = r == DiagnosisTemplates::EntryResult::Done;
+        busy = r == DiagnosisTemplates::EntryResult::Busy;
+    } else {
+        const DiagnosisTemplates::SaveResult r =
+            DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), "новый", nullptr, nullptr, keepWaiting);
+        done = r == DiagnosisTemplates::SaveResult::Saved;
+        busy = r == DiagnosisTemplates::SaveResult::Busy;
+    }
+    QVERIFY(asked >= 3);
+    QCOMPARE(done, !stop);
+    QCOMPARE(busy, stop);
+    if (stop)
+        other.go();
+    QVERIFY(other.finish());
+    QStringList expected{"старый"};
+    if (!stop)
+        expected = deleting ? QStringList{} : QStringList{"новый", "старый"};
+    QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnVD")), expected);
+}
+
+// A saved template gets the rights the umask gives, so that another account sharing the folder can
+// read it.
+void TestDiagnosisTemplates::savedFileGetsTheUsualRights()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the umask is a Unix matter");
+#else
+    QTemporaryDir dir;
+    Composer c([] { return kCeap; });
+    for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+        const mode_t old = ::umask(mask);
+        QString path;
+        const DiagnosisTemplates::SaveResult r = DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), "t", &path);
+        ::umask(old);
+        QCOMPARE(r, DiagnosisTemplates::SaveResult::Saved);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0666 & ~mask);
+    }
+#endif
+}
+
+// The temporary files of saves that were interrupted go at the next start, while no other copy
+// saves; other files stay.
+void TestDiagnosisTemplates::leftoversOfInterruptedSavesGo()
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QStringList leftovers{"pnPT001.ftm.qWeRtY", "pnVD001.ftm.AbCdEf", "pnVD012.ftm.zzzZzz"};
+    const QStringList kept{"pnVD001.ftm", "pnVD001.ftm.bak", "pnXX001.ftm.AbCdEf", "CEAPTmplts.ftm.AbCdEf",
+                           "pnVD001.ftm.AbCdE1", "pnVD001.ftm.copied"};
+    for (const QString &name : leftovers + kept)
+        writeFile(d.filePath(name), "x");
+    const QStringList panels{"pnVD", "pnTP", "pnPT"};
+    {
+        SecondCopy saving(dir.path(), {"hold-lock", "DiagnosisTemplates"});
+        QVERIFY(!saving.waitFor("locked").isEmpty());
+        QVERIFY(DiagnosisTemplates::removeInterruptedSaves(dir.path(), panels).isEmpty());
+        saving.go();
+        QVERIFY(saving.finish());
+    }
+    QStringList removed = DiagnosisTemplates::removeInterruptedSaves(dir.path(), panels);
+    removed.sort();
+    QCOMPARE(removed, leftovers);
+    for (const QString &name : kept)
+        QVERIFY2(d.exists(name), qPrintable(name));
+    QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnVD")), QStringList{"x"});
 }
 
 QTEST_GUILESS_MAIN(TestDiagnosisTemplates)

@@ -4,8 +4,10 @@
 #include "common/textfile.h"
 #include "diagnosis/diagnosiswindow.h"
 #include <QAbstractButton>
+#include "testutil/defaultlocale.h"
 #include "testutil/modal.h"
 #include "testutil/noreadrights.h"
+#include "testutil/secondcopy.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -45,7 +47,7 @@ struct Window {
             qFatal("no control %s", qPrintable(name));
         return w;
     }
-    QTabWidget *tabs() { return get<QTabWidget>(QStringLiteral("PageControl1")); }
+    QTabWidget *tabs() { return get<QTabWidget>(QStringLiteral("tabs")); }
     void showTab(const QString &tabName)
     {
         for (int i = 0; i < tabs()->count(); ++i)
@@ -65,13 +67,15 @@ struct Window {
         for (const QChar ch : text) // typed key by key, Cyrillic included
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
-    QStringList outputLines() { return get<QPlainTextEdit>(QStringLiteral("Memo1"))->toPlainText().split(u'\n'); }
-    QListWidget *list(const QString &code) { return get<QListWidget>(QStringLiteral("lbx") + code); }
+    QStringList outputLines() { return get<QPlainTextEdit>(QStringLiteral("diagnosisView"))->toPlainText().split(u'\n'); }
+    QListWidget *list(const QString &code) { return get<QListWidget>(QStringLiteral("templateList.") + code); }
     void doubleClickList(const QString &code)
     {
         QListWidget *l = list(code);
         const QPoint at = l->count() > 0 && l->currentItem() ? l->visualItemRect(l->currentItem()).center()
                                                                : QPoint(60, 180);
+        // as the mouse makes it: a click, then the second press of a double click
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
     }
     // "Создать", answering the name box with `name`.
@@ -87,7 +91,7 @@ struct Window {
             dialog->setTextValue(name);
             dialog->accept();
         });
-        get<QPushButton>(QStringLiteral("btCreate") + code)->click();
+        get<QPushButton>(QStringLiteral("createTemplateButton.") + code)->click();
     }
     QStringList entries(const QString &code)
     {
@@ -111,11 +115,11 @@ const QStringList kExample2 = {"Острый тромбофлебит варик
 
 void fillExamples(Window &w)
 {
-    w.showTab("tsVD");
+    w.showTab("varicoseVeinsTab");
     for (const char *n : {"cbVD0001", "cbVD0002", "cbVD0201", "cbVD0206", "cbVD0209", "cbVD0601", "cbVD0603",
                           "cbVD0605", "cbVD1001", "cbVD1004"})
         w.click(n);
-    w.showTab("tsTP");
+    w.showTab("thrombophlebitisTab");
     for (const char *n : {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0115", "cbTP0118", "cbTP0300",
                           "cbTP0709"})
         w.click(n);
@@ -151,6 +155,8 @@ private slots:
     void unreadableTemplateIsReportedAndCanBeDeleted();
     void templateDeletedInTheOtherCopy_data();
     void templateDeletedInTheOtherCopy();
+    void afterAChangeElsewhereNothingIsChosen();
+    void waitForTheOtherCopyCanBeStopped();
 };
 
 void TestDiagnosisWindow::layoutAndStartState()
@@ -162,10 +168,10 @@ void TestDiagnosisWindow::layoutAndStartState()
     QCOMPARE(w.tabs()->count(), 7);
     QCOMPARE(w.tabs()->currentIndex(), 0);
     QCOMPARE(w.tabs()->tabText(6), QStringLiteral("ПТБ/ ПТС"));
-    for (const char *tab : {"TabSheet6", "TabSheet1", "TabSheet2", "TabSheet5"}) {
+    for (const char *tab : {"venousUlcerTab", "postInjectionTab", "recurrenceTab", "postThromboticTab"}) {
         auto *page = w.get<QWidget>(tab);
         QVERIFY(!page->isEnabled());
-        auto *text = w.get<QLabel>(QStringLiteral("lb") + tab);
+        auto *text = w.get<QLabel>(QString::fromLatin1(tab) + QStringLiteral(".text"));
         QCOMPARE(text->text(), QStringLiteral("Данный диагноз в разработке! Ждите новых версий программы!"));
         QCOMPARE(text->pos(), QPoint(258, 138));
     }
@@ -175,11 +181,11 @@ void TestDiagnosisWindow::layoutAndStartState()
     QVERIFY(!w.get<QLineEdit>("cbTP0120")->isEnabled());
     QCOMPARE(w.get<QLineEdit>("cbTP0302")->text(), QStringLiteral("на  см"));
     QCOMPARE(w.get<QCheckBox>("cbTP0106")->toolTip().split(u'\n').size(), 4);
-    QCOMPARE(w.get<QCheckBox>("CheckBox6")->toolTip(),
+    QCOMPARE(w.get<QCheckBox>("icd.I80.9")->toolTip(),
              QStringLiteral("I80.9 — Флебит и тромбофлебит неуточненной локализации"));
-    for (const char *b : {"btDelVD", "btDelTP", "btDelPT"})
+    for (const char *b : {"deleteTemplateButton.VD", "deleteTemplateButton.TP", "deleteTemplateButton.PT"})
         QVERIFY(!w.get<QPushButton>(b)->isEnabled());
-    auto *output = w.get<QPlainTextEdit>("Memo1");
+    auto *output = w.get<QPlainTextEdit>("diagnosisView");
     QCOMPARE(output->font().pixelSize(), 12);
     QVERIFY(output->font().bold());
     // The window was activated when shown: the code lines are in.
@@ -190,9 +196,9 @@ void TestDiagnosisWindow::clicksBuildTheTextAndTabsReorderIt()
 {
     QTemporaryDir dir;
     Window w(dir.path());
-    w.click("cbEnMKB");
-    w.click("cbC2r");
-    w.click("CheckBox5");
+    w.click("icdSwitch");
+    w.click("icd.I83.9");
+    w.click("icd.I87.0");
     fillExamples(w);
     const QStringList icdLines = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
                              "I87.0 — Постфлебитический синдром"};
@@ -218,10 +224,10 @@ void TestDiagnosisWindow::clicksBuildTheTextAndTabsReorderIt()
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(bar, from + (to - from) * step / 10);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
-    QTRY_COMPARE(w.tabs()->widget(0)->objectName(), QStringLiteral("tsTP"));
-    QCOMPARE(w.tabs()->widget(1)->objectName(), QStringLiteral("tsVD"));
+    QTRY_COMPARE(w.tabs()->widget(0)->objectName(), QStringLiteral("thrombophlebitisTab"));
+    QCOMPARE(w.tabs()->widget(1)->objectName(), QStringLiteral("varicoseVeinsTab"));
 
-    w.click("cbC2r"); // the next rebuild follows the new order
+    w.click("icd.I83.9"); // the next rebuild follows the new order
     QCOMPARE(w.outputLines(), (QStringList{icdLines.at(1)} + kExample2 + kExample1 + QStringList{kCeapRight, kCeapLeft}));
 }
 
@@ -229,9 +235,9 @@ void TestDiagnosisWindow::handEditsLastUntilTheNextRebuild()
 {
     QTemporaryDir dir;
     Window w(dir.path());
-    auto *output = w.get<QPlainTextEdit>("Memo1");
+    auto *output = w.get<QPlainTextEdit>("diagnosisView");
     output->setPlainText("правка");
-    auto *clearAll = w.get<PanelButton>("pnClearAll");
+    auto *clearAll = w.get<PanelButton>("clearAllButton");
     QTest::mouseClick(clearAll, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
     QCOMPARE(clearAll->colour(), QColor(255, 128, 128));
@@ -246,10 +252,10 @@ void TestDiagnosisWindow::copyTakesTheWholeText()
 {
     QTemporaryDir dir;
     Window w(dir.path());
-    w.showTab("tsPT");
+    w.showTab("phlebothrombosisTab");
     w.click("cbPT0111");
-    w.get<QPlainTextEdit>("Memo1")->appendPlainText("и ещё");
-    QTest::mouseClick(w.get<PanelButton>("pnCopy"), Qt::LeftButton, {}, QPoint(5, 5));
+    w.get<QPlainTextEdit>("diagnosisView")->appendPlainText("и ещё");
+    QTest::mouseClick(w.get<PanelButton>("copyButton"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral(" окклюзивный флеботромбоз.\r\n") + kCeapRight + "\r\n" + kCeapLeft + "\r\nи ещё");
 }
@@ -262,9 +268,9 @@ void TestDiagnosisWindow::buttonPanelColours_data()
     QTest::addColumn<QColor>("pressedCaption");
     QTest::addColumn<QColor>("left");
 
-    QTest::newRow("ОЧИСТИТЬ ВСЁ") << "pnClearAll" << QColor(240, 128, 128) << QColor(Qt::red) << QColor(Qt::yellow)
+    QTest::newRow("ОЧИСТИТЬ ВСЁ") << "clearAllButton" << QColor(240, 128, 128) << QColor(Qt::red) << QColor(Qt::yellow)
                                   << QColor(255, 128, 128);
-    QTest::newRow("КОПИРОВАТЬ") << "pnCopy" << QColor(152, 251, 152) << QColor(0, 255, 0) << QColor(Qt::blue)
+    QTest::newRow("КОПИРОВАТЬ") << "copyButton" << QColor(152, 251, 152) << QColor(0, 255, 0) << QColor(Qt::blue)
                                 << QColor(152, 251, 152);
 }
 
@@ -292,7 +298,7 @@ void TestDiagnosisWindow::alwaysTickedBoxAndClearing()
 {
     QTemporaryDir dir;
     Window w(dir.path());
-    w.showTab("tsPT");
+    w.showTab("phlebothrombosisTab");
     w.click("cbPT0119");
     QVERIFY(w.get<QCheckBox>("cbPT0119")->isChecked());
     QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
@@ -300,7 +306,7 @@ void TestDiagnosisWindow::alwaysTickedBoxAndClearing()
     w.click("cbPT0105");
     w.type("cbPT0106", "(перелом)");
     QCOMPARE(w.outputLines().first(), QStringLiteral("Острый спровоцированный (перелом) флеботромбоз."));
-    w.get<QPushButton>("Button2")->click();
+    w.get<QPushButton>("clearTabButton.PT")->click();
     QCOMPARE(w.outputLines(), (QStringList{kCeapRight, kCeapLeft}));
     QVERIFY(w.get<QCheckBox>("cbPT0119")->isChecked());
     QVERIFY(!w.get<QCheckBox>("cbPT0100")->isChecked());
@@ -318,13 +324,13 @@ void TestDiagnosisWindow::templateRoundTrip()
     w.create("TP", "Острый ТФ");
     QCOMPARE(w.entries("TP"), QStringList{"Острый ТФ"});
     QVERIFY(QFile::exists(QDir(dir.path()).filePath("pnTP001.ftm")));
-    QVERIFY(!w.get<QPushButton>("btDelTP")->isEnabled());
+    QVERIFY(!w.get<QPushButton>("deleteTemplateButton.TP")->isEnabled());
 
-    w.get<QPushButton>("Button1")->click();
+    w.get<QPushButton>("clearTabButton.TP")->click();
     QCOMPARE(w.outputLines(), (kExample1 + QStringList{kCeapRight, kCeapLeft}));
 
     w.list("TP")->setCurrentRow(0);
-    QVERIFY(w.get<QPushButton>("btDelTP")->isEnabled());
+    QVERIFY(w.get<QPushButton>("deleteTemplateButton.TP")->isEnabled());
     w.doubleClickList("TP");
     QCOMPARE(w.outputLines(), before);
     QVERIFY(w.get<QCheckBox>("cbTP0300")->isChecked());
@@ -332,7 +338,7 @@ void TestDiagnosisWindow::templateRoundTrip()
 
     // A cancelled name box saves nothing.
     onNextModal([](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
-    w.get<QPushButton>("btCreateTP")->click();
+    w.get<QPushButton>("createTemplateButton.TP")->click();
     w.create("TP", "");
     QCOMPARE(QDir(dir.path()).entryList({"*.ftm"}).size(), 1);
 }
@@ -364,16 +370,17 @@ void TestDiagnosisWindow::deleting()
     QCOMPARE(w.entries("VD"), names);
     w.list("VD")->setCurrentRow(row);
     auto answer = answerNextBox(QMessageBox::Yes);
-    w.get<QPushButton>("btDelVD")->click();
+    w.get<QPushButton>("deleteTemplateButton.VD")->click();
     QVERIFY(answer->seen);
     QCOMPARE(answer->title, QStringLiteral("Предупреждение!"));
-    QCOMPARE(answer->text,
-             QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон. Вы точно хотите это сделать?"));
+    QCOMPARE(answer->text, QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон:\n\"%1\"\n"
+                                          "Вы точно хотите это сделать?")
+                               .arg(names.at(row)));
     QCOMPARE(w.entries("VD"), after);
     QCOMPARE(QDir(dir.path()).entryList({"*.ftm"}).size(), after.size());
     const QList<QListWidgetItem *> sel = w.list("VD")->selectedItems();
     QCOMPARE(sel.isEmpty() ? -1 : w.list("VD")->row(sel.first()), selected);
-    QCOMPARE(w.get<QPushButton>("btDelVD")->isEnabled(), selected >= 0);
+    QCOMPARE(w.get<QPushButton>("deleteTemplateButton.VD")->isEnabled(), selected >= 0);
 }
 
 void TestDiagnosisWindow::deleteNeedsConfirmation()
@@ -383,7 +390,7 @@ void TestDiagnosisWindow::deleteNeedsConfirmation()
     Window w(dir.path());
     w.list("PT")->setCurrentRow(0);
     auto answer = answerNextBox(QMessageBox::No);
-    w.get<QPushButton>("btDelPT")->click();
+    w.get<QPushButton>("deleteTemplateButton.PT")->click();
     QVERIFY(answer->seen);
     QCOMPARE(w.entries("PT"), QStringList{"один"});
     QVERIFY(QFile::exists(QDir(dir.path()).filePath("pnPT001.ftm")));
@@ -423,12 +430,12 @@ void TestDiagnosisWindow::failedDeleteKeepsTheList()
         box->button(texts.size() == 1 ? QMessageBox::Yes : QMessageBox::Ok)->click();
     });
     boxes.start();
-    w.get<QPushButton>("btDelTP")->click();
+    w.get<QPushButton>("deleteTemplateButton.TP")->click();
     boxes.stop();
     QCOMPARE(texts.size(), 2);
     QVERIFY(texts.at(1).contains("pnTP001.ftm"));
     QCOMPARE(w.entries("TP"), (QStringList{"второй", "первый"}));
-    QVERIFY(w.get<QPushButton>("btDelTP")->isEnabled());
+    QVERIFY(w.get<QPushButton>("deleteTemplateButton.TP")->isEnabled());
 }
 
 void TestDiagnosisWindow::failedSaveKeepsTheList()
@@ -509,7 +516,7 @@ void TestDiagnosisWindow::unsavableNameIsOfferedAgain()
         dialog->setTextValue(QString(offered).remove(QStringLiteral(" ✓")));
         dialog->accept();
     });
-    w.get<QPushButton>("btCreateVD")->click();
+    w.get<QPushButton>("createTemplateButton.VD")->click();
     QCOMPARE(offered, name);
     QCOMPARE(w.entries("VD"), QStringList{"шаблон"});
     w.create("VD", "второй"); // and then no more: the next name box opens empty
@@ -520,6 +527,7 @@ void TestDiagnosisWindow::unsavableNameIsOfferedAgain()
 // listed under its file name and can be deleted.
 void TestDiagnosisWindow::unreadableTemplateIsReportedAndCanBeDeleted()
 {
+    const DefaultLocale cLocale(QLocale::c()); // the file name first, as Latin sorts before Cyrillic there
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("pnTP002.ftm");
     QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnTP001.ftm"), {"первый", "cbTP0101"}));
@@ -533,7 +541,7 @@ void TestDiagnosisWindow::unreadableTemplateIsReportedAndCanBeDeleted()
 
     w.list("TP")->setCurrentRow(0);
     auto yes = answerNextBox(QMessageBox::Yes);
-    w.get<QPushButton>("btDelTP")->click();
+    w.get<QPushButton>("deleteTemplateButton.TP")->click();
     QVERIFY(yes->seen);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(w.entries("TP"), QStringList{"первый"});
@@ -566,7 +574,7 @@ void TestDiagnosisWindow::templateDeletedInTheOtherCopy()
             warning = answerNextBox(QMessageBox::Ok);
             qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
         });
-        w.get<QPushButton>("btDelVD")->click();
+        w.get<QPushButton>("deleteTemplateButton.VD")->click();
     } else {
         warning = answerNextBox(QMessageBox::Ok);
         w.doubleClickList("VD");
@@ -576,6 +584,58 @@ void TestDiagnosisWindow::templateDeletedInTheOtherCopy()
     QCOMPARE(w.entries("VD"), QStringList{"новый"});
     QVERIFY(QFile::exists(path));
     QVERIFY(!w.get<QCheckBox>("cbVD1001")->isChecked());
+}
+
+// The other copy of the program deleted the chosen template: the confirmation names the template
+// the user chose, and after the warning nothing is chosen, so that the next click on "Удалить"
+// cannot delete the template that took its place in the list.
+void TestDiagnosisWindow::afterAChangeElsewhereNothingIsChosen()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(TextFile::writeLines(folder.filePath("pnVD001.ftm"), {"а", "cbVD0001"}));
+    QVERIFY(TextFile::writeLines(folder.filePath("pnVD002.ftm"), {"б", "cbVD0001"}));
+    Window w(dir.path());
+    QCOMPARE(w.entries("VD"), (QStringList{"а", "б"}));
+    SecondCopy other(dir.path(), {"diagnosis-delete", "pnVD", "а"});
+    QVERIFY(other.finish());
+    QCOMPARE(other.result(), QStringLiteral("ok"));
+
+    w.list("VD")->setCurrentRow(0);
+    QString confirmation;
+    std::shared_ptr<ModalAnswer> warning;
+    onNextModal([&](QWidget *box) {
+        confirmation = qobject_cast<QMessageBox *>(box)->text();
+        warning = answerNextBox(QMessageBox::Ok);
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
+    });
+    w.get<QPushButton>("deleteTemplateButton.VD")->click();
+    QVERIFY2(confirmation.contains(QStringLiteral("\"а\"")), qPrintable(confirmation));
+    QTRY_VERIFY(warning && warning->seen);
+    QVERIFY2(warning->text.contains(QStringLiteral("\"а\"")), qPrintable(warning->text));
+    QCOMPARE(w.entries("VD"), QStringList{"б"});
+    QVERIFY(w.list("VD")->selectedItems().isEmpty());
+    QVERIFY(!w.get<QPushButton>("deleteTemplateButton.VD")->isEnabled());
+    QVERIFY(QFile::exists(folder.filePath("pnVD002.ftm")));
+}
+
+// While another copy holds the templates, saving shows that it waits, and can be stopped: the
+// template is then reported as not saved and nothing is written.
+void TestDiagnosisWindow::waitForTheOtherCopyCanBeStopped()
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    SecondCopy other(dir.path(), {"hold-lock", "DiagnosisTemplates"});
+    QVERIFY(!other.waitFor("locked").isEmpty());
+    const auto stopped = stopNextWait();
+    w.create("VD", "мой");
+    QTRY_VERIFY(stopped->next && stopped->next->seen);
+    QCOMPARE(stopped->text, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
+    QVERIFY2(stopped->next->text.contains(QStringLiteral("\"мой\" не сохранён")), qPrintable(stopped->next->text));
+    QVERIFY(w.entries("VD").isEmpty());
+    other.go();
+    QVERIFY(other.finish());
+    QVERIFY(QDir(dir.path()).entryList({"pnVD*"}, QDir::Files).isEmpty());
 }
 
 QTEST_MAIN(TestDiagnosisWindow)

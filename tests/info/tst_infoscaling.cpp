@@ -42,13 +42,13 @@ void TestInfoScaling::windowsScaleByTheirRule_data()
     QTest::addColumn<QRect>("labelPlace");
     QTest::addColumn<int>("labelPixels");
     // partners, rule B: 116 %
-    QTest::newRow("partners") << u"PartnersWindow"_s << QSize(1054, 445) << u"Label2"_s << QRect(462, 8, 233, 97) << 14;
+    QTest::newRow("partners") << u"PartnersWindow"_s << QSize(1054, 445) << u"description.2"_s << QRect(462, 8, 233, 97) << 14;
     // about, rule A: 113 %
-    QTest::newRow("about") << u"AboutWindow"_s << QSize(905, 723) << u"Label19"_s << QRect(5, 9, 892, 35) << 12;
+    QTest::newRow("about") << u"AboutWindow"_s << QSize(905, 723) << u"purpose"_s << QRect(5, 9, 892, 35) << 12;
     // help, rule B: 116 %
-    QTest::newRow("help") << u"HelpWindow"_s << QSize(1108, 783) << u"lbText1"_s << QRect(12, 39, 1090, 64) << 13;
+    QTest::newRow("help") << u"HelpWindow"_s << QSize(1108, 783) << u"topic.1.text"_s << QRect(12, 39, 1090, 64) << 13;
     // statistics, rule A: 113 %
-    QTest::newRow("statistics") << u"StatisticsWindow"_s << QSize(1225, 568) << u"Label1"_s << QRect() << 12;
+    QTest::newRow("statistics") << u"StatisticsWindow"_s << QSize(1225, 568) << u"message"_s << QRect() << 12;
 }
 
 void TestInfoScaling::windowsScaleByTheirRule()

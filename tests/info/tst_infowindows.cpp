@@ -1,6 +1,7 @@
 #include "common/fonts.h"
 #include "info/banners.h"
 #include "common/clicklabel.h"
+#include "common/pictures.h"
 #include "info/content.h"
 #include "info/statisticswindow.h"
 #include "info/partnerswindow.h"
@@ -60,14 +61,14 @@ void TestInfoWindows::builtInContentIsComplete()
         QVERIFY2(p.address.startsWith(u"https://"_s), qPrintable(p.address));
         QVERIFY2(QUrl(p.address).isValid(), qPrintable(p.address));
         QVERIFY2(!p.description.isEmpty(), qPrintable(p.address));
-        QVERIFY2(!InfoContent::picture(p.picture).isNull(), qPrintable(p.picture));
+        QVERIFY2(!Pictures::read(InfoContent::picturePath(p.picture)).isNull(), qPrintable(p.picture));
         addresses.insert(p.address);
     }
     QCOMPARE(addresses.size(), InfoContent::PartnerCount);
     for (const InfoContent::Banner &b : c.banners) {
         QVERIFY2(addresses.contains(b.address), qPrintable(b.address)); // banners point to partners
         QVERIFY(!b.text.isEmpty());
-        QVERIFY2(!InfoContent::picture(b.picture).isNull(), qPrintable(b.picture));
+        QVERIFY2(!Pictures::read(InfoContent::picturePath(b.picture)).isNull(), qPrintable(b.picture));
     }
     QVERIFY(!c.terms.isEmpty());
     for (const InfoContent::Card &card : c.cards) {
@@ -79,7 +80,7 @@ void TestInfoWindows::builtInContentIsComplete()
         const QString host = InfoContent::contactAddress(card.address).host();
         for (const QString &outside : addresses)
             QVERIFY2(host.isEmpty() || QUrl(outside).host() != host, qPrintable(card.address));
-        QVERIFY2(!InfoContent::picture(card.photo).isNull(), qPrintable(card.photo));
+        QVERIFY2(!Pictures::read(InfoContent::picturePath(card.photo)).isNull(), qPrintable(card.photo));
     }
     for (const InfoContent::Acknowledgement &a : c.acknowledgements)
         QVERIFY(!a.title.isEmpty() && !a.description.isEmpty());
@@ -109,14 +110,12 @@ void TestInfoWindows::damagedContentLeavesEmptyPlaces()
     QCOMPARE(c.acknowledgements.size(), InfoContent::AcknowledgementCount);
     QCOMPARE(c.partners.first().address, firstAddress);
     QVERIFY(c.partners.last().address.isEmpty());
-    QVERIFY(InfoContent::picture(c.partners.last().picture).isNull());
-    QVERIFY(InfoContent::picture(u"../content.json"_s).isNull());
+    QVERIFY(Pictures::read(InfoContent::picturePath(c.partners.last().picture)).isNull());
+    QVERIFY(Pictures::read(InfoContent::picturePath(u"../content.json"_s)).isNull());
 }
 
-// Logo number and the description label beside it.
-static const QList<std::pair<int, int>> PartnerEntries = {
-    {1, 1}, {2, 2}, {5, 5}, {3, 3}, {11, 8}, {6, 6}, {8, 7}, {10, 9}, {7, 10}, {9, 11}, {4, 4},
-};
+// The partners' logo numbers in the window's order; each logo has its description beside it.
+static const QList<int> PartnerLogos = {1, 2, 5, 3, 11, 6, 8, 10, 7, 9, 4};
 
 void TestInfoWindows::partnersWindow()
 {
@@ -126,9 +125,9 @@ void TestInfoWindows::partnersWindow()
     QVERIFY(w.isModal());
     QCOMPARE(w.findChildren<ClickLabel *>().size(), InfoContent::PartnerCount);
     const auto &partners = InfoContent::builtIn().partners;
-    for (const auto &[image, label] : PartnerEntries) {
-        auto *logo = w.findChild<ClickLabel *>(u"Image%1"_s.arg(image));
-        auto *text = w.findChild<QLabel *>(u"Label%1"_s.arg(label));
+    for (int image : PartnerLogos) {
+        auto *logo = w.findChild<ClickLabel *>(u"logo.%1"_s.arg(image));
+        auto *text = w.findChild<QLabel *>(u"description.%1"_s.arg(image));
         QVERIFY(logo && text);
         QCOMPARE(logo->toolTip(), partners.at(image - 1).address);
         QCOMPARE(logo->cursor().shape(), Qt::PointingHandCursor);
@@ -145,8 +144,8 @@ void TestInfoWindows::partnersWindow()
 void TestInfoWindows::partnerLogoOpensItsAddress_data()
 {
     QTest::addColumn<int>("image");
-    for (const auto &entry : PartnerEntries)
-        QTest::newRow(qPrintable(u"Image%1"_s.arg(entry.first))) << entry.first;
+    for (int image : PartnerLogos)
+        QTest::newRow(qPrintable(u"logo %1"_s.arg(image))) << image;
 }
 
 void TestInfoWindows::partnerLogoOpensItsAddress()
@@ -154,7 +153,7 @@ void TestInfoWindows::partnerLogoOpensItsAddress()
     QFETCH(int, image);
     LinkCatcher links;
     PartnersWindow w;
-    auto *logo = w.findChild<ClickLabel *>(u"Image%1"_s.arg(image));
+    auto *logo = w.findChild<ClickLabel *>(u"logo.%1"_s.arg(image));
     QTest::mouseClick(logo, Qt::LeftButton);
     QCOMPARE(links.urls, QList<QUrl>{QUrl(InfoContent::builtIn().partners.at(image - 1).address)});
 }
@@ -166,31 +165,29 @@ void TestInfoWindows::aboutWindowTexts_data()
     QTest::addColumn<QRect>("place"); // null: not checked; an empty size: only the position
     const InfoContent::Content &c = InfoContent::builtIn();
     QTest::newRow("purpose")
-        << u"Label19"_s
+        << u"purpose"_s
         << u"Программа Ormeta разработана группой практикующих хирургов-флебологов и предназначена для упрощения кодирования диагноза патологии вен нижних конечностей по классификации СЕАР, с учетом последних правок, внесенных в нее в 2020 году."_s
         << QRect(4, 8, 789, 31);
-    QTest::newRow("terms") << u"Label20"_s << c.terms << QRect(4, 42, 789, 44);
-    QTest::newRow("feedback") << u"Label21"_s << u"Ваши пожелания отправляйте по адресу электронной почты: "_s
+    QTest::newRow("terms") << u"terms"_s << c.terms << QRect(4, 42, 789, 44);
+    QTest::newRow("feedback") << u"feedbackCaption"_s << u"Ваши пожелания отправляйте по адресу электронной почты: "_s
                               << QRect(2, 92, 789, 29);
     QTest::newRow("thanks")
-        << u"Label22"_s
+        << u"thanks"_s
         << u"Коллектив создателей программы выражает искреннюю благодарность за помощь в тестировании специалистов в области флебологии"_s
         << QRect(4, 488, 789, 28);
     const int tops[3] = {134, 250, 366};
-    const int titles[3] = {1, 7, 13};
     for (int i = 0; i < 3; ++i) {
-        const int n = titles[i];
         QTest::newRow(qPrintable(u"card %1 title"_s.arg(i + 1)))
-            << u"Label%1"_s.arg(n) << c.cards.at(i).title << QRect(120, tops[i], 0, 0);
+            << u"card.%1.title"_s.arg(i + 1) << c.cards.at(i).title << QRect(120, tops[i], 0, 0);
         QTest::newRow(qPrintable(u"card %1 part caption"_s.arg(i + 1)))
-            << u"Label%1"_s.arg(n + 2) << u"Участие в разработке программы:"_s << QRect();
+            << u"card.%1.partCaption"_s.arg(i + 1) << u"Участие в разработке программы:"_s << QRect();
         QTest::newRow(qPrintable(u"card %1 contacts"_s.arg(i + 1)))
-            << u"Label%1"_s.arg(i == 0 ? 6 : n + 4) << u"Контакты:"_s << QRect();
+            << u"card.%1.contactCaption"_s.arg(i + 1) << u"Контакты:"_s << QRect();
         QTest::newRow(qPrintable(u"card %1 link"_s.arg(i + 1)))
-            << u"Label%1"_s.arg(i == 0 ? 4 : n + 5) << c.cards.at(i).address << QRect();
+            << u"card.%1.contact"_s.arg(i + 1) << c.cards.at(i).address << QRect();
     }
-    QTest::newRow("acknowledgement 1") << u"Label23"_s << c.acknowledgements.at(0).title << QRect(4, 518, 0, 0);
-    QTest::newRow("acknowledgement 2") << u"Label25"_s << c.acknowledgements.at(1).title << QRect(4, 567, 0, 0);
+    QTest::newRow("acknowledgement 1") << u"acknowledgement.1.title"_s << c.acknowledgements.at(0).title << QRect(4, 518, 0, 0);
+    QTest::newRow("acknowledgement 2") << u"acknowledgement.2.title"_s << c.acknowledgements.at(1).title << QRect(4, 567, 0, 0);
 }
 
 void TestInfoWindows::aboutWindowTexts()
@@ -223,7 +220,7 @@ void TestInfoWindows::aboutWindowLayout()
     QCOMPARE(mail->geometry(), QRect(400, 85, 179, 27));
     QCOMPARE(mail->font().pixelSize(), 16);
     for (int i = 1; i <= 3; ++i)
-        QCOMPARE(w.findChild<QLabel *>(u"Image%1"_s.arg(i))->geometry(), QRect(4, 134 + 116 * (i - 1), 105, 105));
+        QCOMPARE(w.findChild<QLabel *>(u"card.%1.photo"_s.arg(i))->geometry(), QRect(4, 134 + 116 * (i - 1), 105, 105));
 }
 
 void TestInfoWindows::aboutLinksOpenTheirAddresses_data()
@@ -231,7 +228,7 @@ void TestInfoWindows::aboutLinksOpenTheirAddresses_data()
     QTest::addColumn<int>("card");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QUrl>("opened"); // empty: the card shows no contact
-    const QString names[3] = {u"Label4"_s, u"Label12"_s, u"Label18"_s};
+    const QString names[3] = {u"card.1.contact"_s, u"card.2.contact"_s, u"card.3.contact"_s};
     const struct {
         const char *what;
         QString address;
@@ -267,15 +264,13 @@ void TestInfoWindows::aboutLinksOpenTheirAddresses()
     content.cards[card].address = address;
     LinkCatcher links;
     AboutWindow w(content, u"team@ormeta-team.ru"_s);
-    const int linkNames[3] = {4, 12, 18};
-    const int captionNames[3] = {6, 11, 17};
-    auto *link = w.findChild<ClickLabel *>(u"Label%1"_s.arg(linkNames[card]));
-    auto *caption = w.findChild<QLabel *>(u"Label%1"_s.arg(captionNames[card]));
+    auto *link = w.findChild<ClickLabel *>(u"card.%1.contact"_s.arg(card + 1));
+    auto *caption = w.findChild<QLabel *>(u"card.%1.contactCaption"_s.arg(card + 1));
     QVERIFY(link && caption);
     QCOMPARE(link->isHidden(), opened.isEmpty());
     QCOMPARE(caption->isHidden(), opened.isEmpty());
     for (int other = 0; other < 3; ++other)
-        QCOMPARE(w.findChild<ClickLabel *>(u"Label%1"_s.arg(linkNames[other]))->isHidden(), other == card && opened.isEmpty());
+        QCOMPARE(w.findChild<ClickLabel *>(u"card.%1.contact"_s.arg(other + 1))->isHidden(), other == card && opened.isEmpty());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(links.urls, opened.isEmpty() ? QList<QUrl>{} : QList<QUrl>{opened});
@@ -300,8 +295,8 @@ void TestInfoWindows::aboutFeedbackAddressOnlyWhenSet()
     QFETCH(QString, address);
     QFETCH(bool, shown);
     AboutWindow w(InfoContent::builtIn(), address);
-    auto *mail = w.findChild<QLineEdit *>(u"Edit1"_s);
-    auto *caption = w.findChild<QLabel *>(u"Label21"_s);
+    auto *mail = w.findChild<QLineEdit *>(u"feedbackAddress"_s);
+    auto *caption = w.findChild<QLabel *>(u"feedbackCaption"_s);
     QVERIFY(mail && caption);
     QCOMPARE(mail->text(), address);
     QCOMPARE(mail->isHidden(), !shown);
@@ -312,13 +307,13 @@ void TestInfoWindows::aboutFeedbackAddressOnlyWhenSet()
 void TestInfoWindows::builtInAboutWindowShowsNoPlaceholder()
 {
     AboutWindow w;
-    for (const char *name : {"Label4", "Label12", "Label18"}) {
+    for (const char *name : {"card.1.contact", "card.2.contact", "card.3.contact"}) {
         auto *link = w.findChild<ClickLabel *>(QLatin1String(name));
         QVERIFY(link);
         if (!link->isHidden())
             QVERIFY2(InfoContent::contactAddress(link->text()).isValid(), qPrintable(link->text()));
     }
-    auto *mail = w.findChild<QLineEdit *>(u"Edit1"_s);
+    auto *mail = w.findChild<QLineEdit *>(u"feedbackAddress"_s);
     QCOMPARE(mail->isHidden(), InfoContent::contactAddress(InfoContent::feedbackAddress()).scheme() != u"mailto"_s);
 }
 
@@ -340,11 +335,11 @@ void TestInfoWindows::helpWindowGroups()
     QCOMPARE(w.windowTitle(), u"Справка по программе Ormeta"_s);
     QCOMPARE(w.size(), QSize(955, 675));
     QVERIFY(w.isModal());
-    auto *box = w.findChild<QGroupBox *>(u"GroupBox%1"_s.arg(group));
+    auto *box = w.findChild<QGroupBox *>(u"group.%1"_s.arg(group));
     QVERIFY(box);
     QCOMPARE(box->title(), caption);
     QCOMPARE(box->geometry(), frame);
-    auto *label = box->findChild<QLabel *>(u"lbGroupCaption%1"_s.arg(group));
+    auto *label = box->findChild<QLabel *>(u"group.%1.caption"_s.arg(group));
     QVERIFY(label);
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(128, 0, 0));
@@ -400,9 +395,9 @@ void TestInfoWindows::helpTopics()
     QFETCH(QString, heading);
     QFETCH(QString, text);
     HelpWindow w;
-    auto *box = w.findChild<QGroupBox *>(u"GroupBox%1"_s.arg(group));
-    auto *h = box->findChild<QLabel *>(u"lbHeading%1"_s.arg(topic));
-    auto *t = box->findChild<QLabel *>(u"lbText%1"_s.arg(topic));
+    auto *box = w.findChild<QGroupBox *>(u"group.%1"_s.arg(group));
+    auto *h = box->findChild<QLabel *>(u"topic.%1.heading"_s.arg(topic));
+    auto *t = box->findChild<QLabel *>(u"topic.%1.text"_s.arg(topic));
     QVERIFY(h && t);
     QCOMPARE(h->text(), heading);
     QCOMPARE(t->text(), text);
@@ -437,12 +432,12 @@ void TestInfoWindows::bannersInstallAtTheirPlaces_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("block");
     QTest::addColumn<QRect>("place"); // an empty size: only the position is fixed
-    QTest::newRow("left picture") << u"imBanner1"_s << 0 << QRect(295, 0, 65, 65);
-    QTest::newRow("left text") << u"lbBanner1"_s << 0 << QRect(362, 7, 254, 39);
-    QTest::newRow("left call") << u"Label12"_s << 0 << QRect(362, 48, 0, 0);
-    QTest::newRow("right picture") << u"imBanner2"_s << 1 << QRect(617, 0, 65, 65);
-    QTest::newRow("right text") << u"lbBanner2"_s << 1 << QRect(683, 6, 240, 39);
-    QTest::newRow("right call") << u"Label27"_s << 1 << QRect(685, 48, 0, 0);
+    QTest::newRow("left picture") << u"banner.1.picture"_s << 0 << QRect(295, 0, 65, 65);
+    QTest::newRow("left text") << u"banner.1.text"_s << 0 << QRect(362, 7, 254, 39);
+    QTest::newRow("left call") << u"banner.1.call"_s << 0 << QRect(362, 48, 0, 0);
+    QTest::newRow("right picture") << u"banner.2.picture"_s << 1 << QRect(617, 0, 65, 65);
+    QTest::newRow("right text") << u"banner.2.text"_s << 1 << QRect(683, 6, 240, 39);
+    QTest::newRow("right call") << u"banner.2.call"_s << 1 << QRect(685, 48, 0, 0);
 }
 
 void TestInfoWindows::bannersInstallAtTheirPlaces()
@@ -464,11 +459,11 @@ void TestInfoWindows::bannersInstallAtTheirPlaces()
     QCOMPARE(w->pos(), place.topLeft());
     if (!place.size().isEmpty())
         QCOMPARE(w->size(), place.size());
-    if (name.startsWith(u"Label"_s)) {
+    if (name.endsWith(u"call"_s)) {
         QCOMPARE(w->text(), u"ЖМИТЕ СЮДА!"_s);
         QVERIFY(w->font().bold());
         QCOMPARE(w->palette().color(QPalette::WindowText), QColor(Qt::red));
-    } else if (name.startsWith(u"lb"_s)) {
+    } else if (name.endsWith(u"text"_s)) {
         QCOMPARE(w->text(), banner.text);
         QVERIFY(w->wordWrap());
     }

@@ -77,11 +77,11 @@ void TestPartnerStrip::timersAtStart_data()
     QTest::addColumn<int>("interval");
     QTest::addColumn<bool>("singleShot");
     QTest::addColumn<bool>("running");
-    QTest::newRow("preparation once") << int(PrepareTimer) << "Timer1" << 500 << true << true;
-    QTest::newRow("slide-out every five minutes") << int(SlideOutTimer) << "Timer2" << 300000 << false << true;
-    QTest::newRow("growth") << int(GrowthTimer) << "Timer3" << 10 << false << false;
-    QTest::newRow("hold") << int(HoldTimer) << "Timer4" << 15000 << true << false;
-    QTest::newRow("slide away") << int(SlideAwayTimer) << "Timer5" << 10 << false << false;
+    QTest::newRow("preparation once") << int(PrepareTimer) << "prepareTimer" << 500 << true << true;
+    QTest::newRow("slide-out every five minutes") << int(SlideOutTimer) << "slideOutTimer" << 300000 << false << true;
+    QTest::newRow("growth") << int(GrowthTimer) << "growthTimer" << 10 << false << false;
+    QTest::newRow("hold") << int(HoldTimer) << "holdTimer" << 15000 << true << false;
+    QTest::newRow("slide away") << int(SlideAwayTimer) << "slideAwayTimer" << 10 << false << false;
 }
 
 void TestPartnerStrip::timersAtStart()
@@ -275,16 +275,16 @@ void TestPartnerStrip::logosWidenWithTheStrip()
         QCOMPARE(logo->height(), 84);
     }
     // left edges stay where they are (one pixel of border)
-    QCOMPARE(strip.findChild<ClickLabel *>(QStringLiteral("Image10"))->x(), 90);
-    QCOMPARE(strip.findChild<ClickLabel *>(QStringLiteral("Image4"))->pos(), QPoint(2, 453));
-    QCOMPARE(strip.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->geometry(), QRect(88, 453, 87, 85));
+    QCOMPARE(strip.findChild<ClickLabel *>(QStringLiteral("logo.10"))->x(), 90);
+    QCOMPARE(strip.findChild<ClickLabel *>(QStringLiteral("logo.4"))->pos(), QPoint(2, 453));
+    QCOMPARE(strip.findChild<QPushButton *>(QStringLiteral("partnersButton"))->geometry(), QRect(88, 453, 87, 85));
 }
 
 void TestPartnerStrip::logoClickOpensItsAddress_data()
 {
     QTest::addColumn<int>("image");
     for (int i = 1; i <= InfoContent::PartnerCount; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("Image%1").arg(i))) << i;
+        QTest::newRow(qPrintable(QStringLiteral("logo %1").arg(i))) << i;
 }
 
 void TestPartnerStrip::logoClickOpensItsAddress()
@@ -293,7 +293,7 @@ void TestPartnerStrip::logoClickOpensItsAddress()
     LinkCatcher links;
     PartnerStrip strip;
     QCOMPARE(strip.windowTitle(), QStringLiteral("15 секунд"));
-    auto *logo = strip.findChild<ClickLabel *>(QStringLiteral("Image%1").arg(image));
+    auto *logo = strip.findChild<ClickLabel *>(QStringLiteral("logo.%1").arg(image));
     QVERIFY(logo);
     const QString address = InfoContent::builtIn().partners.at(image - 1).address;
     QCOMPARE(logo->toolTip(), address);
@@ -306,7 +306,7 @@ void TestPartnerStrip::choiceButtonAsksForThePartnersWindow()
 {
     PartnerStrip strip;
     QSignalSpy spy(&strip, &PartnerStrip::partnersRequested);
-    auto *button = strip.findChild<QPushButton *>(QStringLiteral("BitBtn1"));
+    auto *button = strip.findChild<QPushButton *>(QStringLiteral("partnersButton"));
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Наш выбор!"));
     QTest::mouseClick(button, Qt::LeftButton);

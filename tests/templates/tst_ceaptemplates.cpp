@@ -1,5 +1,8 @@
 #include "ceap/ceapcode.h"
+#include "common/changelock.h"
 #include "templates/ceaptemplates.h"
+#include "testutil/noreadrights.h"
+#include "testutil/secondcopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +12,10 @@
 
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 class TestCeapTemplates : public QObject
 {
@@ -27,7 +32,9 @@ private slots:
     void deleting_data();
     void deleting();
     void unreadableFileKeepsList();
-    void unwritableTargetKeepsChangeInMemory();
+    void readingInTheBackground_data();
+    void readingInTheBackground();
+    void unwritableTargetChangesNothing();
     void failedWriteLeavesOldContent();
     void limitOfOwnTemplates();
     void fullListMessage_data();
@@ -35,6 +42,19 @@ private slots:
     void twoCopiesKeepEveryTemplate_data();
     void twoCopiesKeepEveryTemplate();
     void twoProcessesCreatingAtOnce();
+    void slowSaveOfAnotherCopyIsWaitedFor_data();
+    void slowSaveOfAnotherCopyIsWaitedFor();
+    void stoppedWaitSavesNothing();
+    void lockThatCannotBeTakenFallsBackToCheck();
+    void lockOfAnEndedCopyIsRemoved();
+    void bigFileIsRefusedAndKept();
+    void unchangedFileIsNotReadAgain();
+    void sameSizeChangeIsNoticed();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void readOnlyFileIsNeverReplaced();
+    void newFileGetsTheUsualRights();
+    void leftoversOfInterruptedSavesGo();
     void unsavableText_data();
     void unsavableText();
     void lineBreakInACellKeepsTheFormat();
@@ -346,26 +366,57 @@ void TestCeapTemplates::unreadableFileKeepsList()
     QVERIFY(!t.isLoading());
 }
 
-void TestCeapTemplates::unwritableTargetKeepsChangeInMemory()
+// A change that cannot be saved is not made: the list stays as the file is, and nothing is written.
+void TestCeapTemplates::readingInTheBackground_data()
+{
+    QTest::addColumn<QString>("file"); // "none", "good", "folder"
+    QTest::newRow("no file") << "none";
+    QTest::newRow("a file") << "good";
+    QTest::newRow("a folder in its place") << "folder";
+}
+
+// The reading at start, in a thread of its own, gives the list that load() gives; a file that
+// cannot be read is known at once, before the reading.
+void TestCeapTemplates::readingInTheBackground()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    CeapTemplates loaded(dir.path());
+    if (file == QLatin1String("good"))
+        writeFile(loaded.filePath(), lines({"", "A", "C", "S ", "", "B", "C", "S "}));
+    else if (file == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(CeapTemplates::fileName()));
+    const TemplatesFileResult expected = loaded.load();
+
+    CeapTemplatesReader reader(loaded.filePath());
+    QCOMPARE(reader.checked().ok, file != QLatin1String("folder"));
+    CeapTemplates taken(dir.path());
+    const TemplatesFileResult r = taken.take(reader.take());
+    QCOMPARE(r.ok, expected.ok);
+    QCOMPARE(r.reason, expected.reason);
+    QCOMPARE(taken.own(), loaded.own());
+    QVERIFY(!taken.refresh().refreshed); // what was seen comes with the list
+}
+
+void TestCeapTemplates::unwritableTargetChangesNothing()
 {
     QTemporaryDir dir;
     CeapTemplates t(dir.path());
-    QVERIFY(QDir(dir.path()).mkdir(CeapTemplates::fileName()));
-    QVERIFY(!t.load().ok);
-    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("A"))));
-    QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("B"))));
-    TemplatesFileResult r = t.save();
+    writeFile(t.filePath(), lines({"", "A", "C", "S ", "", "B", "C", "S "}));
+    QVERIFY(t.load().ok);
+    QVERIFY(QFile::remove(t.filePath()));
+    QVERIFY(QDir(dir.path()).mkdir(CeapTemplates::fileName())); // exists, but is no file
+    TemplatesFileResult r = t.create(ownTemplate(QStringLiteral("C")));
     QVERIFY(!r.ok);
     QVERIFY(r.path.endsWith(QStringLiteral("/CEAPTmplts.ftm")));
     QVERIFY(!r.reason.isEmpty());
-    QCOMPARE(names(t), (QStringList{"A", "B"})); // a created template stays listed
+    QCOMPARE(names(t), (QStringList{"A", "B"})); // not listed as if it were saved
 
     t.chooseOwn(1);
     r = t.deleteChosen();
     QVERIFY(!r.ok);
-    QCOMPARE(names(t), QStringList{"B"}); // a deleted one leaves the list
-    QCOMPARE(t.chosenOwn(), 0);            // and the one that took its place is chosen
-    QVERIFY(t.canDelete());
+    QCOMPARE(names(t), (QStringList{"A", "B"})); // and not gone from the list
+    QCOMPARE(t.chosenOwn(), 1);
     QVERIFY(QFileInfo(t.filePath()).isDir());
 }
 
@@ -393,17 +444,17 @@ void TestCeapTemplates::failedWriteLeavesOldContent()
     t.load();
     {
         FileSizeLimit limit(8);
-        QVERIFY(t.appendTemplate(ownTemplate(QStringLiteral("Новый"))));
-        QVERIFY(!t.save().ok);
+        QVERIFY(!t.create(ownTemplate(QStringLiteral("Новый"))).ok);
+        QCOMPARE(names(t), (QStringList{"A", "B"}));
         t.chooseOwn(0);
         QVERIFY(!t.deleteChosen().ok);
+        QCOMPARE(names(t), (QStringList{"A", "B"}));
     }
     QCOMPARE(readFile(t.filePath()), old);
-    QCOMPARE(names(t), (QStringList{"B", "Новый"}));
-    QVERIFY(t.save().ok); // the next save that works stores what the list holds
+    QVERIFY(t.create(ownTemplate(QStringLiteral("Новый"))).ok); // the next change that works is saved
     CeapTemplates reread(dir.path());
     reread.load();
-    QCOMPARE(names(reread), (QStringList{"B", "Новый"}));
+    QCOMPARE(names(reread), (QStringList{"A", "B", "Новый"}));
 }
 
 void TestCeapTemplates::limitOfOwnTemplates()
@@ -544,33 +595,346 @@ void TestCeapTemplates::twoProcessesCreatingAtOnce()
 {
     QTemporaryDir dir;
     constexpr int kEach = 20;
-    const auto createAll = [&dir](const QString &prefix) {
-        CeapTemplates t(dir.path());
-        t.load();
-        bool ok = true;
-        for (int i = 0; i < kEach; ++i)
-            ok = t.create(ownTemplate(prefix + QString::number(i))).ok && ok;
-        return ok;
-    };
-    const pid_t child = fork();
-    QVERIFY(child >= 0);
-    if (child == 0)
-        _exit(createAll(QStringLiteral("child ")) ? 0 : 1);
-    const bool parentOk = createAll(QStringLiteral("parent "));
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    QVERIFY(parentOk);
+    SecondCopy other(dir.path(), {"ceap-create-many", "other ", QString::number(kEach)});
     CeapTemplates t(dir.path());
-    QVERIFY(t.load().ok);
-    QStringList got = names(t);
+    t.load();
+    bool ok = true;
+    for (int i = 0; i < kEach; ++i)
+        ok = t.create(ownTemplate(QStringLiteral("this %1").arg(i)), [] { return true; }).ok && ok;
+    QVERIFY(other.finish());
+    QCOMPARE(other.result(), QStringLiteral("ok"));
+    QVERIFY(ok);
+    CeapTemplates fresh(dir.path());
+    QVERIFY(fresh.load().ok);
+    QStringList got = names(fresh);
     QCOMPARE(got.size(), 2 * kEach);
     got.sort();
     QStringList expected;
     for (int i = 0; i < kEach; ++i)
-        expected << QStringLiteral("child %1").arg(i) << QStringLiteral("parent %1").arg(i);
+        expected << QStringLiteral("other %1").arg(i) << QStringLiteral("this %1").arg(i);
     expected.sort();
     QCOMPARE(got, expected);
+}
+
+void TestCeapTemplates::slowSaveOfAnotherCopyIsWaitedFor_data()
+{
+    // The other copy starts its change first and is slow to save it (its new content waits before
+    // it replaces the file, as on a slow stick); this copy then makes its own change.
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QStringList>("other");   // the other copy's command
+    QTest::addColumn<QString>("change");      // this copy's: "+X" creates X, "-X" deletes X
+    QTest::addColumn<QStringList>("file");    // at the end
+    QTest::addColumn<QStringList>("otherList");
+    QTest::newRow("both create") << QStringList{} << QStringList{"ceap-create", "fromA"} << "+fromB"
+                                 << QStringList{"fromA", "fromB"} << QStringList{"fromA"};
+    QTest::newRow("the other deletes, this creates")
+        << QStringList{"T1", "T2"} << QStringList{"ceap-delete", "T1"} << "+T3" << QStringList{"T2", "T3"}
+        << QStringList{"T2"};
+    QTest::newRow("the other creates, this deletes")
+        << QStringList{"T1", "T2"} << QStringList{"ceap-create", "T3"} << "-T1" << QStringList{"T2", "T3"}
+        << QStringList{"T1", "T2", "T3"};
+}
+
+// A copy that holds the file for seconds is waited for, however long it takes: neither copy loses
+// or brings back a template, and each list shows what its copy saved on top of the other's.
+void TestCeapTemplates::slowSaveOfAnotherCopyIsWaitedFor()
+{
+    QFETCH(QStringList, start);
+    QFETCH(QStringList, other);
+    QFETCH(QString, change);
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, otherList);
+    QTemporaryDir dir;
+    QStringList l;
+    for (const QString &n : start)
+        l << QString() << n << QStringLiteral("C2") << QStringLiteral("Panel8@cbC2 ");
+    writeFile(QDir(dir.path()).filePath(CeapTemplates::fileName()), lines(l));
+    CeapTemplates t(dir.path());
+    t.load();
+
+    SecondCopy slow(dir.path(), other + QStringList{"--pause-before-replace"});
+    QVERIFY(!slow.waitFor("replacing").isEmpty());
+    int asked = 0;
+    const auto keepWaiting = [&] {
+        if (++asked == 1)
+            slow.go(); // the other copy's slow save comes to its end while this one waits
+        return true;
+    };
+    TemplatesFileResult r;
+    if (change.startsWith(u'+')) {
+        r = t.create(ownTemplate(change.mid(1)), keepWaiting);
+    } else {
+        t.chooseOwn(int(names(t).indexOf(change.mid(1))));
+        r = t.deleteChosen(keepWaiting);
+    }
+    if (asked == 0)
+        slow.go();
+    QVERIFY(slow.finish());
+    QVERIFY2(asked > 0, "this copy did not wait for the other");
+    QVERIFY(r.ok);
+    QVERIFY(r.refreshed);
+    QCOMPARE(slow.result(), QStringLiteral("ok"));
+    QCOMPARE(slow.list(), otherList);
+    QCOMPARE(names(t), file);
+    CeapTemplates fresh(dir.path());
+    QVERIFY(fresh.load().ok);
+    QCOMPARE(names(fresh), file);
+}
+
+// Waiting for another copy can be stopped: nothing is saved, the change is reported as not saved,
+// and the list shows the file as it is.
+void TestCeapTemplates::stoppedWaitSavesNothing()
+{
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    writeFile(t.filePath(), lines({"", "T1", "C", "S "}));
+    QVERIFY(t.load().ok);
+    const QByteArray changed = lines({"", "T1", "C", "S ", "", "T2", "C", "S "});
+    writeFile(t.filePath(), changed); // another copy added T2 meanwhile
+    SecondCopy holder(dir.path(), {"hold-lock", CeapTemplates::fileName()});
+    QVERIFY(!holder.waitFor("locked").isEmpty());
+    int asked = 0;
+    TemplatesFileResult r = t.create(ownTemplate(QStringLiteral("X")), [&] { return ++asked < 3; });
+    QCOMPARE(asked, 3);
+    QVERIFY(!r.ok);
+    QVERIFY(r.cancelled);
+    QCOMPARE(names(t), (QStringList{"T1", "T2"}));
+    t.chooseOwn(0);
+    r = t.deleteChosen([] { return false; });
+    QVERIFY(!r.ok);
+    QVERIFY(r.cancelled);
+    QCOMPARE(names(t), (QStringList{"T1", "T2"}));
+    holder.go();
+    QVERIFY(holder.finish());
+    QCOMPARE(readFile(t.filePath()), changed);
+}
+
+// Where the lock cannot be taken (here a folder stands where the lock file goes, as a lock left on
+// a share whose locks do not work stays for good), changes are not held up, and each is made
+// against the file as it is when it is replaced: a change the other copy saved meanwhile is read
+// and kept.
+void TestCeapTemplates::lockThatCannotBeTakenFallsBackToCheck()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral(".CEAPTmplts.ftm.lock/left")));
+    CeapTemplates t(dir.path());
+    t.load();
+    SecondCopy other(dir.path(), {"ceap-create", "fromA", "--pause-before-replace"});
+    QVERIFY(!other.waitFor("replacing").isEmpty());
+    int asked = 0;
+    const TemplatesFileResult r = t.create(ownTemplate(QStringLiteral("fromB")), [&] {
+        ++asked;
+        return false;
+    });
+    QVERIFY(r.ok);
+    QCOMPARE(asked, 0);
+    QCOMPARE(names(t), QStringList{"fromB"});
+    other.go(); // the other copy's save finds the file changed: it takes fromB in and saves again
+    QVERIFY(other.finish());
+    QCOMPARE(other.result(), QStringLiteral("ok"));
+    QCOMPARE(other.list(), (QStringList{"fromB", "fromA"}));
+    QVERIFY(!other.hasSaid("waiting"));
+    CeapTemplates fresh(dir.path());
+    QVERIFY(fresh.load().ok);
+    QCOMPARE(names(fresh), (QStringList{"fromB", "fromA"}));
+}
+
+// The lock of a copy that ended without releasing it (killed during a save) does not hold the next
+// change up.
+void TestCeapTemplates::lockOfAnEndedCopyIsRemoved()
+{
+    QTemporaryDir dir;
+    {
+        SecondCopy killed(dir.path(), {"hold-lock", CeapTemplates::fileName()});
+        QVERIFY(!killed.waitFor("locked").isEmpty());
+        killed.process().kill();
+        QVERIFY(killed.process().waitForFinished(5000));
+    }
+    QVERIFY(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral(".CEAPTmplts.ftm.lock"))));
+    CeapTemplates t(dir.path());
+    int asked = 0;
+    QVERIFY(t.create(ownTemplate(QStringLiteral("A")), [&] { return ++asked < 2; }).ok);
+    QCOMPARE(asked, 0);
+}
+
+// A file over the size limit is refused with a message that says so, and is never written over.
+void TestCeapTemplates::bigFileIsRefusedAndKept()
+{
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    {
+        QFile f(t.filePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lines({"", "A", "C", "S "}));
+        QVERIFY(f.resize(TextFile::MaxFileSize + 1)); // sparse: no time spent writing it
+    }
+    TemplatesFileResult r = t.load();
+    QVERIFY(!r.ok);
+    QVERIFY2(r.reason.contains(QStringLiteral("64 МБ")), qPrintable(r.reason));
+    QVERIFY(names(t).isEmpty());
+    r = t.create(ownTemplate(QStringLiteral("B")));
+    QVERIFY(!r.ok);
+    QVERIFY(r.reason.contains(QStringLiteral("64 МБ")));
+    QVERIFY(names(t).isEmpty());
+    QCOMPARE(QFileInfo(t.filePath()).size(), TextFile::MaxFileSize + 1);
+    QFile f(t.filePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.read(5), lines({"", "A"}));
+}
+
+// A file whose size and times have not changed since it was read, long after its last change, is
+// not read again to see that it is the same: here it could not be read at all any more.
+void TestCeapTemplates::unchangedFileIsNotReadAgain()
+{
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    writeFile(t.filePath(), lines({"", "A", "C", "S "}));
+    {
+        QFile f(t.filePath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(t.load().ok);
+    {
+        NoReadRights noRights(dir.path(), t.filePath());
+        QByteArray bytes;
+        QVERIFY(!TextFile::readBytes(t.filePath(), bytes)); // really unreadable now
+        const TemplatesFileResult r = t.refresh();
+        QVERIFY(r.ok);
+        QVERIFY(!r.refreshed);
+    }
+    QFile::setPermissions(t.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(names(t), QStringList{"A"});
+}
+
+// A file changed to other bytes of the same size within the same second as it was read, on a file
+// system that keeps times to whole seconds (FAT), is still seen as changed: times that recent do not
+// vouch for a file.
+void TestCeapTemplates::sameSizeChangeIsNoticed()
+{
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    QDateTime second = QDateTime::currentDateTime();
+    second.setTime(QTime(second.time().hour(), second.time().minute(), second.time().second()));
+    const auto writeAt = [&](const QByteArray &bytes) {
+        writeFile(t.filePath(), bytes);
+        QFile f(t.filePath());
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(second, QFileDevice::FileModificationTime));
+    };
+    writeAt(lines({"", "A", "C", "S "}));
+    QVERIFY(t.load().ok);
+    writeAt(lines({"", "B", "C", "S "}));
+    const TemplatesFileResult r = t.refresh();
+    QVERIFY(r.refreshed);
+    QCOMPARE(names(t), QStringList{"B"});
+}
+
+void TestCeapTemplates::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a pipe") << "fifo";
+    QTest::newRow("a link to an endless device") << "zero";
+    QTest::newRow("a link to a folder") << "folder";
+}
+
+// The templates file is read only when it is a regular file, after following links: a pipe would
+// block the start for good and a device would be read without end. Another copy of the program
+// reads it here, so that a copy that blocks cannot block the test.
+void TestCeapTemplates::onlyRegularFilesAreRead()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("pipes and devices as files are a Unix matter");
+#else
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(CeapTemplates::fileName());
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else if (kind == QLatin1String("zero"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QFile::link(dir.path(), path));
+    SecondCopy reader(dir.path(), {"ceap-create", "A"});
+    QVERIFY2(reader.finish(10000), "the copy did not end");
+    QVERIFY2(reader.result().contains(QStringLiteral("не обычный файл")), qPrintable(reader.result()));
+    QVERIFY(!QFileInfo(path).isFile());
+    QVERIFY(QFileInfo(path).isSymLink() == (kind != QLatin1String("fifo")));
+#endif
+}
+
+// A read-only templates file is never replaced, also when the program runs as the administrator.
+void TestCeapTemplates::readOnlyFileIsNeverReplaced()
+{
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    const QByteArray old = lines({"", "A", "C", "S "});
+    writeFile(t.filePath(), old);
+    QVERIFY(QFile::setPermissions(t.filePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(t.load().ok);
+    TemplatesFileResult r = t.create(ownTemplate(QStringLiteral("B")));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.reason.contains(QStringLiteral("защищён от записи")), qPrintable(r.reason));
+    QCOMPARE(names(t), QStringList{"A"});
+    t.chooseOwn(0);
+    QVERIFY(!t.deleteChosen().ok);
+    QCOMPARE(readFile(t.filePath()), old);
+    QFile::setPermissions(t.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// A new templates file gets the rights the umask gives (another account sharing the folder can read
+// it); a changed one keeps its own.
+void TestCeapTemplates::newFileGetsTheUsualRights()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the umask is a Unix matter");
+#else
+    const mode_t old = ::umask(027);
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    QVERIFY(t.create(ownTemplate(QStringLiteral("A"))).ok);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(t.filePath()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0640));
+    QCOMPARE(TextFile::newFilePermissions(),
+             QFile::ReadOwner | QFile::ReadUser | QFile::WriteOwner | QFile::WriteUser | QFile::ReadGroup);
+    QCOMPARE(::chmod(QFile::encodeName(t.filePath()).constData(), 0664), 0);
+    QVERIFY(t.create(ownTemplate(QStringLiteral("B"))).ok);
+    QCOMPARE(::stat(QFile::encodeName(t.filePath()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0664));
+    ::umask(old);
+#endif
+}
+
+// Temporary files that an interrupted save left are removed at the next start, but only while no
+// other copy is saving; other files stay.
+void TestCeapTemplates::leftoversOfInterruptedSavesGo()
+{
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QStringList leftovers{"CEAPTmplts.ftm.AbCdEf", "CEAPTmplts.ftm.QWeRTY", "CEAPTmplts.ftm.zzzzZz"};
+    const QStringList kept{"CEAPTmplts.ftm.backup", "CEAPTmplts.ftm.Backup", "CEAPTmplts.ftm.BACKUP",
+                           "CEAPTmplts.ftm.backup1", "CEAPTmplts.ftm.old", "CEAPTmplts.ftmAbCdEf",
+                           "pnVD001.ftm.AbCdEf", "CEAPTmplts.ftm"};
+    for (const QString &name : leftovers + kept)
+        writeFile(d.filePath(name), "x");
+    CeapTemplates t(dir.path());
+    {
+        SecondCopy saving(dir.path(), {"hold-lock", CeapTemplates::fileName()});
+        QVERIFY(!saving.waitFor("locked").isEmpty());
+        QVERIFY(t.removeInterruptedSaves().isEmpty());
+        saving.go();
+        QVERIFY(saving.finish());
+    }
+    for (const QString &name : leftovers + kept)
+        QVERIFY2(d.exists(name), qPrintable(name));
+    QStringList removed = t.removeInterruptedSaves();
+    removed.sort();
+    QCOMPARE(removed, leftovers);
+    for (const QString &name : leftovers)
+        QVERIFY(!d.exists(name));
+    for (const QString &name : kept)
+        QVERIFY2(d.exists(name), qPrintable(name));
 }
 
 void TestCeapTemplates::unsavableText_data()

@@ -1,3 +1,4 @@
+#include "common/datafolder.h"
 #include "common/textfile.h"
 #include <QAbstractButton>
 
@@ -6,6 +7,7 @@
 #include "templates/templatespanel.h"
 #include "templates/newtemplatedialog.h"
 #include "testutil/modal.h"
+#include "testutil/secondcopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +38,8 @@ private slots:
     void textOutsideTheCodePageIsRefused();
     void deleteAsksFirst();
     void unwritableFileIsReported();
+    void waitForTheOtherCopyCanBeStopped();
+    void templatesOfAReadOnlyProgramFolder();
     void fullListRefusesCreate();
     void deletingKeepsTheHighlightInPlace_data();
     void deletingKeepsTheHighlightInPlace();
@@ -79,6 +83,8 @@ struct Fixture {
         QFile f(filePath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
+    // The own templates as the program reads them for a new panel.
+    CeapTemplates panelTemplates() const { return TemplatesPanel::readOwnTemplates(dir.path()); }
     CeapLink link()
     {
         return CeapLink{[this](const QString &s) { applied << s; }, [] { return kCode; }, [] { return kOut; }};
@@ -112,10 +118,23 @@ void clickRow(QTableWidget *grid, int row, bool twice = false)
 void createNamed(TemplatesPanel &panel, const QString &name)
 {
     onNextModal([name](QWidget *w) {
-        child<QLineEdit>(w, "Edit1")->insert(name);
-        child<QPushButton>(w, "BitBtn1")->click();
+        child<QLineEdit>(w, "nameEdit")->insert(name);
+        child<QPushButton>(w, "okButton")->click();
     });
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    child<QPushButton>(&panel, "createButton")->click();
+}
+
+// The same, answering the box that the creation shows with OK; returns what the box said.
+std::shared_ptr<ModalAnswer> createNamedAndAnswer(TemplatesPanel &panel, const QString &name)
+{
+    std::shared_ptr<ModalAnswer> answer;
+    onNextModal([name, &answer](QWidget *w) {
+        child<QLineEdit>(w, "nameEdit")->insert(name);
+        answer = answerNextBox(QMessageBox::Ok);
+        child<QPushButton>(w, "okButton")->click();
+    });
+    child<QPushButton>(&panel, "createButton")->click();
+    return answer;
 }
 
 // The rows painted highlighted.
@@ -147,19 +166,19 @@ void TestTemplateWindows::initTestCase()
 void TestTemplateWindows::panelAtFirstStart()
 {
     Fixture fx;
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(panel.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(child<QLabel>(&panel, "Label12")->text(), QStringLiteral(" Предустановленные шаблоны: "));
-    QCOMPARE(child<QLabel>(&panel, "Label1")->text(), QStringLiteral(" Мои шаблоны: "));
-    QCOMPARE(child<QPushButton>(&panel, "btCreateVD")->text(), QStringLiteral("Создать"));
-    auto *del = child<QPushButton>(&panel, "btDelVD");
+    QCOMPARE(child<QLabel>(&panel, "presetTitle")->text(), QStringLiteral(" Предустановленные шаблоны: "));
+    QCOMPARE(child<QLabel>(&panel, "ownTitle")->text(), QStringLiteral(" Мои шаблоны: "));
+    QCOMPARE(child<QPushButton>(&panel, "createButton")->text(), QStringLiteral("Создать"));
+    auto *del = child<QPushButton>(&panel, "deleteButton");
     QCOMPARE(del->text(), QStringLiteral("Удалить"));
     QVERIFY(!del->isEnabled());
 
-    auto *presets = child<QTableWidget>(&panel, "sgTampl");
-    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    auto *presets = child<QTableWidget>(&panel, "presetList");
+    auto *own = child<QTableWidget>(&panel, "ownList");
     QCOMPARE(presets->rowCount(), 7);
     QCOMPARE(own->rowCount(), 1);
     QCOMPARE(own->rowHeight(0), 1); // the empty row is hidden
@@ -186,13 +205,13 @@ void TestTemplateWindows::panelAtFirstStart()
 void TestTemplateWindows::panelFollowsItsHeight()
 {
     Fixture fx;
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *presets = child<QTableWidget>(&panel, "sgTampl");
-    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
-    auto *create = child<QPushButton>(&panel, "btCreateVD");
-    auto *del = child<QPushButton>(&panel, "btDelVD");
+    auto *presets = child<QTableWidget>(&panel, "presetList");
+    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *create = child<QPushButton>(&panel, "createButton");
+    auto *del = child<QPushButton>(&panel, "deleteButton");
     const QRect presetsBefore = presets->geometry();
     const int ownHeight = own->height();
     const int createTop = create->y();
@@ -228,10 +247,10 @@ void TestTemplateWindows::doubleClickAppliesTemplate()
     QFETCH(QString, selection);
     Fixture fx;
     fx.write(templatesFile({"A", "B"}) + lines({"", "Пустой", "C E A P L", ""}));
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *grid = child<QTableWidget>(&panel, ownList ? "sgMyTampl" : "sgTampl");
+    auto *grid = child<QTableWidget>(&panel, ownList ? "ownList" : "presetList");
     clickRow(grid, row, true);
     QCOMPARE(fx.applied, QStringList{selection});
     QCOMPARE(pixelOfRow(grid, row), QColor(214, 237, 254));
@@ -242,19 +261,19 @@ void TestTemplateWindows::doubleClickAppliesTemplate()
 void TestTemplateWindows::createThroughDialog()
 {
     Fixture fx;
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Создание шаблона СЕАР"));
     bool checked = false;
     onNextModal([&](QWidget *w) {
         QCOMPARE(w, &dialog);
-        auto *name = child<QLineEdit>(w, "Edit1");
+        auto *name = child<QLineEdit>(w, "nameEdit");
         QVERIFY(name->text().isEmpty());
-        QCOMPARE(child<QLineEdit>(w, "Edit2")->text(), kOut);
-        QCOMPARE(child<QLineEdit>(w, "Edit3")->text(), kCode);
-        QVERIFY(child<QLineEdit>(w, "Edit3")->isHidden());
-        auto *ok = child<QPushButton>(w, "BitBtn1");
+        QCOMPARE(child<QLineEdit>(w, "commentEdit")->text(), kOut);
+        QCOMPARE(child<QLineEdit>(w, "selectionEdit")->text(), kCode);
+        QVERIFY(child<QLineEdit>(w, "selectionEdit")->isHidden());
+        auto *ok = child<QPushButton>(w, "okButton");
         QVERIFY(!ok->isEnabled());
         QVERIFY(ok->isDefault());
         name->insert(QStringLiteral("Мой"));
@@ -262,21 +281,21 @@ void TestTemplateWindows::createThroughDialog()
         QTest::keyClick(name, Qt::Key_Return); // the default button
         checked = true;
     });
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    child<QPushButton>(&panel, "createButton")->click();
     QVERIFY(checked);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fx.content(), lines({"", "Мой", kOut, kCode}));
-    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    auto *own = child<QTableWidget>(&panel, "ownList");
     QCOMPARE(own->rowCount(), 2); // behind the hidden empty row
     QCOMPARE(visibleNames(own), QStringList{"Мой"});
-    QVERIFY(!child<QPushButton>(&panel, "btDelVD")->isEnabled()); // nothing chosen yet
+    QVERIFY(!child<QPushButton>(&panel, "deleteButton")->isEnabled()); // nothing chosen yet
 
     // A second template of the same name is accepted too.
     onNextModal([&](QWidget *w) {
-        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("Мой"));
-        child<QPushButton>(w, "BitBtn1")->click();
+        child<QLineEdit>(w, "nameEdit")->insert(QStringLiteral("Мой"));
+        child<QPushButton>(w, "okButton")->click();
     });
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    child<QPushButton>(&panel, "createButton")->click();
     QCOMPARE(visibleNames(own), (QStringList{"Мой", "Мой"}));
     QCOMPARE(fx.content(), lines({"", "Мой", kOut, kCode, "", "Мой", kOut, kCode}));
 }
@@ -295,25 +314,25 @@ void TestTemplateWindows::cancelAddsNothing()
     Fixture fx;
     fx.write(templatesFile({"A"}));
     const QByteArray before = fx.content();
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     onNextModal([&](QWidget *w) {
-        auto *name = child<QLineEdit>(w, "Edit1");
+        auto *name = child<QLineEdit>(w, "nameEdit");
         name->insert(QStringLiteral("Не нужен"));
         if (how == 0) {
-            QCOMPARE(child<QPushButton>(w, "BitBtn2")->text(), QStringLiteral("Отмена"));
-            child<QPushButton>(w, "BitBtn2")->click();
+            QCOMPARE(child<QPushButton>(w, "cancelButton")->text(), QStringLiteral("Отмена"));
+            child<QPushButton>(w, "cancelButton")->click();
         } else if (how == 1) {
             QTest::keyClick(name, Qt::Key_Escape);
         } else {
             w->close();
         }
     });
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    child<QPushButton>(&panel, "createButton")->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fx.content(), before);
-    QCOMPARE(visibleNames(child<QTableWidget>(&panel, "sgMyTampl")), QStringList{"A"});
+    QCOMPARE(visibleNames(child<QTableWidget>(&panel, "ownList")), QStringList{"A"});
 }
 
 void TestTemplateWindows::okButtonRule_data()
@@ -342,14 +361,14 @@ void TestTemplateWindows::okButtonRule()
     QFETCH(QString, typedComment);
     QFETCH(bool, enabled);
     Fixture fx;
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     NewTemplateDialog dialog(&panel);
     dialog.fill(QStringLiteral("старый"), QString());
-    child<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("от прошлого раза"));
+    child<QLineEdit>(&dialog, "nameEdit")->setText(QStringLiteral("от прошлого раза"));
     dialog.fill(prefilled, kCode); // nothing of a previous use survives
     dialog.show();
-    auto *name = child<QLineEdit>(&dialog, "Edit1");
-    auto *comment = child<QLineEdit>(&dialog, "Edit2");
+    auto *name = child<QLineEdit>(&dialog, "nameEdit");
+    auto *comment = child<QLineEdit>(&dialog, "commentEdit");
     QTest::keyClicks(name, typedName);
     for (int i = 0; i < nameBackspaces; ++i)
         QTest::keyClick(name, Qt::Key_Backspace);
@@ -357,57 +376,57 @@ void TestTemplateWindows::okButtonRule()
     for (int i = 0; i < commentBackspaces; ++i)
         QTest::keyClick(comment, Qt::Key_Backspace);
     QTest::keyClicks(comment, typedComment);
-    QCOMPARE(child<QPushButton>(&dialog, "BitBtn1")->isEnabled(), enabled);
+    QCOMPARE(child<QPushButton>(&dialog, "okButton")->isEnabled(), enabled);
 }
 
 void TestTemplateWindows::dialogTabOrder()
 {
     Fixture fx;
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     NewTemplateDialog dialog(&panel);
     dialog.fill(kOut, kCode);
     QStringList chain;
-    QWidget *w = child<QLineEdit>(&dialog, "Edit1");
+    QWidget *w = child<QLineEdit>(&dialog, "nameEdit");
     for (int i = 0; i < 8 && chain.size() < 4; ++i, w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus && !w->isHidden())
             chain << w->objectName();
-    QCOMPARE(chain, (QStringList{"Edit1", "Edit2", "BitBtn1", "BitBtn2"}));
+    QCOMPARE(chain, (QStringList{"nameEdit", "commentEdit", "okButton", "cancelButton"}));
     QCOMPARE(dialog.size(), QSize(531, 157) * Scaling::percent(Scaling::primaryScreenHeight(), Scaling::RuleA) / 100);
 }
 
 void TestTemplateWindows::textOutsideTheCodePageIsRefused()
 {
     Fixture fx;
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     std::shared_ptr<ModalAnswer> warning;
     bool stayedOpen = false;
     onNextModal([&](QWidget *w) {
-        child<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Варикоз ✓"));
+        child<QLineEdit>(w, "nameEdit")->setText(QStringLiteral("Варикоз ✓"));
         warning = answerNextBox(QMessageBox::Ok);
-        child<QPushButton>(w, "BitBtn1")->click();
+        child<QPushButton>(w, "okButton")->click();
         stayedOpen = w->isVisible();
-        child<QPushButton>(w, "BitBtn2")->click();
+        child<QPushButton>(w, "cancelButton")->click();
     });
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    child<QPushButton>(&panel, "createButton")->click();
     QVERIFY(warning && warning->seen);
     QVERIFY2(warning->text.contains(QStringLiteral("«✓»")), qPrintable(warning->text));
     QVERIFY(warning->text.contains(QStringLiteral("названии")));
     QVERIFY(stayedOpen);
     QVERIFY(!QFile::exists(fx.filePath()));
-    QCOMPARE(child<QTableWidget>(&panel, "sgMyTampl")->rowCount(), 1);
+    QCOMPARE(child<QTableWidget>(&panel, "ownList")->rowCount(), 1);
 }
 
 void TestTemplateWindows::deleteAsksFirst()
 {
     Fixture fx;
     fx.write(templatesFile({"A", "B", "C"}));
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
-    auto *del = child<QPushButton>(&panel, "btDelVD");
+    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *del = child<QPushButton>(&panel, "deleteButton");
     QVERIFY(!del->isEnabled());
     clickRow(own, 1);
     QVERIFY(del->isEnabled());
@@ -438,44 +457,119 @@ void TestTemplateWindows::deleteAsksFirst()
     QVERIFY(!del->isEnabled()); // the highlighted row is gone: nothing left to delete there
 }
 
+// A change that cannot be saved is reported as not saved, and the list goes on showing the file.
 void TestTemplateWindows::unwritableFileIsReported()
 {
     Fixture fx;
     QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("CEAPTmplts.ftm")));
     auto unreadable = answerNextBox(QMessageBox::Ok);
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     QVERIFY(unreadable->seen);
     QVERIFY(unreadable->text.contains(QStringLiteral("CEAPTmplts.ftm")));
 
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
-    std::shared_ptr<ModalAnswer> error;
-    onNextModal([&](QWidget *w) {
-        child<QLineEdit>(w, "Edit1")->insert(QStringLiteral("Мой"));
-        error = answerNextBox(QMessageBox::Ok);
-        child<QPushButton>(w, "BitBtn1")->click();
-    });
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    std::shared_ptr<ModalAnswer> error = createNamedAndAnswer(panel, QStringLiteral("Мой"));
     QVERIFY(error && error->seen);
     QVERIFY2(error->text.contains(QDir::toNativeSeparators(fx.filePath())), qPrintable(error->text));
+    QVERIFY2(error->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(error->text));
     QVERIFY(!dialog.isVisible()); // the dialog still closes
-    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
-    QCOMPARE(visibleNames(own), QStringList{"Мой"}); // and the template stays listed
+    auto *own = child<QTableWidget>(&panel, "ownList");
+    QCOMPARE(visibleNames(own), QStringList{}); // and the template is not listed as if it were saved
 
+    // A read-only file: deleting is reported as not done, and the template stays listed.
+    QVERIFY(QDir(fx.dir.path()).rmdir(QStringLiteral("CEAPTmplts.ftm")));
+    fx.write(templatesFile({"A", "B"}));
+    QVERIFY(QFile::setPermissions(fx.filePath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    clickRow(own, 1);
-    bool asked = false;
+    QCOMPARE(visibleNames(own), (QStringList{"A", "B"}));
+    clickRow(own, 0);
     onNextModal([&](QWidget *w) {
-        asked = true;
         error = answerNextBox(QMessageBox::Ok);
         qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
     });
-    child<QPushButton>(&panel, "btDelVD")->click();
-    QVERIFY(asked);
+    child<QPushButton>(&panel, "deleteButton")->click();
     QVERIFY(error->seen);
-    QVERIFY(error->text.contains(QStringLiteral("CEAPTmplts.ftm")));
-    QCOMPARE(visibleNames(own), QStringList{}); // a deleted one leaves the list
+    QVERIFY2(error->text.contains(QStringLiteral("\"A\" не удалён")), qPrintable(error->text));
+    QCOMPARE(visibleNames(own), (QStringList{"A", "B"}));
+    QCOMPARE(fx.content(), templatesFile({"A", "B"}));
+    QFile::setPermissions(fx.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// While another copy of the program holds the file, saving shows that it waits, with a way to stop:
+// stopped, the template is reported as not saved, and the list shows the file as it is.
+void TestTemplateWindows::waitForTheOtherCopyCanBeStopped()
+{
+    Fixture fx;
+    fx.write(templatesFile({"A"}));
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
+    NewTemplateDialog dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    fx.write(templatesFile({"A", "B"})); // the other copy saved B meanwhile
+    SecondCopy other(fx.dir.path(), {"hold-lock", "CEAPTmplts.ftm"});
+    QVERIFY(!other.waitFor("locked").isEmpty());
+
+    const auto stopped = stopNextWait();
+    createNamed(panel, QStringLiteral("Мой"));
+    QVERIFY(stopped->next && stopped->next->seen);
+    QCOMPARE(stopped->text, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
+    QVERIFY2(stopped->next->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(stopped->next->text));
+    QCOMPARE(visibleNames(child<QTableWidget>(&panel, "ownList")), (QStringList{"A", "B"}));
+    other.go();
+    QVERIFY(other.finish());
+    QCOMPARE(fx.content(), templatesFile({"A", "B"}));
+}
+
+// A program whose folder cannot be written shows the templates beside it; the first change copies
+// them into the data folder and says where they now live, once.
+void TestTemplateWindows::templatesOfAReadOnlyProgramFolder()
+{
+    Fixture fx;
+    const QDir root(fx.dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("program")));
+    const QString program = root.filePath(QStringLiteral("program"));
+    const QString data = root.filePath(QStringLiteral("data"));
+    QFile f(QDir(program).filePath(QStringLiteral("CEAPTmplts.ftm")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(templatesFile({"A"}));
+    f.close();
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    const QString readOnly = DataFolder::readOnlyProgramFolder(program, QString());
+    QCOMPARE(readOnly, program);
+    auto folder = std::make_shared<DataFolder::TemplatesFolder>(data, readOnly, QStringList{"CEAPTmplts.ftm"},
+                                                                QStringLiteral("CEAPTmplts.ftm"));
+    TemplatesPanel panel(TemplatesPanel::readOwnTemplates(folder), fx.link());
+    NewTemplateDialog dialog(&panel);
+    panel.setCreateDialog(&dialog);
+    auto *own = child<QTableWidget>(&panel, "ownList");
+    QCOMPARE(visibleNames(own), QStringList{"A"});
+
+    const std::shared_ptr<ModalAnswer> told = createNamedAndAnswer(panel, QStringLiteral("B"));
+    QVERIFY(told && told->seen);
+    QVERIFY2(told->text.contains(QDir::toNativeSeparators(data)), qPrintable(told->text));
+    QCOMPARE(visibleNames(own), (QStringList{"A", "B"}));
+
+    int boxes = 0; // said once: no box the second time
+    QTimer anyBox;
+    anyBox.setInterval(10);
+    connect(&anyBox, &QTimer::timeout, &anyBox, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++boxes;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    anyBox.start();
+    createNamed(panel, QStringLiteral("C"));
+    anyBox.stop();
+    QCOMPARE(boxes, 0);
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile saved(QDir(data).filePath(QStringLiteral("CEAPTmplts.ftm")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), templatesFile({"A"}) + lines({"", "B", kOut, kCode, "", "C", kOut, kCode}));
+    QCOMPARE(fx.content(), QByteArray("<missing>"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), templatesFile({"A"})); // beside the program, as it was
 }
 
 void TestTemplateWindows::fullListRefusesCreate()
@@ -486,16 +580,16 @@ void TestTemplateWindows::fullListRefusesCreate()
         names << QStringLiteral("T%1").arg(i);
     fx.write(templatesFile(names));
     const QByteArray before = fx.content();
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     auto full = answerNextBox(QMessageBox::Ok);
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    child<QPushButton>(&panel, "createButton")->click();
     QVERIFY(full->seen);
     QCOMPARE(full->text, CeapTemplates::fullListText(CeapTemplates::MaxOwnTemplates));
     QVERIFY(full->text.contains(QStringLiteral("256")));
     QCOMPARE(fx.content(), before);
-    QCOMPARE(child<QTableWidget>(&panel, "sgMyTampl")->rowCount(), CeapTemplates::MaxOwnTemplates);
+    QCOMPARE(child<QTableWidget>(&panel, "ownList")->rowCount(), CeapTemplates::MaxOwnTemplates);
 }
 
 void TestTemplateWindows::deletingKeepsTheHighlightInPlace_data()
@@ -512,7 +606,7 @@ void TestTemplateWindows::deletingKeepsTheHighlightInPlace()
     Fixture fx;
     if (!createdHere)
         fx.write(templatesFile({"A", "B", "C"}));
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     panel.show();
@@ -521,8 +615,8 @@ void TestTemplateWindows::deletingKeepsTheHighlightInPlace()
         for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
             createNamed(panel, name);
     }
-    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
-    auto *del = child<QPushButton>(&panel, "btDelVD");
+    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *del = child<QPushButton>(&panel, "deleteButton");
     QCOMPARE(visibleNames(own), (QStringList{"A", "B", "C"}));
     for (int r = 0; r < own->rowCount(); ++r)
         if (own->item(r, 1)->text() == QStringLiteral("B"))
@@ -546,21 +640,21 @@ void TestTemplateWindows::overFullListTellsHowManyToDelete()
     for (int i = 0; i < CeapTemplates::MaxOwnTemplates + 2; ++i)
         names << QStringLiteral("T%1").arg(i);
     fx.write(templatesFile(names));
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     auto full = answerNextBox(QMessageBox::Ok);
-    child<QPushButton>(&panel, "btCreateVD")->click();
+    child<QPushButton>(&panel, "createButton")->click();
     QVERIFY(full->seen);
     QVERIFY2(full->text.contains(QStringLiteral("258 шаблонов")), qPrintable(full->text));
     QVERIFY2(full->text.contains(QStringLiteral("не меньше 3 ")), qPrintable(full->text));
-    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    auto *own = child<QTableWidget>(&panel, "ownList");
     for (int i = 0; i < 3; ++i) {
         clickRow(own, 0);
         auto yes = answerNextBox(QMessageBox::Yes);
-        child<QPushButton>(&panel, "btDelVD")->click();
+        child<QPushButton>(&panel, "deleteButton")->click();
         QVERIFY(yes->seen);
     }
     createNamed(panel, QStringLiteral("Новый"));
@@ -578,24 +672,24 @@ void TestTemplateWindows::longTextsAreShownShort()
     const QString longText = QStringLiteral("Очень длинное название шаблона ").repeated(10);
     const QStringList kept{"", hugeName, hugeComment, "Panel8@cbC2 ", "", longText, longText, "Panel8@cbC3 "};
     fx.write(lines(kept + QStringList{"", "Короткий", "C2", "S "}));
-    TemplatesPanel panel(fx.dir.path(), fx.link());
+    TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *own = child<QTableWidget>(&panel, "sgMyTampl");
+    auto *own = child<QTableWidget>(&panel, "ownList");
     QCOMPARE(own->rowHeight(0), own->rowHeight(1)); // both at the bound
     QVERIFY(own->rowHeight(0) < own->viewport()->height());
     QVERIFY(own->rowHeight(2) < own->rowHeight(1));
 
     clickRow(own, 0);
     auto no = answerNextBox(QMessageBox::No);
-    child<QPushButton>(&panel, "btDelVD")->click();
+    child<QPushButton>(&panel, "deleteButton")->click();
     QVERIFY(no->seen);
     QVERIFY(no->text.size() < 1000);
     QVERIFY(no->text.contains(QStringLiteral("ЖЖЖ…")));
 
     clickRow(own, 2);
     auto yes = answerNextBox(QMessageBox::Yes);
-    child<QPushButton>(&panel, "btDelVD")->click();
+    child<QPushButton>(&panel, "deleteButton")->click();
     QVERIFY(yes->seen);
     QCOMPARE(fx.content(), lines(kept));
 }
@@ -606,14 +700,14 @@ void TestTemplateWindows::twoPanelsOnOneFolder()
 {
     Fixture fx;
     fx.write(templatesFile({"A", "B"}));
-    TemplatesPanel first(fx.dir.path(), fx.link());
-    TemplatesPanel second(fx.dir.path(), fx.link());
+    TemplatesPanel first(fx.panelTemplates(), fx.link());
+    TemplatesPanel second(fx.panelTemplates(), fx.link());
     NewTemplateDialog secondDialog(&second);
     second.setCreateDialog(&secondDialog);
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
-    auto *firstOwn = child<QTableWidget>(&first, "sgMyTampl");
-    auto *secondOwn = child<QTableWidget>(&second, "sgMyTampl");
+    auto *firstOwn = child<QTableWidget>(&first, "ownList");
+    auto *secondOwn = child<QTableWidget>(&second, "ownList");
 
     createNamed(second, QStringLiteral("C"));
     const QByteArray left = templatesFile({"B"}) + lines({"", "C", kOut, kCode});
@@ -625,7 +719,7 @@ void TestTemplateWindows::twoPanelsOnOneFolder()
     QVERIFY(QTest::qWaitForWindowExposed(&second));
     clickRow(secondOwn, 0);
     auto yes = answerNextBox(QMessageBox::Yes);
-    child<QPushButton>(&second, "btDelVD")->click();
+    child<QPushButton>(&second, "deleteButton")->click();
     QVERIFY(yes->seen);
     QCOMPARE(fx.content(), left);
 
@@ -635,13 +729,13 @@ void TestTemplateWindows::twoPanelsOnOneFolder()
         gone = answerNextBox(QMessageBox::Ok);
         qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
     });
-    child<QPushButton>(&first, "btDelVD")->click();
+    child<QPushButton>(&first, "deleteButton")->click();
     QVERIFY(gone && gone->seen);
     QVERIFY2(gone->text.contains(QStringLiteral("\"A\"")), qPrintable(gone->text));
     QVERIFY(gone->text.contains(QStringLiteral("уже нет")));
     QCOMPARE(visibleNames(firstOwn), (QStringList{"B", "C"}));
     QVERIFY(highlightedRows(firstOwn).isEmpty());
-    QVERIFY(!child<QPushButton>(&first, "btDelVD")->isEnabled());
+    QVERIFY(!child<QPushButton>(&first, "deleteButton")->isEnabled());
     QCOMPARE(fx.content(), left);
 }
 

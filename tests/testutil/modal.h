@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -55,4 +56,30 @@ inline void onNextModal(std::function<void(QWidget *)> fn)
         fn(w);
     });
     timer->start();
+}
+
+struct StoppedWait {
+    QString text;                      // what the wait box said
+    std::shared_ptr<ModalAnswer> next; // the box that came after it
+};
+
+// Polls until a wait box (a QProgressDialog) is up, records its text, sets up the answer
+// `nextButton` for the box that follows it and stops the wait with its cancel button.
+inline std::shared_ptr<StoppedWait> stopNextWait(QMessageBox::StandardButton nextButton = QMessageBox::Ok)
+{
+    auto stopped = std::make_shared<StoppedWait>();
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, stopped, nextButton] {
+        auto *box = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        stopped->text = box->labelText();
+        stopped->next = answerNextBox(nextButton);
+        box->cancel();
+    });
+    timer->start();
+    return stopped;
 }

@@ -65,18 +65,18 @@ public:
             if (!window)
                 return;
             Shown s;
-            s.versionLine = window->findChild<QLabel *>(QStringLiteral("Label6"))->text();
+            s.versionLine = window->findChild<QLabel *>(QStringLiteral("versionLine"))->text();
             for (QLabel *link : window->linkLabels()) {
                 s.links.append(link->text());
                 s.linkPositions.append(link->pos());
             }
-            s.linksTitleVisible = !window->findChild<QLabel *>(QStringLiteral("Label4"))->isHidden();
-            s.newsTitleTop = window->findChild<QLabel *>(QStringLiteral("Label8"))->y();
-            auto *news = window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+            s.linksTitleVisible = !window->findChild<QLabel *>(QStringLiteral("linksTitle"))->isHidden();
+            s.newsTitleTop = window->findChild<QLabel *>(QStringLiteral("newsTitle"))->y();
+            auto *news = window->findChild<QPlainTextEdit *>(QStringLiteral("news"));
             s.news = news->geometry();
             s.newsText = news->toPlainText();
             shown.append(s);
-            window->findChild<QPushButton *>(QStringLiteral("BitBtn1"))->click();
+            window->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
         });
         m_timer.start();
     }
@@ -277,7 +277,7 @@ void TestUpdateNotice::filledWindow()
 
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Вышла новая версия Ormeta!"));
     QCOMPARE(f.window.size(), QSize(474, 357));
-    QVERIFY(!f.window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->isEnabled());
+    QVERIFY(!f.window.findChild<QPlainTextEdit *>(QStringLiteral("news"))->isEnabled());
     for (QLabel *link : f.window.linkLabels()) {
         QCOMPARE(link->font().pointSize(), 10);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -342,26 +342,26 @@ void TestUpdateNotice::bigVersionFile()
     f.notice.finishCheck();
     QCOMPARE(watcher.shown.size(), 1);
 
-    const QRect ok = f.window.findChild<QPushButton *>(QStringLiteral("BitBtn1"))->geometry();
+    const QRect ok = f.window.findChild<QPushButton *>(QStringLiteral("okButton"))->geometry();
     const QList<QLabel *> &links = f.window.linkLabels();
     QVERIFY(!links.isEmpty());
     QVERIFY(links.size() <= VersionCheck::MaxShownLinks);
     for (QLabel *link : links)
         QVERIFY2(link->geometry().bottom() < ok.top(), qPrintable(link->text()));
     QVERIFY(links.first()->text().size() <= VersionCheck::MaxShownLinkLength);
-    QVERIFY(links.first()->text().endsWith(u'…'));
-    QVERIFY(longLink.startsWith(links.first()->text().chopped(1)));
+    QVERIFY(links.first()->text().startsWith(QStringLiteral("example.org: …")));
+    QVERIFY(longLink.endsWith(links.first()->text().mid(14)));
     QCOMPARE(links.at(1)->text(), QStringLiteral("https://example.org/mirror/0"));
 
-    auto *newsTitle = f.window.findChild<QLabel *>(QStringLiteral("Label8"));
-    auto *news = f.window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *newsTitle = f.window.findChild<QLabel *>(QStringLiteral("newsTitle"));
+    auto *news = f.window.findChild<QPlainTextEdit *>(QStringLiteral("news"));
     QVERIFY(newsTitle->geometry().bottom() < news->y());
     QVERIFY(news->height() > 0 && news->geometry().bottom() < ok.top());
     const QString newsText = news->toPlainText();
     QVERIFY(newsText.size() <= VersionCheck::MaxShownNewsCharacters);
     QVERIFY(newsText.startsWith(QString(1000, u'н')));
     QVERIFY(newsText.endsWith(u'…'));
-    const QString versionLine = f.window.findChild<QLabel *>(QStringLiteral("Label6"))->text();
+    const QString versionLine = f.window.findChild<QLabel *>(QStringLiteral("versionLine"))->text();
     QVERIFY(versionLine.startsWith(QStringLiteral("2.3 от 999")));
     QVERIFY(versionLine.size() <= VersionCheck::MaxShownVersionLength);
 

@@ -41,6 +41,8 @@ private slots:
     void shownPart();
     void openableAddress_data();
     void openableAddress();
+    void linkCaption_data();
+    void linkCaption();
     void address();
 };
 
@@ -225,9 +227,9 @@ void TestVersionCheck::shownPart_data()
     QTest::newRow("ten links, not the eleventh")
         << version << tenLinks + QStringList{"https://example.org/more"} << QStringList{} << version
         << tenLinks << QString();
-    QTest::newRow("links cut after 200 characters")
+    QTest::newRow("links cut after 200 characters, the host kept")
         << version << QStringList{link200, link201} << QStringList{} << version
-        << QStringList{link200, link200.left(199) + ellipsis} << QString();
+        << QStringList{link200, "example.org: " + ellipsis + link201.right(186)} << QString();
     QTest::newRow("a long date cut")
         << "2.3 от " + QString(200, u'9') << QStringList{} << QStringList{}
         << "2.3 от " + QString(92, u'9') + ellipsis << QStringList{} << QString();
@@ -269,6 +271,43 @@ void TestVersionCheck::shownPart()
     QCOMPARE(shown.linkCaptions, shownLinks);
     QCOMPARE(shown.news.size(), shownNews.size());
     QCOMPARE(shown.news, shownNews);
+}
+
+void TestVersionCheck::linkCaption_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("caption");
+    const QString ellipsis = QStringLiteral("…");
+    const QString tricky = "https://maker.example.com&" + QString(300, u'a') + "@evil.example/setup.exe";
+    QTest::newRow("a link that shows its host") << kLink << kLink;
+    QTest::newRow("blanks kept") << " https://example.org/b " << " https://example.org/b ";
+    QTest::newRow("a port") << "https://example.org:8443/a.zip" << "https://example.org:8443/a.zip";
+    QTest::newRow("capitals") << "HTTPS://Example.org/a.zip" << "HTTPS://Example.org/a.zip";
+    QTest::newRow("a host alone") << "https://example.org" << "https://example.org";
+    QTest::newRow("another host after a user name")
+        << "https://maker.example.com@evil.example/setup.exe"
+        << "evil.example: https://maker.example.com@evil.example/setup.exe";
+    QTest::newRow("another host after a long user name, cut")
+        << tricky << "evil.example: " + ellipsis + tricky.right(200 - 15);
+    QTest::newRow("a host that merely begins like another")
+        << "https://maker.example.com.evil.example/setup.exe" << "https://maker.example.com.evil.example/setup.exe";
+    QTest::newRow("a text that opens nothing") << "ftp://example.org/a.zip" << "ftp://example.org/a.zip";
+    QTest::newRow("a long text that opens nothing, cut at its end")
+        << "C:\\" + QString(300, u'x') << "C:\\" + QString(196, u'x') + ellipsis;
+}
+
+// A link label shows the host its address opens, also where the caption is cut.
+void TestVersionCheck::linkCaption()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, caption);
+    const QString shown = VersionCheck::linkCaption(link);
+    QCOMPARE(shown, caption);
+    QVERIFY(shown.size() <= VersionCheck::MaxShownLinkLength);
+    const QUrl opened = VersionCheck::openableAddress(link);
+    if (!opened.isEmpty())
+        QVERIFY2(shown.startsWith(opened.host()) || shown.trimmed().startsWith(opened.scheme() + "://" + opened.host(), Qt::CaseInsensitive),
+                 qPrintable(shown));
 }
 
 void TestVersionCheck::openableAddress_data()

@@ -2,9 +2,18 @@
 // Usage: ormeta-snapshot OUTPUT_FOLDER   (run with QT_QPA_PLATFORM=offscreen)
 
 #include "app/startup.h"
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
 #include "common/textfile.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "severity/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
 #include "update/newversionwindow.h"
 #include "update/versioncheck.h"
 
@@ -44,8 +53,7 @@ int main(int argc, char *argv[])
                                          "Panel9@rbCS Panel10@cbEsi Panel11@cbAd Panel15@RadioButton4 ")});
     AppWindows w = createWindows(folder.path());
     // the new-version window as a published version fills it
-    if (auto *newVersion = qobject_cast<NewVersionWindow *>(w.newVersionWindow))
-        newVersion->fill(VersionCheck::parse({QStringLiteral("2.3"), QStringLiteral("01.03.2027"),
+    w.newVersionWindow->fill(VersionCheck::parse({QStringLiteral("2.3"), QStringLiteral("01.03.2027"),
                                          QStringLiteral("https://ormeta.invalid/download/ormeta-2.3.zip"),
                                          QStringLiteral("https://ormeta.invalid/download/ormeta-2.3-setup.exe"),
                                          QStringLiteral("*"), QStringLiteral("Новое в версии 2.3:"), QString(),

@@ -2,10 +2,12 @@
 
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapmodel.h"
-#include "app/mainwindowdesign.h"
-#include "app/mainwindowwidgets.h"
+#include "ceap/mainwindowdesign.h"
+#include "ceap/mainwindowwidgets.h"
 #include "common/wrapradiobutton.h"
 #include "common/accessibility.h"
+#include "common/clipboard.h"
+#include "common/colours.h"
 #include "common/desktopsetup.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
@@ -17,11 +19,9 @@
 #include "common/version.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
@@ -35,14 +35,12 @@ using MainWindowDesign::Control;
 using MainWindowDesign::Fit;
 using MainWindowDesign::Role;
 
-const QColor kToolTipBackground(255, 255, 225); // the tool-tip background colour of the panels and of the code lines
-
 QWidget *itemsPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
     panel->setAutoFillBackground(true);
     QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, kToolTipBackground);
+    pal.setColor(QPalette::Window, Colours::LightYellow);
     panel->setPalette(pal);
     return panel;
 }
@@ -245,8 +243,8 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         return m_autoACheck;
     case Role::PTabs: {
         m_tabs = new PSectionTabs(parent);
-        m_tabIcons[0] = Pictures::icon(QStringLiteral(":/app/box-empty.png"));
-        m_tabIcons[1] = Pictures::icon(QStringLiteral(":/app/box-ticked.png"));
+        m_tabIcons[0] = Pictures::icon(QStringLiteral(":/ceap/box-empty.png"));
+        m_tabIcons[1] = Pictures::icon(QStringLiteral(":/ceap/box-ticked.png"));
         const QIcon &empty = m_tabIcons[0];
         m_tabs->addTab(empty, QStringLiteral("Pr - Рефлюкс"));
         m_tabs->addTab(empty, QStringLiteral("Po - Обструкция"));
@@ -331,12 +329,12 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
     }
     case Role::ClearAll:
         m_clearAllButton = new PanelButton(parent);
-        m_clearAllButton->setLook({QColor(240, 128, 128), QColor(255, 0, 0), QColor(255, 128, 128)});
+        m_clearAllButton->setLook(PanelButton::clearAllLook());
         connect(m_clearAllButton, &PanelButton::clicked, this, &MainWindow::clearAll);
         return m_clearAllButton;
     case Role::Copy:
         m_copyButton = new PanelButton(parent);
-        m_copyButton->setLook({QColor(152, 251, 152), QColor(0, 255, 0), QColor(152, 251, 152)});
+        m_copyButton->setLook(PanelButton::copyLook());
         connect(m_copyButton, &PanelButton::clicked, this, &MainWindow::copyCodes);
         return m_copyButton;
     case Role::Diagnosis:
@@ -366,7 +364,7 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         m_ceapView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         m_ceapView->setUndoRedoEnabled(false);
         QPalette pal = m_ceapView->palette();
-        pal.setColor(QPalette::Base, kToolTipBackground);
+        pal.setColor(QPalette::Base, Colours::LightYellow);
         m_ceapView->setPalette(pal);
         return m_ceapView;
     }
@@ -511,11 +509,11 @@ void MainWindow::addShortcuts()
         QWidget *control;
         std::function<void()> run;
     } shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), m_copyButton, [this] { m_copyButton->click(); }},
         {QKeySequence(Qt::Key_F1), m_helpButton, [this] { emit helpRequested(); }},
         {QKeySequence(Qt::ALT | Qt::Key_1), m_rightLegButton, [this] { m_rightLegButton->click(); }},
         {QKeySequence(Qt::ALT | Qt::Key_2), m_leftLegButton, [this] { m_leftLegButton->click(); }},
     };
+    m_copyButton->addCopyShortcut();
     for (const auto &s : shortcuts) {
         auto *shortcut = new QShortcut(s.keys, this);
         connect(shortcut, &QShortcut::activated, this, s.run);
@@ -662,9 +660,7 @@ void MainWindow::setNewVersionGate(std::function<void()> gate)
 void MainWindow::copyCodes()
 {
     m_gate();
-    m_copyButton->setColour(QColor(152, 251, 152));
-    m_ceapView->selectAll();
-    QGuiApplication::clipboard()->setText(m_ceapTextShown);
+    Clipboard::copyAll(m_ceapView);
 }
 
 void MainWindow::showDiagnosis()
@@ -676,7 +672,6 @@ void MainWindow::showDiagnosis()
 void MainWindow::clearAll()
 {
     m_gate();
-    m_clearAllButton->setColour(QColor(255, 128, 128));
     m_model->clearAll();
 }
 

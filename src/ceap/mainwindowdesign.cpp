@@ -39,7 +39,7 @@ const QList<Control> &table()
     static const QList<Control> list = {
         // The top strip: the logo, then (after the sections) the commands; the banner blocks are
         // the partners' and stand from x 295 to 923.
-        {.role = Role::Logo, .name = "logo", .place = {0, 0, 65, 65}, .picture = ":/app/logo.png"},
+        {.role = Role::Logo, .name = "logo", .place = {0, 0, 65, 65}, .picture = ":/ceap/logo.png"},
         {.role = Role::TemplatesToggle, .name = "templatesToggle", .place = {930, 6, 31, 671}, .font = {12, true}},
 
         // The frames first: they lie behind the panels and the headings.
@@ -170,7 +170,7 @@ const QList<Control> &table()
         // The leg switch
         {.role = Role::LegSwitch, .name = "legSwitch", .place = {409, 535, 518, 59}},
         {.role = Role::ClearRightLeg, .name = "clearRightLegButton", .parent = Role::LegSwitch, .place = {2, 9, 40, 40},
-         .hint = u"Очистить данные о правой ноге", .picture = ":/app/clearleg.png"},
+         .hint = u"Очистить данные о правой ноге", .picture = ":/ceap/clearleg.png"},
         outline(Role::RightLegOutline, "rightLegOutline", {43, 11, 189, 34}, Role::LegSwitch),
         outline(Role::LeftLegOutline, "leftLegOutline", {285, 11, 184, 34}, Role::LegSwitch),
         {.role = Role::RightLeg, .name = "rightLegButton", .parent = Role::LegSwitch, .place = {48, 18, 182, 25},
@@ -179,30 +179,30 @@ const QList<Control> &table()
          .text = u"ЛЕВАЯ НОГА", .font = {21}},
         {.role = Role::CopyRightToLeft, .name = "copyRightToLeftButton", .parent = Role::LegSwitch,
          .place = {236, 4, 45, 25}, .text = u"=>", .font = {13, true}, .hint = u"Копировать данные ПРАВОЙ ноги В ЛЕВУЮ",
-         .picture = ":/app/copyleg.png"},
+         .picture = ":/ceap/copyleg.png"},
         {.role = Role::CopyLeftToRight, .name = "copyLeftToRightButton", .parent = Role::LegSwitch,
          .place = {236, 30, 45, 25}, .text = u"<=", .font = {13, true}, .hint = u"Копировать данные ЛЕВОЙ ноги В ПРАВУЮ",
-         .picture = ":/app/copyleg.png"},
+         .picture = ":/ceap/copyleg.png"},
         {.role = Role::ClearLeftLeg, .name = "clearLeftLegButton", .parent = Role::LegSwitch, .place = {475, 9, 40, 40},
-         .hint = u"Очистить данные о левой ноге", .picture = ":/app/clearleg.png"},
+         .hint = u"Очистить данные о левой ноге", .picture = ":/ceap/clearleg.png"},
 
         // The output strip
         {.role = Role::OutputStrip, .name = "outputStrip", .place = {4, 596, 923, 81}},
         {.role = Role::ClearAll, .name = "clearAllButton", .parent = Role::OutputStrip, .place = {1, 1, 78, 73}},
         {.role = Role::ClearAllPicture, .name = "clearAllPicture", .parent = Role::ClearAll, .place = {23, 6, 29, 31},
-         .picture = ":/app/clear.png"},
+         .picture = ":/ceap/clear.png"},
         {.role = Role::ClearAllCaption, .name = "clearAllCaption", .parent = Role::ClearAll, .place = {5, 38, 63, 30},
          .text = u"ОЧИСТИТЬ ВСЁ", .font = {12}},
         {.role = Role::CodeView, .name = "codeView", .parent = Role::OutputStrip, .place = {82, 2, 653, 72},
          .font = {15, true, "Times New Roman"}},
         {.role = Role::Copy, .name = "copyButton", .parent = Role::OutputStrip, .place = {738, 1, 89, 73}},
         {.role = Role::CopyPicture, .name = "copyPicture", .parent = Role::Copy, .place = {26, 6, 30, 31},
-         .picture = ":/app/copy.png"},
+         .picture = ":/ceap/copy.png"},
         {.role = Role::CopyCaption, .name = "copyCaption", .parent = Role::Copy, .place = {4, 37, 78, 30},
          .text = u"КОПИРОВАТЬ CEAP", .font = {12}},
         {.role = Role::Diagnosis, .name = "diagnosisButton", .parent = Role::OutputStrip, .place = {829, 2, 89, 73}},
         {.role = Role::DiagnosisPicture, .name = "diagnosisPicture", .parent = Role::Diagnosis,
-         .place = {25, 4, 30, 32}, .picture = ":/app/diagnosis.png"},
+         .place = {25, 4, 30, 32}, .picture = ":/ceap/diagnosis.png"},
         {.role = Role::DiagnosisCaption, .name = "diagnosisCaption", .parent = Role::Diagnosis,
          .place = {4, 37, 75, 30}, .text = u"Клинический ДИАГНОЗ", .font = {12}},
 

@@ -4,7 +4,7 @@
 // Created hidden, shown without blocking by the main window; closing hides it and every tick
 // stays until the program ends.
 
-#include "scoring/tessavalsheet.h"
+#include "severity/severitysheet.h"
 
 #include <QHash>
 #include <QLocale>
@@ -27,7 +27,7 @@ public:
     // The regional settings whose decimal separator the reflux score uses (the system's by default).
     void setScoreLocale(const QLocale &locale);
 
-    const TessavalSheet &sheet() const { return m_sheet; }
+    const SeveritySheet &sheet() const { return m_sheet; }
 
 public slots:
     // Recomputes the four sums and rewrites the output: the main window's text and the score line.
@@ -40,7 +40,6 @@ public slots:
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildGroups();
@@ -49,11 +48,10 @@ private:
     void showSheet();
 
     std::function<QString()> m_ceapText;
-    TessavalSheet m_sheet;
+    SeveritySheet m_sheet;
     QLocale m_scoreLocale = QLocale::system();
     QHash<QString, QAbstractButton *> m_options;
     QPlainTextEdit *m_output = nullptr;
     PanelButton *m_clearButton = nullptr;
     PanelButton *m_copyButton = nullptr;
-    QObject *m_pressedPicture = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapmodel.h"
-#include "app/mainwindow.h"
-#include "app/mainwindowwidgets.h"
+#include "ceap/mainwindow.h"
+#include "ceap/mainwindowwidgets.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 

@@ -1,11 +1,11 @@
 #include "scorecases.h"
-#include "scoring/severityscores.h"
-#include "scoring/tessavalcatalogue.h"
-#include "scoring/tessavalsheet.h"
+#include "severity/severityscores.h"
+#include "severity/severitycatalogue.h"
+#include "severity/severitysheet.h"
 
 #include <QtTest>
 
-using namespace Tessaval;
+using namespace Severity;
 
 class TestSeverityScores : public QObject
 {
@@ -26,7 +26,7 @@ void TestSeverityScores::scoreLine()
     QFETCH(QStringList, clicks);
     QFETCH(QLocale, locale);
     QFETCH(QString, line);
-    TessavalSheet sheet;
+    SeveritySheet sheet;
     for (const QString &name : clicks)
         QVERIFY2(sheet.click(name), qPrintable(name));
     QCOMPARE(sheet.scores().scoreLine(locale), line);
@@ -34,9 +34,9 @@ void TestSeverityScores::scoreLine()
 
 void TestSeverityScores::clearAllResets()
 {
-    TessavalSheet sheet;
-    for (const QString &name : allTopScores() + QStringList{QStringLiteral("CheckBox8"), QStringLiteral("CheckBox13"),
-                                                           QStringLiteral("RadioButton44")})
+    SeveritySheet sheet;
+    for (const QString &name : allTopScores() + QStringList{QStringLiteral("reflux.calfMuscleVeins"), QStringLiteral("obstruction.inferiorVenaCava"),
+                                                           QStringLiteral("disability.3")})
         sheet.click(name);
     sheet.clearAll();
     QCOMPARE(sheet.scores().scoreLine(QLocale::c()),
@@ -53,23 +53,23 @@ void TestSeverityScores::segmentCaptionsCarryTheirWeights_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("weight");
     const QString r = RefluxGroup, o = ObstructionGroup;
-    QTest::newRow("CheckBox1") << r << "CheckBox1" << "Малая подкожная вена - 0,5" << 0.5;
-    QTest::newRow("CheckBox2") << r << "CheckBox2" << "Большая подкожная вена - 1" << 1.0;
-    QTest::newRow("CheckBox4") << r << "CheckBox4" << "Перфоранты бедра - 0,5" << 0.5;
-    QTest::newRow("CheckBox3") << r << "CheckBox3" << "Перфоранты голени - 1" << 1.0;
-    QTest::newRow("CheckBox5") << r << "CheckBox5" << "Общая бедренная вена - 1" << 1.0;
-    QTest::newRow("CheckBox6") << r << "CheckBox6" << "Бедренная вена (поверхностная) - 1" << 1.0;
-    QTest::newRow("CheckBox10") << r << "CheckBox10" << "Глубокая вена бедра - 1" << 1.0;
-    QTest::newRow("CheckBox7") << r << "CheckBox7" << "Подколенная вена - 2" << 2.0;
-    QTest::newRow("CheckBox9") << r << "CheckBox9" << "Одиночная мышечная вена голени - 1" << 1.0;
-    QTest::newRow("CheckBox8") << r << "CheckBox8" << "Множественные мышечные вены голени - 2" << 2.0;
-    QTest::newRow("CheckBox11") << o << "CheckBox11" << "Большая подкожная вена (только на бедре) - 1" << 1.0;
-    QTest::newRow("CheckBox14") << o << "CheckBox14" << "Общая бедренная вена - 2" << 2.0;
-    QTest::newRow("CheckBox15") << o << "CheckBox15" << "Бедренная вена (поверхностная) - 1" << 1.0;
-    QTest::newRow("CheckBox16") << o << "CheckBox16" << "Подколенная вена - 2" << 2.0;
-    QTest::newRow("CheckBox17") << o << "CheckBox17" << "Мышечные вены голени - 1" << 1.0;
-    QTest::newRow("CheckBox18") << o << "CheckBox18" << "Подвздошная вена - 1" << 1.0;
-    QTest::newRow("CheckBox13") << o << "CheckBox13" << "Нижняя полая вена - 1" << 1.0;
+    QTest::newRow("reflux.smallSaphenousVein") << r << "reflux.smallSaphenousVein" << "Малая подкожная вена - 0,5" << 0.5;
+    QTest::newRow("reflux.greatSaphenousVein") << r << "reflux.greatSaphenousVein" << "Большая подкожная вена - 1" << 1.0;
+    QTest::newRow("reflux.thighPerforators") << r << "reflux.thighPerforators" << "Перфоранты бедра - 0,5" << 0.5;
+    QTest::newRow("reflux.calfPerforators") << r << "reflux.calfPerforators" << "Перфоранты голени - 1" << 1.0;
+    QTest::newRow("reflux.commonFemoralVein") << r << "reflux.commonFemoralVein" << "Общая бедренная вена - 1" << 1.0;
+    QTest::newRow("reflux.femoralVein") << r << "reflux.femoralVein" << "Бедренная вена (поверхностная) - 1" << 1.0;
+    QTest::newRow("reflux.deepFemoralVein") << r << "reflux.deepFemoralVein" << "Глубокая вена бедра - 1" << 1.0;
+    QTest::newRow("reflux.poplitealVein") << r << "reflux.poplitealVein" << "Подколенная вена - 2" << 2.0;
+    QTest::newRow("reflux.singleCalfMuscleVein") << r << "reflux.singleCalfMuscleVein" << "Одиночная мышечная вена голени - 1" << 1.0;
+    QTest::newRow("reflux.calfMuscleVeins") << r << "reflux.calfMuscleVeins" << "Множественные мышечные вены голени - 2" << 2.0;
+    QTest::newRow("obstruction.greatSaphenousVein") << o << "obstruction.greatSaphenousVein" << "Большая подкожная вена (только на бедре) - 1" << 1.0;
+    QTest::newRow("obstruction.commonFemoralVein") << o << "obstruction.commonFemoralVein" << "Общая бедренная вена - 2" << 2.0;
+    QTest::newRow("obstruction.femoralVein") << o << "obstruction.femoralVein" << "Бедренная вена (поверхностная) - 1" << 1.0;
+    QTest::newRow("obstruction.poplitealVein") << o << "obstruction.poplitealVein" << "Подколенная вена - 2" << 2.0;
+    QTest::newRow("obstruction.calfMuscleVeins") << o << "obstruction.calfMuscleVeins" << "Мышечные вены голени - 1" << 1.0;
+    QTest::newRow("obstruction.iliacVein") << o << "obstruction.iliacVein" << "Подвздошная вена - 1" << 1.0;
+    QTest::newRow("obstruction.inferiorVenaCava") << o << "obstruction.inferiorVenaCava" << "Нижняя полая вена - 1" << 1.0;
 }
 
 void TestSeverityScores::segmentCaptionsCarryTheirWeights()

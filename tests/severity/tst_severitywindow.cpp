@@ -1,8 +1,8 @@
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "scorecases.h"
-#include "scoring/tessavalcatalogue.h"
-#include "scoring/severitywindow.h"
+#include "severity/severitycatalogue.h"
+#include "severity/severitywindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace Tessaval;
+using namespace Severity;
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Fixture {
         window.setScoreLocale(QLocale(QLocale::Russian, QLocale::Russia));
         window.show();
     }
-    QPlainTextEdit *output() const { return window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
+    QPlainTextEdit *output() const { return window.findChild<QPlainTextEdit *>(QStringLiteral("scoreView")); }
     QString outputText() const { return output()->toPlainText(); }
     QAbstractButton *option(const QString &name) const { return window.findChild<QAbstractButton *>(name); }
     PanelButton *panel(const char *name) const { return window.findChild<PanelButton *>(QString::fromLatin1(name)); }
@@ -82,26 +82,26 @@ void TestSeverityWindow::layoutAsDesigned()
             QCOMPARE(b->x(), o.left);
             // The four pain options take ten lines: at the line spacing Tahoma has on Windows they
             // fit their group a pixel smaller, all four alike.
-            QCOMPARE(b->font().pixelSize(), g.name == QLatin1String("GroupBox1") ? g.optionPx - 1 : g.optionPx);
+            QCOMPARE(b->font().pixelSize(), g.name == QLatin1String("pain") ? g.optionPx - 1 : g.optionPx);
             QCOMPARE(bool(qobject_cast<QRadioButton *>(b)), g.kind == Kind::Radio);
             QVERIFY2(b->geometry().bottom() < g.geometry.height(), qPrintable(o.name));
         }
     }
-    QCOMPARE(f.option(QStringLiteral("CheckBox9"))->x(), 15);
-    QCOMPARE(f.option(QStringLiteral("CheckBox8"))->x(), 15);
-    QCOMPARE(f.window.findChild<QGroupBox *>(QStringLiteral("GroupBox9"))->toolTip(),
+    QCOMPARE(f.option(QStringLiteral("reflux.singleCalfMuscleVein"))->x(), 15);
+    QCOMPARE(f.option(QStringLiteral("reflux.calfMuscleVeins"))->x(), 15);
+    QCOMPARE(f.window.findChild<QGroupBox *>(QStringLiteral("ulcerSize"))->toolTip(),
              QStringLiteral("Размеры язвы (максимальный размер самой большой)"));
-    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Label1"))->text(), QStringLiteral("Клиническая шкала (тяжесть)"));
-    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("severityHeading"))->text(), QStringLiteral("Клиническая шкала (тяжесть)"));
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("segmentsHeading"))->text(),
              QStringLiteral("Шкала поражения венозной системы и оценки нетрудоспособности"));
-    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Label28"))->text(), QStringLiteral("ОЧИСТИТЬ ВСЁ"));
-    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("Label29"))->text(), QStringLiteral("КОПИРОВАТЬ"));
-    QVERIFY(f.window.findChild<QLabel *>(QStringLiteral("Image4")));
-    QVERIFY(f.window.findChild<QLabel *>(QStringLiteral("Image5")));
-    QCOMPARE(f.panel("Panel6")->geometry(), QRect(3, 3, 127, 70));
-    QCOMPARE(f.panel("Panel6")->colour(), QColor(240, 128, 128));
-    QCOMPARE(f.panel("Panel7")->geometry(), QRect(829, 3, 116, 70));
-    QCOMPARE(f.panel("Panel7")->colour(), QColor(152, 251, 152));
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("clearAllCaption"))->text(), QStringLiteral("ОЧИСТИТЬ ВСЁ"));
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("copyCaption"))->text(), QStringLiteral("КОПИРОВАТЬ"));
+    QVERIFY(f.window.findChild<QLabel *>(QStringLiteral("clearAllPicture")));
+    QVERIFY(f.window.findChild<QLabel *>(QStringLiteral("copyPicture")));
+    QCOMPARE(f.panel("clearAllButton")->geometry(), QRect(3, 3, 127, 70));
+    QCOMPARE(f.panel("clearAllButton")->colour(), QColor(240, 128, 128));
+    QCOMPARE(f.panel("copyButton")->geometry(), QRect(829, 3, 116, 70));
+    QCOMPARE(f.panel("copyButton")->colour(), QColor(152, 251, 152));
     QCOMPARE(f.output()->geometry(), QRect(132, 3, 695, 70));
     QVERIFY(f.output()->isReadOnly());
     QCOMPARE(f.output()->font().pixelSize(), 13);
@@ -143,7 +143,7 @@ void TestSeverityWindow::outputFollowsTheMainWindow()
 
     // ... and so does any click on an option.
     f.ceap = QStringLiteral("Dxt: C3 Ep Ad Pd:FV LII-  15.12.2026\r\nSin: C1 Ep As Pr:GSVb LII-  15.12.2026");
-    f.click(QStringLiteral("RadioButton2"));
+    f.click(QStringLiteral("pain.1"));
     QCOMPARE(f.outputText(), Fixture::lines(f.ceap + QStringLiteral("\r\nТяжесть: 1, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0.")));
 }
 
@@ -151,9 +151,9 @@ void TestSeverityWindow::copyPutsTheThreeLines_data()
 {
     QTest::addColumn<QString>("target"); // what is clicked: the panel, its picture or its caption
     QTest::addColumn<bool>("lowered");   // only a press on the panel itself lowers its inner bevel
-    QTest::newRow("panel") << QStringLiteral("Panel7") << true;
-    QTest::newRow("picture") << QStringLiteral("Image5") << false;
-    QTest::newRow("caption") << QStringLiteral("Label29") << false;
+    QTest::newRow("panel") << QStringLiteral("copyButton") << true;
+    QTest::newRow("picture") << QStringLiteral("copyPicture") << false;
+    QTest::newRow("caption") << QStringLiteral("copyCaption") << false;
 }
 
 void TestSeverityWindow::copyPutsTheThreeLines()
@@ -161,39 +161,39 @@ void TestSeverityWindow::copyPutsTheThreeLines()
     QFETCH(QString, target);
     QFETCH(bool, lowered);
     Fixture f;
-    f.click(QStringLiteral("CheckBox1"));
-    f.click(QStringLiteral("CheckBox9"));
+    f.click(QStringLiteral("reflux.smallSaphenousVein"));
+    f.click(QStringLiteral("reflux.singleCalfMuscleVein"));
     f.ceap = QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
-    f.click(QStringLiteral("RadioButton12"));
+    f.click(QStringLiteral("oedema.3"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
     auto *w = f.window.findChild<QWidget *>(target);
     QVERIFY(w);
     // Through the window, so that the click lands on whatever control is under the pointer.
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    const QPoint inside = target == QLatin1String("Panel7") ? QPoint(5, 5) // beside the picture
+    const QPoint inside = target == QLatin1String("copyButton") ? QPoint(5, 5) // beside the picture
                                                             : QPoint(w->width() / 2, w->height() / 2);
     const QPoint at = w->mapTo(&f.window, inside);
     QCOMPARE(f.window.childAt(at), w);
     QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              f.ceap + QStringLiteral("\r\nТяжесть: 3, Рефлюкс: 1,5, Обструкция: 0, Нетрудоспособность: 0."));
-    QCOMPARE(f.panel("Panel7")->colour(), QColor(152, 251, 152));
-    QCOMPARE(f.panel("Panel7")->innerLowered(), lowered);
+    QCOMPARE(f.panel("copyButton")->colour(), QColor(152, 251, 152));
+    QCOMPARE(f.panel("copyButton")->innerLowered(), lowered);
 }
 
 void TestSeverityWindow::clearAllResets()
 {
     Fixture f;
-    for (const QString &name : allTopScores() + QStringList{QStringLiteral("CheckBox2"), QStringLiteral("CheckBox8"),
-                                                           QStringLiteral("CheckBox13"), QStringLiteral("RadioButton43")})
+    for (const QString &name : allTopScores() + QStringList{QStringLiteral("reflux.greatSaphenousVein"), QStringLiteral("reflux.calfMuscleVeins"),
+                                                           QStringLiteral("obstruction.inferiorVenaCava"), QStringLiteral("disability.2")})
         f.click(name);
     f.ceap = QStringLiteral("Dxt: C1 L-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
-    auto *caption = f.window.findChild<QLabel *>(QStringLiteral("Label28"));
+    auto *caption = f.window.findChild<QLabel *>(QStringLiteral("clearAllCaption"));
     QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(caption->width() / 2, 4));
 
     QCOMPARE(f.outputText(), Fixture::lines(f.ceap + QStringLiteral("\r\n") + ZeroLine));
-    QCOMPARE(f.panel("Panel6")->colour(), QColor(255, 128, 128));
+    QCOMPARE(f.panel("clearAllButton")->colour(), QColor(255, 128, 128));
     for (const Group &g : groups())
         for (int i = 0; i < g.options.size(); ++i)
             QVERIFY2(f.option(g.options.at(i).name)->isChecked() == (g.kind == Kind::Radio && i == 0),
@@ -203,15 +203,15 @@ void TestSeverityWindow::clearAllResets()
 void TestSeverityWindow::closingHidesAndKeepsTheTicks()
 {
     Fixture f;
-    f.click(QStringLiteral("RadioButton4"));
-    f.click(QStringLiteral("CheckBox7"));
+    f.click(QStringLiteral("pain.3"));
+    f.click(QStringLiteral("reflux.poplitealVein"));
     f.window.close();
     QVERIFY(!f.window.isVisible());
 
     f.ceap = QStringLiteral("Dxt: C4a L-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
     f.window.show();
-    QVERIFY(f.option(QStringLiteral("RadioButton4"))->isChecked());
-    QVERIFY(f.option(QStringLiteral("CheckBox7"))->isChecked());
+    QVERIFY(f.option(QStringLiteral("pain.3"))->isChecked());
+    QVERIFY(f.option(QStringLiteral("reflux.poplitealVein"))->isChecked());
     QCOMPARE(f.outputText(),
              Fixture::lines(f.ceap + QStringLiteral("\r\nТяжесть: 3, Рефлюкс: 2, Обструкция: 0, Нетрудоспособность: 0.")));
 }

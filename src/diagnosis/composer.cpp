@@ -1,4 +1,4 @@
-#include "diagnosismodel.h"
+#include "composer.h"
 
 #include <algorithm>
 
@@ -6,39 +6,12 @@ namespace Diagnosis {
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kAlwaysTicked = QStringLiteral("cbPT0119");
+using DiagnosisCatalogue::AlwaysTicked;
 // Parent chains of the catalogue are two links long; anything deeper than this is a loop.
 constexpr int kMaxChain = 32;
 } // namespace
 
 // ---------------------------------------------------------------- items and panels
-
-QString Item::phrase() const
-{
-    const qsizetype tilde = keyword.indexOf(u'~');
-    return tilde < 0 ? keyword : keyword.left(tilde);
-}
-
-QString Item::parentName() const
-{
-    const qsizetype tilde = keyword.indexOf(u'~');
-    return tilde < 0 ? QString() : keyword.mid(tilde + 1);
-}
-
-bool Item::contributes() const
-{
-    if (!enabled)
-        return false;
-    switch (kind) {
-    case Kind::CheckBox:
-        return checked;
-    case Kind::LineEdit:
-        return !text.isEmpty() && text != phrase();
-    case Kind::TextEdit:
-        return !text.isEmpty();
-    }
-    return false;
-}
 
 Item *Panel::find(const QString &itemName)
 {
@@ -58,9 +31,10 @@ const Item *Panel::find(const QString &itemName) const
 
 QString panelNameOfTab(const QString &tabName)
 {
-    if (tabName.size() != 4)
-        return QString();
-    return QStringLiteral("pn") + tabName.mid(2);
+    for (const DiagnosisCatalogue::Panel &p : DiagnosisCatalogue::panels())
+        if (p.tabName == tabName)
+            return p.name;
+    return QString();
 }
 
 // ---------------------------------------------------------------- sentences
@@ -134,44 +108,20 @@ QString buildSentences(const Panel &panel)
 Composer::Composer(std::function<QString()> ceapText, QObject *parent)
     : QObject(parent), m_ceapText(std::move(ceapText))
 {
-    auto toItem = [](const DiagnosisCatalogue::Item &def) {
-        Item i;
-        i.name = def.name;
-        i.kind = def.kind;
-        i.keyword = def.keyword;
-        i.exclusiveGroup = def.exclusiveGroup;
-        i.listKey = def.listKey;
-        i.checked = def.tickedAtStart;
-        i.enabled = def.enabledAtStart;
-        if (def.kind == Kind::LineEdit)
-            i.text = def.caption;
-        return i;
-    };
-    for (const DiagnosisCatalogue::Panel &def : DiagnosisCatalogue::panels()) {
-        Panel p;
-        p.name = def.name;
-        for (const DiagnosisCatalogue::Item &is : def.items)
-            p.items.append(toItem(is));
-        m_panels.append(p);
-    }
+    for (const DiagnosisCatalogue::Panel &def : DiagnosisCatalogue::panels())
+        m_panels.append(Panel{def.name, def.items});
     Panel icd;
     icd.name = DiagnosisCatalogue::icdPanelName;
-    for (const DiagnosisCatalogue::Item &is : DiagnosisCatalogue::icdBoxes()) {
-        icd.items.append(toItem(is));
-        m_icdOrder.append(is.name);
-    }
-    icd.items.append(toItem(DiagnosisCatalogue::icdSwitch()));
+    icd.items = DiagnosisCatalogue::icdBoxes();
+    for (const Item &i : icd.items)
+        m_icdOrder.append(i.name);
+    icd.items.append(DiagnosisCatalogue::icdSwitch());
     m_switchName = DiagnosisCatalogue::icdSwitch().name;
     m_panels.append(icd);
 
     for (const DiagnosisCatalogue::Tab &t : DiagnosisCatalogue::tabs())
         m_tabOrder.append(t.name);
     m_output = QStringLiteral("Dxt: C E A P.\r\nSin: C E A P.");
-}
-
-QString Composer::alwaysTickedName()
-{
-    return kAlwaysTicked;
 }
 
 Composer::Location Composer::locate(const QString &name)
@@ -254,7 +204,7 @@ void Composer::setEnabled(Item &item, bool enabled)
 void Composer::handleTick(Panel &panel, Item &item)
 {
     // The "флеботромбоз" box cannot be unticked: it is ticked again at once.
-    if (item.name == kAlwaysTicked && !item.checked)
+    if (item.name == AlwaysTicked && !item.checked)
         setChecked(item.name, true);
     refresh(&panel, &item);
 }
@@ -285,6 +235,21 @@ void Composer::refresh(Panel *panel, Item *sender)
             headItemPass(*panel);
         parentPass(*panel);
     }
+    if (m_together > 0) {
+        m_pendingRebuild = true;
+        return;
+    }
+    updateMarks();
+    rebuild();
+}
+
+void Composer::changeTogether(const std::function<void()> &changes)
+{
+    ++m_together;
+    changes();
+    if (--m_together > 0 || !m_pendingRebuild)
+        return;
+    m_pendingRebuild = false;
     updateMarks();
     rebuild();
 }
@@ -337,7 +302,7 @@ void Composer::updateMarks()
         if (!p || p->name == DiagnosisCatalogue::icdPanelName)
             continue;
         const bool used = std::any_of(p->items.begin(), p->items.end(), [](const Item &i) {
-            return i.name != kAlwaysTicked && i.contributes();
+            return i.name != AlwaysTicked && i.contributes();
         });
         if (used)
             marked.append(tab);

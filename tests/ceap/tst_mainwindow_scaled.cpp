@@ -1,6 +1,6 @@
 // The main window on a screen 1080 pixels high: everything scaled to 113 % and centred.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "ceap/ceapcatalogue.h"
 #include "common/fonts.h"
 #include "common/scaling.h"

@@ -1,7 +1,7 @@
 // The main window for a keyboard-only user and a screen reader: names, roles, the Tab order and
 // the shortcuts, on the real widgets.
 
-#include "app/mainwindow.h"
+#include "ceap/mainwindow.h"
 #include "ceap/ceapmodel.h"
 #include "info/banners.h"
 
@@ -81,7 +81,7 @@ void TestMainWindowAccess::rolesTellWhatControlsDo_data()
     for (const char *name : {"clearAllButton", "copyButton", "diagnosisButton", "clearRightLegButton", "clearLeftLegButton", "templatesToggle", "copyRightToLeftButton", "helpButton",
                              "severityButton", "lHeading"})
         QTest::newRow(name) << QString::fromLatin1(name) << button;
-    for (const char *name : {"imBanner1", "lbBanner1", "Label27"})
+    for (const char *name : {"banner.1.picture", "banner.1.text", "banner.2.call"})
         QTest::newRow(name) << QString::fromLatin1(name) << link;
 }
 
@@ -98,7 +98,7 @@ void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
     A11Y_VERIFY_NONE(A11y::unreached(m_window.get(), forward));
     const QStringList order = {
         "helpButton", "aboutButton", "partnersButton", "severityButton", "statisticsButton", // command labels
-        "imBanner1", "lbBanner1", "Label12", "imBanner2",                               // banners
+        "banner.1.picture", "banner.1.text", "banner.1.call", "banner.2.picture",                               // banners
         "cbC0", "cbC6r", "rbCA", "rbCS", "cbEn", "cbEc", "autoACheck",              // left column
         "cbPn", "cbPLd", "pTabs", "cbPrTel", "cbPrSOV", "lHeading", "RadioButton3", "RadioButton5", // P and L
         "clearRightLegButton", "rightLegButton", "copyRightToLeftButton", "copyLeftToRightButton", "leftLegButton", "clearLeftLegButton",     // legs

@@ -1,20 +1,20 @@
-#include "tessavalsheet.h"
+#include "severitysheet.h"
 
-#include "scoring/tessavalcatalogue.h"
+#include "severity/severitycatalogue.h"
 
-using namespace Tessaval;
+using namespace Severity;
 
-TessavalSheet::TessavalSheet()
+SeveritySheet::SeveritySheet()
 {
     clearAll();
 }
 
-bool TessavalSheet::isChecked(const QString &name) const
+bool SeveritySheet::isChecked(const QString &name) const
 {
     return m_checked.value(name, false);
 }
 
-bool TessavalSheet::set(const QString &name, bool checked)
+bool SeveritySheet::set(const QString &name, bool checked)
 {
     const Group *g = groupOf(name);
     if (!g)
@@ -34,7 +34,7 @@ bool TessavalSheet::set(const QString &name, bool checked)
     return true;
 }
 
-bool TessavalSheet::click(const QString &name)
+bool SeveritySheet::click(const QString &name)
 {
     const Group *g = groupOf(name);
     if (!g)
@@ -42,7 +42,7 @@ bool TessavalSheet::click(const QString &name)
     return set(name, g->kind == Kind::Radio ? true : !isChecked(name));
 }
 
-void TessavalSheet::clearAll()
+void SeveritySheet::clearAll()
 {
     m_checked.clear();
     for (const Group &g : groups())
@@ -50,7 +50,7 @@ void TessavalSheet::clearAll()
             m_checked.insert(g.options.at(i).name, g.kind == Kind::Radio && i == 0);
 }
 
-SeverityScores TessavalSheet::scores() const
+SeverityScores SeveritySheet::scores() const
 {
     auto marks = [this](const QString &groupName) {
         QList<ScoreMark> list;

@@ -1,5 +1,5 @@
 // The composer's rules and text assembly, driven through the same actions as the window's.
-#include "diagnosis/diagnosismodel.h"
+#include "diagnosis/composer.h"
 
 #include <QDate>
 #include <QSignalSpy>
@@ -113,10 +113,10 @@ void TestDiagnosisModel::output_data()
         << QStringList{"Хроническая посттромботическая окклюзия притоков и ствола БПВ на голени и бедре правой "
                        "нижней конечности (острый тромбофлебит 2019)."};
     QTest::newRow("whole output: ICD-10 lines, tabs in initial order")
-        << (QStringList{"cbEnMKB", "cbC2r", "CheckBox5"} + example1 + example2) << (icdLines + lines1 + lines2);
+        << (QStringList{"icdSwitch", "icd.I83.9", "icd.I87.0"} + example1 + example2) << (icdLines + lines1 + lines2);
     QTest::newRow("whole output: thrombophlebitis dragged before varicose veins")
-        << (QStringList{"cbEnMKB", "cbC2r", "CheckBox5"} + example1 + example2
-            + QStringList{"order:tsTP,tsVD", "cbEnMKB", "cbEnMKB"})
+        << (QStringList{"icdSwitch", "icd.I83.9", "icd.I87.0"} + example1 + example2
+            + QStringList{"order:thrombophlebitisTab,varicoseVeinsTab", "icdSwitch", "icdSwitch"})
         << (icdLines + lines2 + lines1);
     QTest::newRow("free text before the stage sentence")
         << QStringList{"cbVD0101=текст", "cbVD0201", "cbVD0212"}
@@ -124,14 +124,14 @@ void TestDiagnosisModel::output_data()
 
     // The rest of the window's behaviour, as seen in the output.
     QTest::newRow("nothing ticked: just the code lines") << QStringList{} << QStringList{};
-    QTest::newRow("ICD-10 boxes wait for the switch") << QStringList{"cbC0", "CheckBox6"} << QStringList{};
+    QTest::newRow("ICD-10 boxes wait for the switch") << QStringList{"icd.I83.0", "icd.I80.9"} << QStringList{};
     QTest::newRow("switch adds the ticked boxes at once, I80.9 before I80.8")
-        << QStringList{"CheckBox7", "CheckBox6", "cbC2", "cbEnMKB"}
+        << QStringList{"icd.I80.8", "icd.I80.9", "icd.I83.2", "icdSwitch"}
         << QStringList{"I83.2 — Варикозное расширение вен нижних конечностей c язвой и воспалением",
                        "I80.9 — Флебит и тромбофлебит неуточненной локализации",
                        "I80.8 — Флебит и тромбофлебит других локализаций"};
     QTest::newRow("switch off again drops them")
-        << QStringList{"cbEnMKB", "cbC0", "cbEnMKB"} << QStringList{};
+        << QStringList{"icdSwitch", "icd.I83.0", "icdSwitch"} << QStringList{};
     QTest::newRow("only the always-ticked box: no sentence") << QStringList{"cbPT0119"} << QStringList{};
     QTest::newRow("one character item gives a sentence beginning with a blank")
         << QStringList{"cbPT0111"} << QStringList{" окклюзивный флеботромбоз."};
@@ -187,7 +187,7 @@ void TestDiagnosisModel::output_data()
         << QStringList{"cbTP0801", "cbTP0802", "cbTP0803", "cbTP0806", "cbTP0807"}
         << QStringList{"Хроническая посттромботическая окклюзия притоков и ствола БПВ на бедре."};
     QTest::newRow("tabs without a catalogue first in the order change nothing")
-        << QStringList{"order:TabSheet6,TabSheet5,tsPT,TabSheet1,TabSheet2,tsTP,tsVD", "cbVD0001", "cbPT0111"}
+        << QStringList{"order:venousUlcerTab,postThromboticTab,phlebothrombosisTab,postInjectionTab,recurrenceTab,thrombophlebitisTab,varicoseVeinsTab", "cbVD0001", "cbPT0111"}
         << QStringList{" окклюзивный флеботромбоз.", "Варикозная болезнь."};
 }
 
@@ -216,9 +216,9 @@ void TestDiagnosisModel::enabledStates_data()
                        "cbPT0115"}
         << QStringList{"cbPT0119"};
     QTest::newRow("a change on another panel leaves a panel's start states")
-        << QStringList{"cbTP0709", "cbC0"}
+        << QStringList{"cbTP0709", "icd.I83.0"}
         << QStringList{"cbVD0002", "cbVD0205", "cbPT0102", "cbPT0114"} << QStringList{"cbTP0104"}
-        << QStringList{"cbTP0709", "cbC0"};
+        << QStringList{"cbTP0709", "icd.I83.0"};
     QTest::newRow("first change on the panel settles it")
         << QStringList{"cbVD1001"} << QStringList{"cbVD1002"} << QStringList{"cbVD0002", "cbVD0205", "cbVD0603"}
         << QStringList{"cbVD1001"};
@@ -278,15 +278,15 @@ void TestDiagnosisModel::marks_data()
 
     QTest::newRow("at start none") << QStringList{} << QStringList{};
     QTest::newRow("always-ticked box alone marks nothing") << QStringList{"cbPT0119"} << QStringList{};
-    QTest::newRow("each used tab") << QStringList{"cbVD0001", "cbPT0111"} << QStringList{"tsVD", "tsPT"};
+    QTest::newRow("each used tab") << QStringList{"cbVD0001", "cbPT0111"} << QStringList{"varicoseVeinsTab", "phlebothrombosisTab"};
     QTest::newRow("ticked but disabled under an unticked head")
         << QStringList{"cbTP0101", "cbTP0104", "cbTP0101"} << QStringList{};
     QTest::newRow("edit at default text, then erased")
         << QStringList{"cbPT0133=от 1", QStringLiteral("cbPT0133=") + dateDefault(), "cbPT0133="} << QStringList{};
-    QTest::newRow("edit changed") << QStringList{"cbPT0133=от 1"} << QStringList{"tsPT"};
-    QTest::newRow("ICD-10 boxes mark no tab") << QStringList{"cbEnMKB", "cbC0"} << QStringList{};
+    QTest::newRow("edit changed") << QStringList{"cbPT0133=от 1"} << QStringList{"phlebothrombosisTab"};
+    QTest::newRow("ICD-10 boxes mark no tab") << QStringList{"icdSwitch", "icd.I83.0"} << QStringList{};
     QTest::newRow("tab reordering keeps the marks")
-        << QStringList{"cbVD0001", "order:TabSheet6,tsPT,tsTP,tsVD", "cbTP0709"} << QStringList{"tsTP", "tsVD"};
+        << QStringList{"cbVD0001", "order:venousUlcerTab,phlebothrombosisTab,thrombophlebitisTab,varicoseVeinsTab", "cbTP0709"} << QStringList{"thrombophlebitisTab", "varicoseVeinsTab"};
     QTest::newRow("cleared") << QStringList{"cbVD0001", "cbVD0101=x", "clear:pnVD"} << QStringList{};
 }
 
@@ -344,13 +344,13 @@ void TestDiagnosisModel::clearingFilledTab()
 {
     Composer c([] { return kCeap; });
     run(c, {"cbPT0100", "cbPT0102", "cbPT0133=от 01.06.2021", "cbPT0131"});
-    QVERIFY(c.isMarked(QStringLiteral("tsPT")));
+    QVERIFY(c.isMarked(QStringLiteral("phlebothrombosisTab")));
     c.clearPanel(QStringLiteral("pnPT"));
     QCOMPARE(c.item(QStringLiteral("cbPT0133"))->text, dateDefault());
     QVERIFY(c.item(QStringLiteral("cbPT0119"))->checked);
     for (const char *n : {"cbPT0100", "cbPT0102", "cbPT0131"})
         QVERIFY(!c.item(n)->checked);
-    QVERIFY(!c.isMarked(QStringLiteral("tsPT")));
+    QVERIFY(!c.isMarked(QStringLiteral("phlebothrombosisTab")));
     QCOMPARE(c.output(), kCeap);
 }
 
@@ -421,4 +421,4 @@ void TestDiagnosisModel::catalogueTexts()
 }
 
 QTEST_GUILESS_MAIN(TestDiagnosisModel)
-#include "tst_diagnosismodel.moc"
+#include "tst_composer.moc"

@@ -3,15 +3,15 @@
 // group (the 0 option at start), free check boxes except the two calf muscle vein boxes of the
 // reflux group, of which ticking one unticks the other.
 
-#include "scoring/severityscores.h"
+#include "severity/severityscores.h"
 
 #include <QHash>
 #include <QString>
 
-class TessavalSheet
+class SeveritySheet
 {
 public:
-    TessavalSheet(); // every radio group at its 0 option, no check box ticked
+    SeveritySheet(); // every radio group at its 0 option, no check box ticked
 
     bool isChecked(const QString &name) const;
 

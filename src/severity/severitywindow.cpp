@@ -1,27 +1,25 @@
 #include "severitywindow.h"
 
 #include "common/accessibility.h"
+#include "common/clipboard.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/picturelabel.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
-#include "scoring/tessavalcatalogue.h"
+#include "severity/severitycatalogue.h"
 #include "common/wrapradiobutton.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QShortcut>
 #include <QShowEvent>
 
 #include <cmath>
 
-using namespace Tessaval;
+using namespace Severity;
 
 namespace {
 
@@ -48,12 +46,6 @@ QLabel *heading(QWidget *parent, const char *name, const QString &text, const QR
     return label;
 }
 
-const QColor ClearStart(240, 128, 128);
-const QColor ClearPress(255, 0, 0);
-const QColor ClearRest(255, 128, 128);
-const QColor CopyRest(152, 251, 152);
-const QColor CopyPress(0, 255, 0);
-
 } // namespace
 
 SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *parent)
@@ -62,16 +54,16 @@ SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *paren
                           | Qt::WindowCloseButtonHint),
       m_ceapText(std::move(ceapText))
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("severityWindow"));
     setWindowTitle(QStringLiteral("Tessaval"));
-    setWindowIcon(Pictures::icon(QStringLiteral(":/scoring/tessaval.png")));
+    setWindowIcon(Pictures::icon(QStringLiteral(":/severity/severity.png")));
     setFont(Fonts::tahoma(12));
     setFixedSize(957, 701);
     Accessibility::install();
 
     QLabel *severityHeading =
-        heading(this, "Label1", QStringLiteral("Клиническая шкала (тяжесть)"), QRect(1, 0, 258, 19));
-    QLabel *segmentsHeading = heading(this, "Label2",
+        heading(this, "severityHeading", QStringLiteral("Клиническая шкала (тяжесть)"), QRect(1, 0, 258, 19));
+    QLabel *segmentsHeading = heading(this, "segmentsHeading",
                                       QStringLiteral("Шкала поражения венозной системы и оценки нетрудоспособности"),
                                       QRect(4, 421, 573, 19));
     buildGroups();
@@ -149,20 +141,21 @@ void SeverityWindow::buildGroups()
 void SeverityWindow::buildBottomBand()
 {
     auto *band = new QFrame(this);
-    band->setObjectName(QStringLiteral("Panel3"));
+    band->setObjectName(QStringLiteral("outputStrip"));
     band->setFrameStyle(QFrame::Panel | QFrame::Raised);
     band->setLineWidth(1);
     band->setGeometry(1, 621, 952, 79);
 
     const QFont captionFont = Fonts::tahoma(12);
-    m_clearButton = new PanelButton(QStringLiteral("Panel6"), QStringLiteral("Image4"), QStringLiteral("Label28"), band);
+    m_clearButton = new PanelButton(band);
+    m_clearButton->nameParts(QStringLiteral("clearAll"));
     m_clearButton->setGeometry(3, 3, 127, 70);
-    m_clearButton->setLook({ClearStart, ClearPress, ClearRest});
-    m_clearButton->setPicture(QStringLiteral(":/scoring/clear.png"), QRect(48, 6, 30, 31));
+    m_clearButton->setLook(PanelButton::clearAllLook());
+    m_clearButton->setPicture(QStringLiteral(":/severity/clear.png"), QRect(48, 6, 30, 31));
     m_clearButton->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont);
 
     m_output = new QPlainTextEdit(band);
-    m_output->setObjectName(QStringLiteral("Memo1"));
+    m_output->setObjectName(QStringLiteral("scoreView"));
     m_output->setReadOnly(true);
     m_output->setAccessibleName(QStringLiteral("Результат оценки"));
     m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true));
@@ -172,10 +165,11 @@ void SeverityWindow::buildBottomBand()
     outputPalette.setColor(QPalette::Base, tooltipColour());
     m_output->setPalette(outputPalette);
 
-    m_copyButton = new PanelButton(QStringLiteral("Panel7"), QStringLiteral("Image5"), QStringLiteral("Label29"), band);
+    m_copyButton = new PanelButton(band);
+    m_copyButton->nameParts(QStringLiteral("copy"));
     m_copyButton->setGeometry(829, 3, 116, 70);
-    m_copyButton->setLook({CopyRest, CopyPress, CopyRest});
-    m_copyButton->setPicture(QStringLiteral(":/scoring/copy.png"), QRect(43, 6, 30, 31));
+    m_copyButton->setLook(PanelButton::copyLook());
+    m_copyButton->setPicture(QStringLiteral(":/severity/copy.png"), QRect(43, 6, 30, 31));
     m_copyButton->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont);
 
     // A little room above the one-line captions, so that the dots of "Ё" are not cut off.
@@ -184,15 +178,11 @@ void SeverityWindow::buildBottomBand()
 
     connect(m_clearButton, &PanelButton::clicked, this, &SeverityWindow::clearAll);
     connect(m_copyButton, &PanelButton::clicked, this, &SeverityWindow::copyOutput);
-    const QKeySequence copyKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    connect(new QShortcut(copyKeys, this), &QShortcut::activated, m_copyButton, &PanelButton::click);
-    Accessibility::addShortcutToToolTip(m_copyButton, copyKeys.toString(QKeySequence::NativeText));
+    m_copyButton->addCopyShortcut();
 
     // The pictures take clicks like their panels, but pressing them leaves the panels' look alone.
-    for (PanelButton *panel : {m_clearButton, m_copyButton}) {
-        panel->picture()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-        panel->picture()->installEventFilter(this);
-    }
+    for (PanelButton *panel : {m_clearButton, m_copyButton})
+        panel->setPictureKeepsLook(true);
 }
 
 void SeverityWindow::setScoreLocale(const QLocale &locale)
@@ -233,7 +223,6 @@ void SeverityWindow::rebuildOutput()
 
 void SeverityWindow::clearAll()
 {
-    m_clearButton->setColour(ClearRest);
     m_sheet.clearAll();
     showSheet();
     rebuildOutput();
@@ -241,12 +230,7 @@ void SeverityWindow::clearAll()
 
 void SeverityWindow::copyOutput()
 {
-    m_copyButton->setColour(CopyRest);
-    m_output->selectAll();
-    QString text = m_output->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text);
+    Clipboard::copyAll(m_output);
 }
 
 bool SeverityWindow::event(QEvent *event)
@@ -263,34 +247,4 @@ void SeverityWindow::showEvent(QShowEvent *event)
         rebuildOutput();
     }
     QWidget::showEvent(event);
-}
-
-bool SeverityWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool onClearPicture = m_clearButton && watched == m_clearButton->picture();
-    const bool onCopyPicture = m_copyButton && watched == m_copyButton->picture();
-    if (!onClearPicture && !onCopyPicture)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        m_pressedPicture = me->button() == Qt::LeftButton ? watched : nullptr;
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *me = static_cast<QMouseEvent *>(event);
-        const bool wasPressed = m_pressedPicture == watched;
-        m_pressedPicture = nullptr;
-        auto *label = static_cast<QWidget *>(watched);
-        if (wasPressed && me->button() == Qt::LeftButton
-            && label->rect().contains(me->position().toPoint())) {
-            if (onClearPicture)
-                clearAll();
-            else
-                copyOutput();
-        }
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonDblClick)
-        return true;
-    return QWidget::eventFilter(watched, event);
 }

@@ -25,25 +25,7 @@ namespace Diagnosis {
 
 using Kind = DiagnosisCatalogue::Kind;
 
-struct Item {
-    QString name;
-    Kind kind = Kind::CheckBox;
-    QString keyword;     // the phrase, then "~" + the parent's name when there is one
-    int exclusiveGroup = 0;
-    int listKey = 0;
-    bool checked = false;
-    bool enabled = true;
-    QString text;        // line and text edits; the lines of a text edit are separated by "\n"
-
-    // The phrase: the stored keyword up to its first "~".
-    QString phrase() const;
-    // The parent's name after the first "~", or empty.
-    QString parentName() const;
-    bool hasParent() const { return keyword.contains(u'~'); }
-    // Counts for the sentences: a ticked and enabled box, an enabled line edit holding neither
-    // nothing nor its phrase, an enabled text edit that is not empty.
-    bool contributes() const;
-};
+using Item = DiagnosisCatalogue::Item;
 
 struct Panel {
     QString name;
@@ -56,7 +38,7 @@ struct Panel {
 // The sentences of one panel: each line ended by CR LF; a text edit's text is copied as lines.
 QString buildSentences(const Panel &panel);
 
-// The panel shown by a tab: a four-letter tab name "tsXX" shows the panel "pnXX".
+// The catalogue panel that a tab shows; empty for a tab without one.
 QString panelNameOfTab(const QString &tabName);
 
 class Composer : public QObject
@@ -74,7 +56,6 @@ public:
     bool isMarked(const QString &tabName) const { return m_marked.contains(tabName); }
     const QString &output() const { return m_output; }
     bool isUntickingGroup() const { return m_untickingGroup; }
-    static QString alwaysTickedName();       // "cbPT0119"
 
     // ---- user actions
     // A click on an item (catalogue item, ICD-10 box, the switch): toggles a check box. A disabled
@@ -94,6 +75,10 @@ public:
     // ---- changes made by the window itself; each raises the item's event when it changes anything
     void setChecked(const QString &name, bool checked);
     void setText(const QString &name, const QString &text);
+    // Runs `changes` (ticks and texts set as above, each running the rules as usual) and brings the
+    // tabs' marks and the output text up to date once, at the end: a template of many lines costs
+    // one rebuild of the text.
+    void changeTogether(const std::function<void()> &changes);
 
 signals:
     void itemChanged(const QString &name);   // tick, enabled state or text of an item
@@ -125,6 +110,8 @@ private:
     QStringList m_marked;
     QString m_output;
     bool m_untickingGroup = false;
+    int m_together = 0;          // changeTogether() is running
+    bool m_pendingRebuild = false;
 };
 
 } // namespace Diagnosis

@@ -6,8 +6,8 @@
 // runs the output commands (clear all, copy, diagnosis), the leg copy and clear buttons, the
 // templates toggle and keeps the two side windows at its edges when it moves.
 
-#include "app/mainwindowdesign.h"
-#include "app/verticalstring.h"
+#include "ceap/mainwindowdesign.h"
+#include "ceap/verticalstring.h"
 #include "common/sidewindowdocking.h"
 
 #include <QColor>

@@ -8,12 +8,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace Tessaval {
+namespace Severity {
 
 enum class Kind { Radio, Check };
 
 struct Option {
-    QString name;    // objectName of the radio button or check box
+    QString name;    // objectName of the radio button or check box: "<group>.<score>" for a radio button
     QString caption;
     int left = 10;   // left edge inside its group, design size
 };
@@ -29,12 +29,12 @@ struct Group {
     QList<Option> options; // top to bottom, in child order
 };
 
-inline const QString RefluxGroup = QStringLiteral("GroupBox11");
-inline const QString ObstructionGroup = QStringLiteral("GroupBox12");
-inline const QString DisabilityGroup = QStringLiteral("GroupBox13");
+inline const QString RefluxGroup = QStringLiteral("reflux");
+inline const QString ObstructionGroup = QStringLiteral("obstruction");
+inline const QString DisabilityGroup = QStringLiteral("disability");
 // The calf muscle vein boxes of the reflux group, never ticked together.
-inline const QString SingleCalfVein = QStringLiteral("CheckBox9");
-inline const QString MultipleCalfVeins = QStringLiteral("CheckBox8");
+inline const QString SingleCalfVein = QStringLiteral("reflux.singleCalfMuscleVein");
+inline const QString MultipleCalfVeins = QStringLiteral("reflux.calfMuscleVeins");
 
 // The thirteen groups in the window's reading order (left to right, top to bottom).
 const QList<Group> &groups();
@@ -42,7 +42,7 @@ const QList<Group> &groups();
 const Group *group(const QString &name);
 // The group that holds the option of that name, or nullptr.
 const Group *groupOf(const QString &optionName);
-// The ten severity groups in the order they are summed: "GroupBox1" to "GroupBox10".
+// The ten severity groups in the order they are summed.
 const QStringList &severityGroupNames();
 
-} // namespace Tessaval
+} // namespace Severity

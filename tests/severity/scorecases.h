@@ -9,10 +9,10 @@
 
 inline QStringList allTopScores()
 {
-    return {QStringLiteral("RadioButton4"),  QStringLiteral("RadioButton8"),  QStringLiteral("RadioButton12"),
-            QStringLiteral("RadioButton16"), QStringLiteral("RadioButton20"), QStringLiteral("RadioButton24"),
-            QStringLiteral("RadioButton28"), QStringLiteral("RadioButton32"), QStringLiteral("RadioButton36"),
-            QStringLiteral("RadioButton40")};
+    return {QStringLiteral("pain.3"),  QStringLiteral("varicoseVeins.3"),  QStringLiteral("oedema.3"),
+            QStringLiteral("pigmentation.3"), QStringLiteral("inflammation.3"), QStringLiteral("induration.3"),
+            QStringLiteral("activeUlcers.3"), QStringLiteral("compression.3"), QStringLiteral("ulcerSize.3"),
+            QStringLiteral("ulcerDuration.3")};
 }
 
 inline void addScoreCases()
@@ -27,43 +27,43 @@ inline void addScoreCases()
     QTest::newRow("nothing ticked") << QStringList() << ru
         << QStringLiteral("Тяжесть: 0, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("mixed, whole reflux without decimals")
-        << QStringList{QStringLiteral("RadioButton3"), QStringLiteral("RadioButton8"), QStringLiteral("RadioButton10"),
-                       QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2"), QStringLiteral("CheckBox4"),
-                       QStringLiteral("CheckBox14"), QStringLiteral("CheckBox16"), QStringLiteral("RadioButton42")}
+        << QStringList{QStringLiteral("pain.2"), QStringLiteral("varicoseVeins.3"), QStringLiteral("oedema.1"),
+                       QStringLiteral("reflux.smallSaphenousVein"), QStringLiteral("reflux.greatSaphenousVein"), QStringLiteral("reflux.thighPerforators"),
+                       QStringLiteral("obstruction.commonFemoralVein"), QStringLiteral("obstruction.poplitealVein"), QStringLiteral("disability.1")}
         << ru << QStringLiteral("Тяжесть: 6, Рефлюкс: 2, Обструкция: 4, Нетрудоспособность: 1.");
     QTest::newRow("one and a half, Russian comma")
-        << QStringList{QStringLiteral("CheckBox1"), QStringLiteral("CheckBox9")} << ru
+        << QStringList{QStringLiteral("reflux.smallSaphenousVein"), QStringLiteral("reflux.singleCalfMuscleVein")} << ru
         << QStringLiteral("Тяжесть: 0, Рефлюкс: 1,5, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("one and a half, point separator")
-        << QStringList{QStringLiteral("CheckBox1"), QStringLiteral("CheckBox9")} << c
+        << QStringList{QStringLiteral("reflux.smallSaphenousVein"), QStringLiteral("reflux.singleCalfMuscleVein")} << c
         << QStringLiteral("Тяжесть: 0, Рефлюкс: 1.5, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("both halves make a whole")
-        << QStringList{QStringLiteral("CheckBox1"), QStringLiteral("CheckBox4")} << ru
+        << QStringList{QStringLiteral("reflux.smallSaphenousVein"), QStringLiteral("reflux.thighPerforators")} << ru
         << QStringLiteral("Тяжесть: 0, Рефлюкс: 1, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("digits stay Latin under any locale")
-        << QStringList{QStringLiteral("CheckBox4"), QStringLiteral("RadioButton44")} << QLocale(QLocale::Arabic, QLocale::Egypt)
+        << QStringList{QStringLiteral("reflux.thighPerforators"), QStringLiteral("disability.3")} << QLocale(QLocale::Arabic, QLocale::Egypt)
         << (QStringLiteral("Тяжесть: 0, Рефлюкс: 0") + QLocale(QLocale::Arabic, QLocale::Egypt).decimalPoint()
             + QStringLiteral("5, Обструкция: 0, Нетрудоспособность: 3."));
     QTest::newRow("multiple calf veins replace the single")
-        << QStringList{QStringLiteral("CheckBox9"), QStringLiteral("CheckBox8")} << ru
+        << QStringList{QStringLiteral("reflux.singleCalfMuscleVein"), QStringLiteral("reflux.calfMuscleVeins")} << ru
         << QStringLiteral("Тяжесть: 0, Рефлюкс: 2, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("single calf vein replaces the multiple")
-        << QStringList{QStringLiteral("CheckBox8"), QStringLiteral("CheckBox9")} << ru
+        << QStringList{QStringLiteral("reflux.calfMuscleVeins"), QStringLiteral("reflux.singleCalfMuscleVein")} << ru
         << QStringLiteral("Тяжесть: 0, Рефлюкс: 1, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("calf vein unticked freely")
-        << QStringList{QStringLiteral("CheckBox8"), QStringLiteral("CheckBox8"), QStringLiteral("CheckBox7")} << ru
+        << QStringList{QStringLiteral("reflux.calfMuscleVeins"), QStringLiteral("reflux.calfMuscleVeins"), QStringLiteral("reflux.poplitealVein")} << ru
         << QStringLiteral("Тяжесть: 0, Рефлюкс: 2, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("last option of a group counts, a second click keeps it")
-        << QStringList{QStringLiteral("RadioButton2"), QStringLiteral("RadioButton4"), QStringLiteral("RadioButton4"),
-                       QStringLiteral("RadioButton43"), QStringLiteral("RadioButton41")} << ru
+        << QStringList{QStringLiteral("pain.1"), QStringLiteral("pain.3"), QStringLiteral("pain.3"),
+                       QStringLiteral("disability.2"), QStringLiteral("disability.0")} << ru
         << QStringLiteral("Тяжесть: 3, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0.");
     QTest::newRow("maximum")
         << (allTopScores()
-            + QStringList{QStringLiteral("CheckBox1"), QStringLiteral("CheckBox2"), QStringLiteral("CheckBox4"),
-                          QStringLiteral("CheckBox3"), QStringLiteral("CheckBox5"), QStringLiteral("CheckBox6"),
-                          QStringLiteral("CheckBox10"), QStringLiteral("CheckBox7"), QStringLiteral("CheckBox9"),
-                          QStringLiteral("CheckBox8"), QStringLiteral("CheckBox11"), QStringLiteral("CheckBox14"),
-                          QStringLiteral("CheckBox15"), QStringLiteral("CheckBox16"), QStringLiteral("CheckBox17"),
-                          QStringLiteral("CheckBox18"), QStringLiteral("CheckBox13"), QStringLiteral("RadioButton44")})
+            + QStringList{QStringLiteral("reflux.smallSaphenousVein"), QStringLiteral("reflux.greatSaphenousVein"), QStringLiteral("reflux.thighPerforators"),
+                          QStringLiteral("reflux.calfPerforators"), QStringLiteral("reflux.commonFemoralVein"), QStringLiteral("reflux.femoralVein"),
+                          QStringLiteral("reflux.deepFemoralVein"), QStringLiteral("reflux.poplitealVein"), QStringLiteral("reflux.singleCalfMuscleVein"),
+                          QStringLiteral("reflux.calfMuscleVeins"), QStringLiteral("obstruction.greatSaphenousVein"), QStringLiteral("obstruction.commonFemoralVein"),
+                          QStringLiteral("obstruction.femoralVein"), QStringLiteral("obstruction.poplitealVein"), QStringLiteral("obstruction.calfMuscleVeins"),
+                          QStringLiteral("obstruction.iliacVein"), QStringLiteral("obstruction.inferiorVenaCava"), QStringLiteral("disability.3")})
         << ru << QStringLiteral("Тяжесть: 30, Рефлюкс: 10, Обструкция: 9, Нетрудоспособность: 3.");
 }
