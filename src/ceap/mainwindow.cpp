@@ -12,6 +12,7 @@
 #include "common/dialogs.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
+#include "common/picturelabel.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
 #include "common/textfit.h"
@@ -193,9 +194,8 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
 {
     switch (c.role) {
     case Role::Logo: {
-        auto *logo = new QLabel(parent);
-        logo->setPixmap(Pictures::read(pictureOf(c)));
-        logo->setAlignment(Qt::AlignCenter);
+        auto *logo = new PictureLabel(parent);
+        logo->setPictureFile(pictureOf(c));
         return logo;
     }
     case Role::TemplatesToggle: {
@@ -357,8 +357,7 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         return button->caption();
     }
     case Role::CodeView: {
-        m_ceapView = new QPlainTextEdit(parent);
-        m_ceapView->setReadOnly(true);
+        m_ceapView = new CodeView(parent);
         m_ceapView->setAccessibleName(QStringLiteral("Коды CEAP правой и левой ноги"));
         m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
@@ -727,16 +726,36 @@ void MainWindow::setTemplatesPanelSource(std::function<QWidget *()> source)
     m_templatesPanelSource = std::move(source);
 }
 
-void MainWindow::placeTemplatesPanel()
+void MainWindow::placeTemplatesPanel(SidePlacement::MainWindowMoves moves)
 {
     if (!m_templatesPanel)
         return;
+    // At the right edge, 2 pixels over it, one below the top and 4 lower than this window (outer
+    // sizes), no higher than the panel may be; where that leaves the screen, as SidePlacement says.
     const QRect main = frameGeometry();
-    m_templatesPanel->move(main.left() + main.width() - 2, main.top() + 1);
-    // The outer height is main height - 4; resize() works on the inside, and the panel's maximum
-    // height still applies.
     const int border = m_templatesPanel->frameGeometry().height() - m_templatesPanel->height();
-    m_templatesPanel->resize(m_templatesPanel->width(), main.height() - 4 - border);
+    const QSize size(m_templatesPanel->frameGeometry().width(),
+                     std::min(main.height() - 4, m_templatesPanel->maximumHeight() + border));
+    const SidePlacement::Placement p =
+        SidePlacement::place(Scaling::availableArea(this), main, {size, SidePlacement::Side::Right, 2, 1, {}}, moves);
+    if (p.main != main)
+        move(p.main.topLeft()); // carries the partner strip along
+    m_templatesPanel->move(p.window.topLeft());
+    m_templatesPanel->resize(m_templatesPanel->width(), p.window.height() - border);
+    m_docking.setTemplatesPanelArea(m_templatesShown ? p.window : QRect());
+}
+
+void MainWindow::placePartnerStrip()
+{
+    if (!m_partnerStrip)
+        return;
+    const SidePlacement::Placement p = SidePlacement::place(
+        Scaling::availableArea(this), frameGeometry(),
+        {m_partnerStrip->frameGeometry().size(), m_docking.partnerStripSide(), 0, m_docking.partnerStripOffset(),
+         m_docking.templatesPanelArea()},
+        SidePlacement::MainWindowMoves::Never);
+    m_docking.setPartnerStripSide(p.side);
+    m_partnerStrip->move(p.window.topLeft());
 }
 
 void MainWindow::toggleTemplatesPanel()
@@ -746,23 +765,25 @@ void MainWindow::toggleTemplatesPanel()
         m_templatesPanelSource = nullptr;
     }
     m_docking.carrySideWindows();
-    placeTemplatesPanel();
+    m_templatesShown = !m_templatesShown;
+    // Asked for, the panel may move the pair to stand wholly on the screen; a strip that is out
+    // then gets out of its way.
+    placeTemplatesPanel(m_templatesShown ? SidePlacement::MainWindowMoves::ToFit : SidePlacement::MainWindowMoves::Never);
+    if (m_partnerStrip && m_partnerStrip->width() > 0
+        && m_partnerStrip->frameGeometry().intersects(m_docking.templatesPanelArea()))
+        placePartnerStrip();
+    const QString caption = m_templatesShown ? templatesHideCaption() : templatesShowCaption();
+    m_templatesToggle->setText(caption);
+    m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(caption));
+    if (!m_templatesPanel)
+        return;
     if (m_templatesShown) {
-        m_templatesShown = false;
-        m_templatesToggle->setText(templatesShowCaption());
-        m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesShowCaption()));
-        if (m_templatesPanel)
-            m_templatesPanel->hide();
+        m_templatesPanel->show();
+        // Opened from the keyboard, the panel takes the keyboard: Tab then walks its lists.
+        if (m_templatesToggle->hasFocus())
+            m_templatesPanel->activateWindow();
     } else {
-        m_templatesShown = true;
-        m_templatesToggle->setText(templatesHideCaption());
-        m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesHideCaption()));
-        if (m_templatesPanel) {
-            m_templatesPanel->show();
-            // Opened from the keyboard, the panel takes the keyboard: Tab then walks its lists.
-            if (m_templatesToggle->hasFocus())
-                m_templatesPanel->activateWindow();
-        }
+        m_templatesPanel->hide();
     }
 }
 
@@ -770,11 +791,9 @@ void MainWindow::carrySideWindows()
 {
     if (!m_docking.carriesSideWindows())
         return;
-    const QRect main = frameGeometry();
-    if (m_partnerStrip)
-        m_partnerStrip->move(main.left() - m_partnerStrip->frameGeometry().width(),
-                             main.top() + m_docking.partnerStripOffset());
-    placeTemplatesPanel();
+    // The user has put this window where it is: it stays, and the side windows find room beside it.
+    placeTemplatesPanel(SidePlacement::MainWindowMoves::Never);
+    placePartnerStrip();
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)

@@ -111,7 +111,8 @@ private:
     void syncFromModel();
     void itemClicked(int index);
     void legClicked(bool right);
-    void placeTemplatesPanel();
+    void placeTemplatesPanel(SidePlacement::MainWindowMoves moves);
+    void placePartnerStrip();
     void carrySideWindows();
 
     CeapModel *m_model = nullptr;

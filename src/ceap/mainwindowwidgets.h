@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStylePainter>
@@ -22,9 +23,23 @@ protected:
 };
 
 
+// The read-only code lines: the keyboard selects in them, and a focus frame inside the border
+// shows that they have the keyboard.
+class CodeView : public QPlainTextEdit
+{
+public:
+    explicit CodeView(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};
+
 // A check box whose caption stands on the left of its box.
 class CaptionLeftCheckBox : public QCheckBox
 {
+    Q_OBJECT
 public:
     using QCheckBox::QCheckBox;
     QSize sizeHint() const override;

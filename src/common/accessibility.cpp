@@ -27,7 +27,7 @@ public:
         // A label is a control only while something listens to its clicks.
         if (const auto *label = qobject_cast<const ClickLabel *>(widget())) {
             if (!label->isClickable())
-                return label->picture().isNull() && label->pixmap().isNull() ? QAccessible::StaticText
+                return !label->hasPicture() && label->pixmap().isNull() ? QAccessible::StaticText
                                                                               : QAccessible::Graphic;
             return label->isLink() ? QAccessible::Link : QAccessible::Button;
         }

@@ -2,24 +2,22 @@
 
 #include "accessibility.h"
 #include "links.h"
-#include "pictures.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 
 ClickLabel::ClickLabel(QWidget *parent)
-    : QLabel(parent)
+    : PictureLabel(parent)
 {
     Accessibility::install();
 }
 
 ClickLabel::ClickLabel(const QString &text, QWidget *parent)
-    : QLabel(text, parent)
+    : PictureLabel(text, parent)
 {
     Accessibility::install();
 }
@@ -73,22 +71,6 @@ void ClickLabel::setAddress(const QString &address)
     }
 }
 
-void ClickLabel::setPictureFile(const QString &path)
-{
-    m_pictureFile = path;
-    m_picture = QPixmap();
-    m_fitted = QPixmap();
-    update();
-}
-
-void ClickLabel::setPicture(const QPixmap &picture)
-{
-    m_pictureFile.clear();
-    m_picture = picture;
-    m_fitted = QPixmap();
-    update();
-}
-
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
@@ -113,25 +95,6 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
-    if (m_picture.isNull() && !m_pictureFile.isEmpty() && !QPixmapCache::find(m_pictureFile, &m_picture)) {
-        m_picture = Pictures::read(m_pictureFile);
-        QPixmapCache::insert(m_pictureFile, m_picture);
-    }
-    if (m_picture.isNull()) {
-        QLabel::paintEvent(event);
-        paintFocusFrame();
-        return;
-    }
-    // Scaled only when shown, and again only when the label's size has changed.
-    if (width() <= 0 || height() <= 0)
-        return;
-    if (m_fitted.isNull() || m_fittedFor != size()) {
-        m_fitted = m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        m_fittedFor = size();
-    }
-    {
-        QPainter p(this);
-        p.drawPixmap((width() - m_fitted.width()) / 2, (height() - m_fitted.height()) / 2, m_fitted);
-    }
+    PictureLabel::paintEvent(event);
     paintFocusFrame();
 }

@@ -1,23 +1,15 @@
 #pragma once
 // A label that reacts to a click of the left mouse button: headings, logos, banner blocks and
-// link labels. It shows either a text or a picture; a picture is scaled proportionally to the
-// label's size and centred, and follows the label when it is resized.
+// link labels. It shows either a text or a picture (PictureLabel).
 
-#include <QLabel>
-#include <QPixmap>
+#include "common/picturelabel.h"
 
-class ClickLabel : public QLabel
+class ClickLabel : public PictureLabel
 {
     Q_OBJECT
 public:
     explicit ClickLabel(QWidget *parent = nullptr);
     explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
-
-    void setPicture(const QPixmap &picture);
-    // The picture in the file `path`, decoded when the label is first painted (hidden windows
-    // cost nothing at start); files shown by several labels are decoded once.
-    void setPictureFile(const QString &path);
-    QPixmap picture() const { return m_picture; }
 
     // Makes the label a link to `address`: the address is its tool tip, the pointer a hand, and a
     // click opens it in the user's browser.
@@ -45,10 +37,6 @@ protected:
 private:
     void paintFocusFrame();
 
-    QPixmap m_picture;
-    QString m_pictureFile;
-    QPixmap m_fitted; // the picture scaled to the label's size, made when first painted
-    QSize m_fittedFor;
     bool m_pressed = false;
     bool m_link = true;
     QString m_address;

@@ -1,13 +1,19 @@
 #include "desktopsetup.h"
 
 #include "common/fonts.h"
+#include "common/pictures.h"
+#include "common/scaling.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,12 +37,32 @@ protected:
 
 } // namespace
 
-int ToolTipTimingStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                                  QStyleHintReturn *returnData) const
+int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                            QStyleHintReturn *returnData) const
 {
     if (hint == SH_ToolTip_WakeUpDelay)
         return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+int ProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_ExclusiveIndicatorWidth:
+    case PM_ExclusiveIndicatorHeight: {
+        if (!widget)
+            return size;
+        // At the window's scale, rounded down; never filling its row, so that the boxes of a
+        // list of rows keep a clear line between them.
+        const int scaled = size * Scaling::percentOf(widget->window()) / 100;
+        return widget->height() > 0 ? std::min(scaled, std::max(size / 2, widget->height() - 3)) : scaled;
+    }
+    default:
+        return size;
+    }
 }
 
 namespace DesktopSetup {
@@ -62,8 +88,8 @@ void installToolTipTiming()
     auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
     if (!app)
         return;
-    if (!dynamic_cast<ToolTipTimingStyle *>(QApplication::style()))
-        QApplication::setStyle(new ToolTipTimingStyle(QApplication::style()->name()));
+    if (!dynamic_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     const QString filterName = QStringLiteral("toolTipDuration");
     if (!app->findChild<QObject *>(filterName, Qt::FindDirectChildrenOnly)) {
         auto *filter = new ToolTipDurationFilter(app);
@@ -72,8 +98,24 @@ void installToolTipTiming()
     }
 }
 
+QString desktopId()
+{
+    return QStringLiteral(ORMETA_APP_ID);
+}
+
+void identifyProgram()
+{
+    QGuiApplication::setDesktopFileName(desktopId());
+    // The drawing first, so that Qt's SVG icon engine, where it is installed, draws every other size.
+    QIcon icon(QStringLiteral(":/desktop/ormeta.svg"));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(Pictures::read(QStringLiteral(":/desktop/icons/ormeta-%1.png").arg(size)));
+    QGuiApplication::setWindowIcon(icon);
+}
+
 void prepareApplication()
 {
+    identifyProgram();
     Fonts::registerDesignFonts();
     loadToolkitTranslation();
     installToolTipTiming();

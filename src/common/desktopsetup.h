@@ -7,6 +7,15 @@
 
 namespace DesktopSetup {
 
+// The name the program gives itself (QCoreApplication::applicationName); the desktop sees it as the
+// class of the program's windows (X11's WM_CLASS), which the desktop entry names (StartupWMClass).
+// It also names the user's data folder: ~/.local/share/ormeta, on Windows %APPDATA%\Ormeta.
+#ifdef Q_OS_WIN
+inline constexpr char ProgramName[] = "Ormeta";
+#else
+inline constexpr char ProgramName[] = "ormeta";
+#endif
+
 // How long a tool tip stays on screen, in every window.
 inline constexpr int ToolTipDurationMs = 25000;
 
@@ -15,19 +24,32 @@ inline constexpr int ToolTipDurationMs = 25000;
 bool loadToolkitTranslation();
 
 // Makes tool tips of the whole application appear without delay and stay ToolTipDurationMs,
-// unless a widget asks for its own duration. Safe to call more than once.
+// unless a widget asks for its own duration, through the program's style (ProgramStyle). Safe to
+// call more than once.
 void installToolTipTiming();
+
+// The name of the desktop entry (its desktop id), by which the desktop finds the program's entry,
+// icon and name for its windows.
+QString desktopId();
+
+// Tells the desktop which desktop entry the program's windows belong to, and gives every window
+// the program's icon in all its sizes (16 to 256 pixels, and the drawing where Qt can show it).
+void identifyProgram();
 
 // All of the above, and the design's fonts.
 void prepareApplication();
 
 } // namespace DesktopSetup
 
-// Tool tips show at once; the application keeps its own look otherwise.
-class ToolTipTimingStyle : public QProxyStyle
+// The platform's look with the program's timing and scale: tool tips show at once, and the boxes
+// of check boxes and radio buttons grow and shrink with their window (Scaling::scaleTree) as
+// their captions do.
+class ProgramStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
 };

@@ -1,14 +1,13 @@
 #include "panelbutton.h"
 
 #include "accessibility.h"
-#include "pictures.h"
+#include "picturelabel.h"
 
 #include <QEnterEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOption>
@@ -24,7 +23,7 @@ PanelButton::Look PanelButton::copyLook()
 }
 
 PanelButton::PanelButton(QWidget *parent)
-    : QAbstractButton(parent), m_picture(new QLabel(this)), m_caption(new QLabel(this))
+    : QAbstractButton(parent), m_picture(new PictureLabel(this)), m_caption(new QLabel(this))
 {
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picture->setAlignment(Qt::AlignCenter);
@@ -55,10 +54,7 @@ void PanelButton::setLook(const Look &look)
 void PanelButton::setPicture(const QString &resource, const QRect &pictureRect)
 {
     m_picture->setGeometry(pictureRect);
-    QPixmap pm = Pictures::read(resource);
-    if (!pm.isNull())
-        pm = pm.scaled(pictureRect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_picture->setPixmap(pm);
+    m_picture->setPictureFile(resource);
 }
 
 void PanelButton::setCaption(const QString &text, const QRect &captionRect, const QFont &font)

@@ -1,5 +1,6 @@
 #pragma once
-// A panel drawn as a button: a picture in its upper half and a word-wrapped caption below.
+// A panel drawn as a button: a picture in its upper half and a word-wrapped caption below. The
+// picture grows with the button (PictureLabel).
 //
 // Pointer enters: outer bevel lowered. Button pressed on the panel or its picture: inner bevel
 // lowered and the press colours. Pointer leaves: inner bevel raised, no outer bevel, the leave
@@ -14,6 +15,7 @@
 #include <QColor>
 #include <QString>
 
+class PictureLabel;
 class QLabel;
 
 class PanelButton : public QAbstractButton
@@ -52,7 +54,7 @@ public:
     bool innerLowered() const { return m_innerLowered; }
     bool outerLowered() const { return m_outerLowered; }
 
-    QLabel *picture() const { return m_picture; }
+    PictureLabel *picture() const { return m_picture; }
     QLabel *caption() const { return m_caption; }
 
 protected:
@@ -69,6 +71,6 @@ private:
     bool m_innerLowered = false;
     bool m_outerLowered = false;
     bool m_pictureKeepsLook = false;
-    QLabel *m_picture;
+    PictureLabel *m_picture;
     QLabel *m_caption;
 };

@@ -1,10 +1,14 @@
 #include "scaling.h"
 
+#include "common/sideplacement.h"
 #include "common/textfit.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <QTabBar>
 #include <QWidget>
 
 #include <cmath>
@@ -64,6 +68,15 @@ void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
     for (const FontChange &c : fonts)
         c.w->setFont(c.font);
 
+    // The pictures on buttons and tabs grow with their captions.
+    const auto scaledSize = [pc](QSize s) { return QSize(scaled(s.width(), pc), scaled(s.height(), pc)); };
+    for (QWidget *w : widgets) {
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            button->setIconSize(scaledSize(button->iconSize()));
+        else if (auto *tabs = qobject_cast<QTabBar *>(w))
+            tabs->setIconSize(scaledSize(tabs->iconSize()));
+    }
+
     for (QWidget *w : widgets) {
         const QSize minS = w->minimumSize();
         const QSize maxS = w->maximumSize();
@@ -82,9 +95,20 @@ void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
 
 } // namespace
 
+// The percentage a window was scaled by, kept on the window for the style's indicator sizes.
+constexpr char kPercentProperty[] = "scalePercent";
+
 void scaleTree(QWidget *window, int pc)
 {
     scaleWidgets(window, pc, true);
+    if (window)
+        window->setProperty(kPercentProperty, percentOf(window) * pc / 100);
+}
+
+int percentOf(const QWidget *window)
+{
+    const QVariant pc = window ? window->property(kPercentProperty) : QVariant();
+    return pc.isValid() ? pc.toInt() : 100;
 }
 
 void scalePart(QWidget *part, int pc)
@@ -98,15 +122,22 @@ int primaryScreenHeight()
     return screen ? screen->geometry().height() : 0;
 }
 
+QRect availableArea(const QWidget *window)
+{
+    const QScreen *screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void centreOnScreen(QWidget *window)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen || !window)
+    if (!window)
         return;
-    const QRect avail = screen->availableGeometry();
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(avail.center());
-    window->move(frame.topLeft());
+    // The screen of the window the user works in (the main window, which opened this one), else
+    // the primary one.
+    const QWidget *active = QApplication::activeWindow();
+    const QRect area = availableArea(active && active != window ? active : nullptr);
+    if (!area.isEmpty())
+        window->move(SidePlacement::centred(area, window->frameGeometry().size()).topLeft());
 }
 
 int applyRule(QWidget *window, Rule rule)

@@ -4,6 +4,12 @@
 //
 // At start the side windows stay where they are when the main window moves; once the templates
 // toggle or a slide-out of the partner strip has been used, every move carries them along.
+// Where either would leave the screen it stands elsewhere (SidePlacement); the side each stands
+// at is kept here, so that the other one leaves it uncovered.
+
+#include "common/sideplacement.h"
+
+#include <QRect>
 
 class SideWindowDocking
 {
@@ -17,7 +23,17 @@ public:
     int partnerStripOffset() const { return m_partnerStripOffset; }
     void setPartnerStripOffset(int offset) { m_partnerStripOffset = offset; }
 
+    // The side of the main window the partner strip comes out at.
+    SidePlacement::Side partnerStripSide() const { return m_partnerStripSide; }
+    void setPartnerStripSide(SidePlacement::Side side) { m_partnerStripSide = side; }
+
+    // Where the templates panel stands while it is shown; empty while it is hidden.
+    QRect templatesPanelArea() const { return m_templatesPanelArea; }
+    void setTemplatesPanelArea(const QRect &area) { m_templatesPanelArea = area; }
+
 private:
     bool m_carries = false;
     int m_partnerStripOffset = 0;
+    SidePlacement::Side m_partnerStripSide = SidePlacement::Side::Left;
+    QRect m_templatesPanelArea;
 };

@@ -3,6 +3,8 @@
 #include "common/wrapradiobutton.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
@@ -10,6 +12,10 @@
 #include <QToolButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include <algorithm>
+#include <functional>
+#include <cstring>
 
 namespace {
 
@@ -37,6 +43,14 @@ QRect labelTextBox(const QLabel *label, const QFontMetrics &fm)
     return box;
 }
 
+// The size `text` takes in `box` with `flags`, laid out as the controls draw it, its lines a
+// fraction of a pixel apart; to the nearest whole pixel (what a box cuts of less than half a
+// pixel, below the last line's descenders, cannot be seen).
+QSize textSize(const QFont &font, const QRect &box, int flags, const QString &text)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(box), flags, text).size().toSize();
+}
+
 QSize labelOverflow(const QLabel *label)
 {
     if (label->text().isEmpty() || label->textFormat() == Qt::RichText
@@ -45,9 +59,9 @@ QSize labelOverflow(const QLabel *label)
     const QFontMetrics fm(label->font());
     const QRect box = labelTextBox(label, fm);
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect need = fm.boundingRect(box, flags, shownText(label->text()));
+    const QSize need = textSize(label->font(), box, flags, shownText(label->text()));
     // the height of a single line is the label's own business (it may be drawn a little higher)
-    const bool severalLines = need.height() > fm.height();
+    const bool severalLines = need.height() > 1.5 * QFontMetricsF(label->font()).lineSpacing();
     return {std::max(0, need.width() - box.width()), severalLines ? std::max(0, need.height() - box.height()) : 0};
 }
 
@@ -62,8 +76,8 @@ QSize buttonOverflow(const QAbstractButton *button)
         const int left = wrap->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, wrap)
                          + wrap->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, wrap);
         const QRect box(left, 1, wrap->width() - left, wrap->height() - 1);
-        const QRect bound = fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-        const bool severalLines = bound.height() > fm.height();
+        const QSize bound = textSize(button->font(), box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        const bool severalLines = bound.height() > 1.5 * QFontMetricsF(button->font()).lineSpacing();
         return {std::max(0, bound.width() - box.width()), severalLines ? std::max(0, bound.height() - box.height()) : 0};
     }
     QStyleOptionButton opt;
@@ -135,6 +149,173 @@ bool wraps(const QWidget *w)
     return qobject_cast<const WrapRadioButton *>(w) != nullptr;
 }
 
+bool shown(const QWidget *w)
+{
+    return !w->isWindow() && !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden());
+}
+
+// The lowest line a control inside `parent` may reach: a group box's frame runs along its bottom.
+int innerBottom(const QWidget *parent)
+{
+    return qobject_cast<const QGroupBox *>(parent) ? parent->height() - 3 : parent->height() - 1;
+}
+
+// The column `w` stands in: the shown controls beside it in its parent, above or below it, that
+// are of its kind (`sameFont`: the text controls written in its font), top to bottom.
+QList<QWidget *> columnOf(QWidget *w, bool sameFont)
+{
+    QList<QWidget *> column;
+    const QRect g = w->geometry();
+    for (QObject *o : w->parentWidget()->children()) {
+        auto *s = qobject_cast<QWidget *>(o);
+        if (!s || !shown(s) || s->geometry().right() < g.left() || s->geometry().left() > g.right())
+            continue;
+        const bool kin = sameFont ? (s->font() == w->font() && (qobject_cast<QLabel *>(s) || qobject_cast<QAbstractButton *>(s)))
+                                  : std::strcmp(s->metaObject()->className(), w->metaObject()->className()) == 0;
+        if (kin)
+            column.append(s);
+    }
+    std::sort(column.begin(), column.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    return column;
+}
+
+// The height `w` needs for its text at its width: a wrapping option's own measure, else its box
+// and what its text needs beyond it.
+int neededHeight(const QWidget *w)
+{
+    if (qobject_cast<const WrapRadioButton *>(w))
+        return w->heightForWidth(w->width());
+    return w->height() + TextFit::overflow(w).height();
+}
+
+// Whether a wrapping control reaches below its parent's inner bottom.
+bool outside(const QWidget *w)
+{
+    if (!wraps(w) || !w->parentWidget())
+        return false;
+    // the lines themselves, not the box, which may reach further down
+    int lines = w->height();
+    if (auto *label = qobject_cast<const QLabel *>(w)) {
+        const QRect box = labelTextBox(label, QFontMetrics(label->font()));
+        lines = box.top() + textSize(label->font(), box, int(label->alignment()) | Qt::TextWordWrap, shownText(label->text())).height();
+    } else if (w->hasHeightForWidth()) {
+        lines = w->heightForWidth(w->width());
+    }
+    return w->y() + std::min(lines, w->height()) - 1 > innerBottom(w->parentWidget());
+}
+
+// Gives the controls of `column` the heights their texts need, one below the other in the room
+// from the column's top down to the next control below it (or its parent's inner bottom): options
+// share it evenly; other texts keep their designed distances, made smaller alike where the room
+// asks for it. False, and nothing moved, without room enough.
+bool restack(const QList<QWidget *> &column)
+{
+    QWidget *parent = column.first()->parentWidget();
+    QRect span;
+    for (const QWidget *w : column)
+        span |= w->geometry();
+    int bottom = innerBottom(parent);
+    for (QObject *o : parent->children()) {
+        auto *s = qobject_cast<QWidget *>(o);
+        if (!s || !shown(s) || column.contains(s))
+            continue;
+        const QRect g = s->geometry();
+        if (g.right() >= span.left() && g.left() <= span.right() && g.bottom() >= span.top())
+            bottom = std::min(bottom, g.top() - 1);
+    }
+    QList<int> heights;
+    QList<int> gaps; // the designed distance below each control but the last
+    int total = 0;
+    int totalGaps = 0;
+    for (qsizetype i = 0; i < column.size(); ++i) {
+        const QWidget *w = column.at(i);
+        heights.append(neededHeight(w));
+        total += heights.last();
+        if (i + 1 < column.size()) {
+            gaps.append(std::max(0, column.at(i + 1)->y() - w->geometry().bottom() - 1));
+            totalGaps += gaps.last();
+        }
+    }
+    const int room = bottom - span.top() + 1;
+    if (total > room)
+        return false;
+    // A list of options shares the room evenly, half a share above the first and below the last;
+    // other texts keep their designed distances, made smaller alike where the room is short.
+    const bool options = std::all_of(column.begin(), column.end(), [](const QWidget *w) {
+        return qobject_cast<const QAbstractButton *>(w) != nullptr;
+    });
+    const double share = double(room - total) / column.size();
+    const double squeeze = total + totalGaps > room ? double(room - total) / totalGaps : 1.0;
+    double y = span.top() + (options ? share / 2 : 0);
+    for (qsizetype i = 0; i < column.size(); ++i) {
+        QWidget *w = column.at(i);
+        w->setGeometry(w->x(), int(std::lround(y)), w->width(), heights.at(i));
+        if (i < gaps.size())
+            y += heights.at(i) + (options ? share : gaps.at(i) * squeeze);
+    }
+    return true;
+}
+
+// The smallest pixel size each text may be made: three quarters of its size before fitting.
+using Floors = QHash<const QWidget *, qreal>;
+
+qreal sizeOf(const QFont &f)
+{
+    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+}
+
+// Makes the texts of `controls` a pixel (half a point) smaller at a time, all together, until
+// `fits` says they fit or none may get smaller.
+void shrink(const QList<QWidget *> &controls, const Floors &floors, const std::function<bool()> &fits)
+{
+    while (!fits()) {
+        bool smaller = false;
+        for (QWidget *w : controls) {
+            QFont f = w->font();
+            const qreal step = f.pixelSize() > 0 ? 1 : 0.5;
+            if (sizeOf(f) - step < floors.value(w, 1))
+                continue;
+            if (f.pixelSize() > 0)
+                f.setPixelSize(f.pixelSize() - 1);
+            else
+                f.setPointSizeF(f.pointSizeF() - 0.5);
+            w->setFont(f);
+            smaller = true;
+        }
+        if (!smaller)
+            return;
+    }
+}
+
+bool noneOverflows(const QList<QWidget *> &controls)
+{
+    return std::none_of(controls.begin(), controls.end(), [](const QWidget *w) { return !TextFit::overflow(w).isNull(); });
+}
+
+bool isOption(const QWidget *w)
+{
+    return (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) && !wraps(w);
+}
+
+// Whether the one-line options of `column` that stand in rows one below the other (a list: their
+// left edges at most an indent apart) stand at least a line of their text apart, so that the
+// letters of one row do not touch those of the next.
+bool rowsApart(const QList<QWidget *> &column)
+{
+    for (const QWidget *above : column) {
+        if (!isOption(above))
+            continue;
+        const int least = above->y() + above->height() / 2;
+        const QWidget *below = nullptr;
+        for (const QWidget *w : column)
+            if (isOption(w) && std::abs(w->x() - above->x()) <= 6 && w->y() > least && (!below || w->y() < below->y()))
+                below = w;
+        if (below && below->y() - above->y() < QFontMetricsF(above->font()).lineSpacing())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace TextFit {
@@ -153,29 +334,38 @@ void fitTexts(QWidget *window)
     if (!window)
         return;
     const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    Floors floors;
     for (QWidget *w : widgets) {
         w->ensurePolished();
-        QSize over = overflow(w);
-        if (over.isNull())
+        floors.insert(w, std::max(1.0, sizeOf(w->font()) * 3 / 4));
+    }
+    for (QWidget *w : widgets) {
+        const QSize over = overflow(w);
+        if (over.isNull() && !outside(w))
             continue;
         if (over.height() == 0 && !wraps(w) && widen(w, over.width(), alignmentOf(w)))
             continue;
-        // a pixel smaller at a time, down to three quarters of the size at most
-        const QFont original = w->font();
-        QFont f = original;
-        while (!over.isNull()) {
-            if (f.pixelSize() > 0) {
-                if (f.pixelSize() - 1 < std::max(1, original.pixelSize() * 3 / 4))
-                    break;
-                f.setPixelSize(f.pixelSize() - 1);
-            } else {
-                if (f.pointSizeF() - 0.5 < std::max(1.0, original.pointSizeF() * 3 / 4))
-                    break;
-                f.setPointSizeF(f.pointSizeF() - 0.5);
-            }
-            w->setFont(f);
-            over = overflow(w);
+        // A wrapping text that needs more lines takes them below, in the room its column leaves;
+        // only where there is none do its column's texts get smaller, all together.
+        if (wraps(w) && over.width() == 0) {
+            const QList<QWidget *> column = columnOf(w, false);
+            if (!restack(column))
+                shrink(column, floors, [&column] { return noneOverflows(column) && restack(column); });
+            continue;
         }
+        // A text too wide for its box gets smaller with the texts written like it above and
+        // below it, so that a column of options keeps one size.
+        const QList<QWidget *> column = columnOf(w, true);
+        shrink(column, floors, [&column] { return noneOverflows(column); });
+    }
+    // Rows of options closer than a line of their text (their fonts grew by whole pixels, faster
+    // than the rows' distance) get smaller together.
+    for (QWidget *w : widgets) {
+        if (!isOption(w) || !shown(w))
+            continue;
+        const QList<QWidget *> column = columnOf(w, true);
+        if (!rowsApart(column))
+            shrink(column, floors, [&column] { return rowsApart(column); });
     }
 }
 

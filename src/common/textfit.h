@@ -13,8 +13,11 @@ namespace TextFit {
 QSize overflow(const QWidget *control);
 
 // Makes every text inside `window` fit: a box whose text is too wide is widened where nothing
-// stands beside it within its parent; otherwise the control's font is made a pixel smaller at a
-// time until the text fits.
+// stands beside it within its parent; a wrapping text that needs more lines gets them, its column
+// (the controls of its kind above and below it) laid out again in the room down to the next
+// control or its parent's frame. Only where there is no room is a font made a pixel smaller at a
+// time until the text fits, a column's fonts all together; so also where rows of options stand
+// closer than a line of their text.
 void fitTexts(QWidget *window);
 
 } // namespace TextFit

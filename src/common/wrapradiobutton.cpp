@@ -5,6 +5,8 @@
 
 #include "accessibility.h"
 
+#include <cmath>
+
 WrapRadioButton::WrapRadioButton(QWidget *parent) : QRadioButton(parent)
 {
     Accessibility::install();
@@ -23,11 +25,11 @@ int WrapRadioButton::textLeft() const
 
 int WrapRadioButton::heightForWidth(int width) const
 {
-    const QFontMetrics fm(font());
-    const QRect bound = fm.boundingRect(QRect(0, 0, std::max(1, width - textLeft()), 100000),
-                                        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
+    // the lines as they are drawn, a fraction of a pixel apart
+    const QRectF bound = QFontMetricsF(font()).boundingRect(QRectF(0, 0, std::max(1, width - textLeft()), 100000),
+                                                            Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
-    return std::max(bound.height(), indicator) + 2;
+    return std::max(int(std::ceil(bound.height() - 0.01)), indicator) + 1; // the caption starts a pixel down
 }
 
 bool WrapRadioButton::hitButton(const QPoint &pos) const

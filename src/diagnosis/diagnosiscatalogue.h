@@ -27,6 +27,7 @@ struct Item {
     int exclusiveGroup = 0; // boxes of the same group (above 0) exclude each other
     int listKey = 0;        // boxes of the same list (above 0) are joined by commas
     QString hint;           // stored tooltip ("~" = line break); empty: none shown
+    QString spokenName;     // a field's name for screen readers: what it holds
     bool italic = true;
     // the state
     bool checked = false;

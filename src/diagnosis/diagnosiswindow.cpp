@@ -224,6 +224,8 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     w->setEnabled(def.enabled);
     if (!def.hint.isEmpty())
         w->setToolTip(DiagnosisCatalogue::shownHint(def.hint));
+    if (!def.spokenName.isEmpty())
+        w->setAccessibleName(def.spokenName);
     m_items.insert(name, w);
     return w;
 }
@@ -326,7 +328,6 @@ void DiagnosisWindow::buildTabs()
                 label(frame, h.text, h.x, h.y, font(), kNavy);
             for (const auto &item : def->items)
                 buildItem(item, frame);
-            nameTextFields(*def);
             m_catalogueFrames.append(frame);
         } else {
             auto *text = label(page, DiagnosisCatalogue::tabInDevelopmentText(), 258, 138, Fonts::tahoma(20));
@@ -379,24 +380,6 @@ void DiagnosisWindow::buildBottom()
     m_copy->setPicture(QStringLiteral(":/diagnosis/copy.png"), QRect(20, 18, 48, 48));
     m_copy->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(2, 76, 85, 40), Fonts::tahoma(11, true));
     connect(m_copy, &PanelButton::clicked, this, [this] { Clipboard::copyAll(m_output); });
-}
-
-void DiagnosisWindow::nameTextFields(const DiagnosisCatalogue::Panel &def)
-{
-    // A field is read with the item it completes: the check box named after its "~", else the
-    // check box just before it on its panel, else the panel's first heading.
-    QString before = def.headings.isEmpty() ? QString() : def.headings.first().text;
-    for (const auto &item : def.items) {
-        if (item.kind == DiagnosisCatalogue::Kind::CheckBox) {
-            before = item.caption;
-            continue;
-        }
-        QString name = before;
-        const QString owner = item.keyword.section(u'~', 1);
-        if (auto *box = qobject_cast<QCheckBox *>(m_items.value(owner)))
-            name = box->text();
-        m_items.value(item.name)->setAccessibleName(Accessibility::plainText(name));
-    }
 }
 
 // ---------------------------------------------------------------- following the composer

@@ -73,8 +73,6 @@ private:
     void buildIcdBlock();
     void buildTabs();
     void buildBottom();
-    // Names the line and text fields of a catalogue panel for screen readers.
-    void nameTextFields(const DiagnosisCatalogue::Panel &def);
     // Lays the window out as built, so that its parts follow the window's size.
     void layOut();
     QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);

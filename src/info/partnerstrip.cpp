@@ -76,5 +76,5 @@ void PartnerStrip::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter p(this);
     p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5)); // on the edge pixels at any pixel ratio
 }

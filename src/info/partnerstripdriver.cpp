@@ -1,5 +1,6 @@
 #include "partnerstripdriver.h"
 
+#include "common/scaling.h"
 #include "common/sidewindowdocking.h"
 
 #include <QRandomGenerator>
@@ -88,6 +89,15 @@ void PartnerStripDriver::prepare()
     m_strip->show();
 }
 
+SidePlacement::Placement PartnerStripDriver::placeFullStrip(SidePlacement::MainWindowMoves moves) const
+{
+    const QSize full(FullWidth, m_strip->frameGeometry().height());
+    return SidePlacement::place(Scaling::availableArea(m_main), m_main->frameGeometry(),
+                                {full, m_docking->partnerStripSide(), 0, m_docking->partnerStripOffset(),
+                                 m_docking->templatesPanelArea()},
+                                moves);
+}
+
 void PartnerStripDriver::startSlideOut()
 {
     if (!m_main || !m_strip || m_timers[PrepareTimer]->isActive() || isRunning())
@@ -97,8 +107,15 @@ void PartnerStripDriver::startSlideOut()
     // A main window too low for the strip puts it at the least offset.
     const int r = bound > 0 ? m_random(bound) : 0;
     m_docking->setPartnerStripOffset(r + TopMargin);
-    m_strip->move(main.x(), main.y() + m_docking->partnerStripOffset());
+    // The strip comes out at the main window's left edge; where it would leave the screen there,
+    // at the right edge, or the pair moves so that it fits (SidePlacement).
+    m_docking->setPartnerStripSide(SidePlacement::Side::Left);
+    const SidePlacement::Placement p = placeFullStrip(SidePlacement::MainWindowMoves::ToFit);
+    m_docking->setPartnerStripSide(p.side);
     m_docking->carrySideWindows();
+    if (p.main != main)
+        m_main->move(p.main.topLeft()); // carries the other side windows along
+    m_strip->move(SidePlacement::growing(p.window, p.side, 0).topLeft());
     m_timers[GrowthTimer]->start();
 }
 
@@ -112,7 +129,10 @@ void PartnerStripDriver::growStep()
         m_grownWidth += 3;
         setStripWidth(m_grownWidth);
     }
-    m_strip->move(m_main->frameGeometry().x() - m_strip->width(), m_strip->y());
+    // The inner edge at the main window's edge, as the whole strip will stand.
+    const SidePlacement::Placement p = placeFullStrip(SidePlacement::MainWindowMoves::Never);
+    m_docking->setPartnerStripSide(p.side);
+    m_strip->move(SidePlacement::growing(p.window, p.side, m_strip->width()).topLeft());
     if (m_strip->width() >= FullWidth) {
         m_grownWidth = 0;
         m_timers[GrowthTimer]->stop();
@@ -132,7 +152,9 @@ void PartnerStripDriver::slideAwayStep()
         m_timers[SlideAwayTimer]->stop();
         return;
     }
-    m_strip->move(m_strip->x() - m_slideSpeed + 1, m_strip->y());
+    // Ever faster away from the main window, 2 pixels narrower a step.
+    const bool left = m_docking->partnerStripSide() == SidePlacement::Side::Left;
+    m_strip->move(left ? m_strip->x() - m_slideSpeed + 1 : m_strip->x() + m_slideSpeed + 1, m_strip->y());
     setStripWidth(m_strip->width() - 2);
     m_slideSpeed += 2;
     if (m_strip->width() <= 1) {

@@ -6,7 +6,10 @@
 // strip's content. It works on the main window's outer geometry (frame included) and on the
 // strip's outer position and width. Each slide-out records the strip's offset below the main
 // window's top edge in the side-window docking and from then on lets the main window carry the
-// strip along when it moves.
+// strip along when it moves. Where the strip would leave the screen at the main window's left edge
+// it comes out at the right edge, or the pair moves so that it fits (SidePlacement).
+
+#include "common/sideplacement.h"
 
 #include <QObject>
 #include <QPointer>
@@ -68,6 +71,8 @@ public slots:
 
 private:
     void setStripWidth(int width);
+    // Where the whole strip stands beside the main window.
+    SidePlacement::Placement placeFullStrip(SidePlacement::MainWindowMoves moves) const;
 
     QPointer<QWidget> m_main;
     QPointer<QWidget> m_strip;

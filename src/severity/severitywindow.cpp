@@ -4,6 +4,7 @@
 #include "common/clipboard.h"
 #include "common/fonts.h"
 #include "common/panelbutton.h"
+#include "common/picturelabel.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
 #include "severity/severitycatalogue.h"

@@ -31,11 +31,13 @@ const QColor kHighlight(214, 237, 254);
 const QColor kNavy(0, 0, 128);
 // A font of the row texts with the line metrics of the Windows text output the lists were
 // designed with (the OS/2 table's win ascent and descent): Tahoma 10 pt lines are 16 pixels,
-// 7 pt lines 11, which gives the rows their designed height.
+// 7 pt lines 11, which gives the rows their designed height. On a scaled panel the lines are
+// spaced as the designed ones times the scale, as the lists are, so that the rows fill their
+// lists as designed although the fonts grow by whole pixels.
 struct RowFont {
     QFont font;
-    int ascent = 0;     // baseline below the top of a line
-    int lineHeight = 0; // distance of two lines
+    qreal ascent = 0;     // baseline below the top of a line
+    qreal lineHeight = 0; // distance of two lines
     // The advance of each character met so far: adding them up tells quickly that a short text
     // fits on one line, without shaping it.
     std::shared_ptr<QHash<char16_t, qreal>> advances = std::make_shared<QHash<char16_t, qreal>>();
@@ -45,20 +47,23 @@ RowFont measureRowFont(int points, int percent)
 {
     RowFont r;
     r.font = Fonts::tahomaPt(points);
+    const int designPx = std::max(1, QFontInfo(r.font).pixelSize());
     r.font.setPointSizeF(points * percent / 100.0);
-    const int px = std::max(1, QFontInfo(r.font).pixelSize());
-    r.font.setPixelSize(px);
-    const QFontMetrics fm(r.font);
-    r.ascent = fm.ascent();
+    r.font.setPixelSize(std::max(1, QFontInfo(r.font).pixelSize()));
+    QFont design = r.font;
+    design.setPixelSize(designPx);
+    const QFontMetrics fm(design);
+    int ascent = fm.ascent();
     int descent = fm.descent();
-    const QRawFont raw = QRawFont::fromFont(r.font);
+    const QRawFont raw = QRawFont::fromFont(design);
     const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
     if (os2.size() >= 78 && raw.unitsPerEm() > 0) {
         const auto u16 = [&os2](int at) { return (uchar(os2.at(at)) << 8) | uchar(os2.at(at + 1)); };
-        r.ascent = qRound(u16(74) * px / raw.unitsPerEm());
-        descent = qRound(u16(76) * px / raw.unitsPerEm());
+        ascent = qRound(u16(74) * designPx / raw.unitsPerEm());
+        descent = qRound(u16(76) * designPx / raw.unitsPerEm());
     }
-    r.lineHeight = std::max(1, r.ascent + descent);
+    r.ascent = ascent * percent / 100.0;
+    r.lineHeight = std::max(1, ascent + descent) * percent / 100.0;
     return r;
 }
 
@@ -105,7 +110,7 @@ bool fitsEasily(const QString &text, const RowFont &f, int width)
 // line break starting a new line and a word longer than the width broken. Appends at most
 // `maxLines` lines, their tops from `top` on, and returns the number of lines the text takes
 // there (at least one, also for an empty text).
-int breakText(const QString &text, const RowFont &f, bool small, int width, int maxLines, int top,
+int breakText(const QString &text, const RowFont &f, bool small, int width, int maxLines, qreal top,
               QList<TemplateRowText::Line> &out)
 {
     width = std::max(1, width);
@@ -171,14 +176,14 @@ TemplateRowText rowText(const QString &name, const QString &comment, int width, 
     row.lines.reserve(2);
     const RowFont nameFont = rowFont(10, percent);
     const RowFont commentFont = rowFont(7, percent);
-    const int h1 = breakText(name, nameFont, false, width, kNameLines, 0, row.lines) * nameFont.lineHeight;
+    const qreal h1 = breakText(name, nameFont, false, width, kNameLines, 0, row.lines) * nameFont.lineHeight;
     // The comment goes below two empty small lines, which place it below a one-line name; a name
     // that wraps pushes it down by its further lines.
-    const int further = h1 - nameFont.lineHeight;
-    const int h2 = (2 + breakText(comment, commentFont, true, width, kCommentLines,
+    const qreal further = h1 - nameFont.lineHeight;
+    const qreal h2 = (2 + breakText(comment, commentFont, true, width, kCommentLines,
                                   further + 2 * commentFont.lineHeight, row.lines))
                    * commentFont.lineHeight;
-    row.height = std::max(1, h1 + h2 - 10);
+    row.height = std::max(1, qRound(h1 + h2 - 10 * percent / 100.0));
     return row;
 }
 
@@ -282,7 +287,7 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
 
     m_presetGrid = makeGrid(QStringLiteral("presetList"), false);
     m_presetGrid->setGeometry(8, 22, 203, 295);
-    m_presetGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_presetGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // its seven rows fit at every scale
     m_presetGrid->setAccessibleName(QStringLiteral("Предустановленные шаблоны"));
 
     m_presetTitle = new QLabel(QStringLiteral(" Предустановленные шаблоны: "), this);

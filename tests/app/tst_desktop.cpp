@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -96,6 +97,7 @@ private slots:
     void toolTipsShowAtOnceAndStay_data();
     void toolTipsShowAtOnceAndStay();
     void longCodeLinesStayReadable();
+    void desktopFindsTheProgram();
 
 private:
     QTemporaryDir m_folder;
@@ -236,6 +238,21 @@ void TestDesktop::longCodeLinesStayReadable()
     QVERIFY2(view->cursorRect(end).bottom() < view->viewport()->height(),
              qPrintable(QStringLiteral("%1 >= %2").arg(view->cursorRect(end).bottom()).arg(view->viewport()->height())));
     main->hide();
+}
+
+void TestDesktop::desktopFindsTheProgram()
+{
+    // The desktop matches the windows to the program's entry by its desktop id (Wayland) or by
+    // their class (X11), and shows the icon sharp at every size.
+    QCOMPARE(QGuiApplication::desktopFileName(), DesktopSetup::desktopId());
+    QCOMPARE(QFileInfo(QStringLiteral(ORMETA_DESKTOP_ENTRY)).completeBaseName(), DesktopSetup::desktopId());
+    QFile entry(QStringLiteral(ORMETA_DESKTOP_ENTRY));
+    QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+    QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + QLatin1String(DesktopSetup::ProgramName)));
+    const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 QTEST_MAIN(TestDesktop)

@@ -1,8 +1,11 @@
-// Every text of every window fits its box on the screen this test runs on: no caption, heading,
-// label or button text is cut and no frame line runs through a text. CTest runs it once per
-// screen height (see CMakeLists.txt); each window is scaled by its own rule for that height.
+// Every window on the screen this test runs on looks as designed: no caption, heading, label or
+// button text is cut; no frame line runs through a text or a control and no two controls touch;
+// wrapped lines are spaced as on Windows; the options of a group share one font size; pictures
+// grow with their windows; the side windows stand wholly on the screen. CTest runs it once per
+// screen size (see CMakeLists.txt); each window is scaled by its own rule for that height.
 
 #include "ceap/mainwindow.h"
+#include "ceap/mainwindowwidgets.h"
 #include "app/startup.h"
 #include "common/desktopsetup.h"
 #include "common/scaling.h"
@@ -22,16 +25,25 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegion>
+#include <QAbstractScrollArea>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -47,6 +59,13 @@ QString withoutMnemonic(QString text)
     text.remove(u'&');
     text.replace(u'\x01', u'&');
     return text;
+}
+
+// Where `text` goes in `box`, laid out as Qt draws it (its lines a fraction of a pixel apart), to
+// the nearest whole pixel.
+QRect laidOut(const QFont &font, const QRect &box, int flags, const QString &text)
+{
+    return QFontMetricsF(font).boundingRect(QRectF(box), flags, text).toRect();
 }
 
 struct TextPlace {
@@ -88,7 +107,7 @@ std::optional<TextPlace> labelText(const QLabel *label)
         return TextPlace{cr, QRect(cr.topLeft(), need)};
     }
     const int flags = int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    return TextPlace{cr, fm.boundingRect(cr, flags, plain(label->text()))};
+    return TextPlace{cr, laidOut(label->font(), cr, flags, plain(label->text()))};
 }
 
 std::optional<TextPlace> buttonText(const QAbstractButton *button)
@@ -107,7 +126,7 @@ std::optional<TextPlace> buttonText(const QAbstractButton *button)
         const int left = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, wrap)
                          + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, wrap);
         const QRect box(left, 1, wrap->width() - left, wrap->height() - 1);
-        return TextPlace{box, fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, plain(text))};
+        return TextPlace{box, laidOut(wrap->font(), box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, plain(text))};
     }
     QRect box;
     if (qobject_cast<const QCheckBox *>(button)) {
@@ -225,6 +244,11 @@ QList<QRect> frameLines(const QWidget *w, const QWidget *window)
         return {QRect(f.left(), f.top(), f.width(), 1), QRect(f.left(), f.bottom(), f.width(), 1),
                 QRect(f.left(), f.top(), 1, f.height()), QRect(f.right(), f.top(), 1, f.height())};
     }
+    if (!qobject_cast<const QFrame *>(w)) { // an outline: a rectangle one pixel wide
+        const QRect r(origin, w->size());
+        return {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())};
+    }
     auto *frame = static_cast<const QFrame *>(w);
     const QRect r(origin, frame->size());
     const int t = frame->frameWidth();
@@ -244,6 +268,107 @@ bool coversBeneath(const QWidget *w, const QWidget *frame)
                                                                          < w->parentWidget()->children().indexOf(w)));
 }
 
+
+// The colour most pixels of the edges of `image` have: what shines through around a drawing.
+QColor edgeColour(const QImage &image)
+{
+    QHash<QRgb, int> count;
+    for (int x = 0; x < image.width(); ++x) {
+        ++count[image.pixel(x, 0)];
+        ++count[image.pixel(x, image.height() - 1)];
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        ++count[image.pixel(0, y)];
+        ++count[image.pixel(image.width() - 1, y)];
+    }
+    QRgb most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(most))
+            most = it.key();
+    return QColor::fromRgb(most);
+}
+
+// The pixels of `image` that differ from `background`, as runs along each row; in the image's
+// (the screen's) pixels.
+QRegion inkRegion(const QImage &image, const QColor &background)
+{
+    QRegion ink;
+    for (int y = 0; y < image.height(); ++y) {
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            bool drawn = false;
+            if (x < image.width()) {
+                const QColor c = image.pixelColor(x, y);
+                drawn = std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                            + std::abs(c.blue() - background.blue()) > 48;
+            }
+            if (drawn && start < 0)
+                start = x;
+            if (!drawn && start >= 0) {
+                ink += QRect(start, y, x - start, 1);
+                start = -1;
+            }
+        }
+    }
+    return ink;
+}
+
+// Whether a control is drawn as letters (a label, a check box or radio button, a flat tool
+// button) rather than as a box.
+bool drawnAsLetters(const QWidget *c)
+{
+    const auto *tool = qobject_cast<const QToolButton *>(c);
+    return qobject_cast<const QLabel *>(c) || qobject_cast<const QCheckBox *>(c) || qobject_cast<const QRadioButton *>(c)
+           || (tool && tool->autoRaise());
+}
+
+// `r` (in a window's pixels) in the screen's pixels: every screen pixel it touches.
+QRect onScreen(const QRect &r, qreal ratio)
+{
+    return QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+                 QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1, int(std::ceil((r.bottom() + 1) * ratio)) - 1));
+}
+
+// Where a control draws, in the window's coordinates in the screen's pixels: its letters (and the
+// box of a check box or radio button), or the whole control.
+QRegion controlInk(QWidget *c, const QWidget *window)
+{
+    const QRect place(c->mapTo(window, QPoint(0, 0)), c->size());
+    const qreal ratio = window->devicePixelRatioF();
+    if (!drawnAsLetters(c))
+        return QRegion(onScreen(place, ratio));
+    const QImage image = c->grab().toImage();
+    return inkRegion(image, edgeColour(image)).translated(onScreen(place, ratio).topLeft());
+}
+
+// Whether drawn pixels of `a` and `b` (in the screen's pixels) come closer than a clear pixel
+// between two rows, or between two neighbours on a row a clear pixel (two boxes) or a word's space
+// (three of the window's pixels, where letters are beside).
+bool touch(const QRegion &a, const QRegion &b, bool letters, qreal ratio)
+{
+    const int across = letters ? int(std::lround(3 * ratio)) : 1;
+    if (!a.boundingRect().adjusted(-across, -1, across, 1).intersects(b.boundingRect()))
+        return false;
+    for (const QRect &r : a)
+        if (b.intersects(r.adjusted(-across, -1, across, 1)))
+            return true;
+    return false;
+}
+
+// The controls of a window that the checks of place look at.
+bool isControl(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+           || qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QTabBar *>(w)
+           || (qobject_cast<const QLabel *>(w) && !static_cast<const QLabel *>(w)->text().isEmpty());
+}
+
+// The faults found, one a line, under the screen's height, for a failure message.
+QByteArray report(const QStringList &faults)
+{
+    return (QStringLiteral("at %1 px:\n").arg(Scaling::primaryScreenHeight()) + faults.join(u'\n')).toLocal8Bit();
+}
+
 } // namespace
 
 class TestTextFit : public QObject
@@ -256,9 +381,23 @@ private slots:
     void textsFitTheirBoxes();
     void noFrameLineCrossesText_data();
     void noFrameLineCrossesText();
+    void controlsKeepClearOfFramesAndEachOther_data();
+    void controlsKeepClearOfFramesAndEachOther();
+    void wrappedLinesSpacedAsOnWindows_data();
+    void wrappedLinesSpacedAsOnWindows();
+    void optionsOfAGroupShareTheirFontSize_data();
+    void optionsOfAGroupShareTheirFontSize();
+    void picturesGrowWithTheirWindows_data();
+    void picturesGrowWithTheirWindows();
+    void listsShowNoScrollBarTheDesignHasNot();
+    void windowsStandOnTheScreen_data();
+    void windowsStandOnTheScreen();
+    void sideWindowsStayOnTheScreen();
 
 private:
     QWidget *window(const QString &name) const;
+    // The window of `name`, shown on the screen; null when it cannot be.
+    QWidget *shownWindow(const QString &name) const;
     QTemporaryDir m_folder;
     AppWindows m_windows;
 };
@@ -274,7 +413,8 @@ void TestTextFit::initTestCase()
     for (int t = PartnerStripDriver::PrepareTimer; t <= PartnerStripDriver::SlideAwayTimer; ++t)
         strip->timer(PartnerStripDriver::Timer(t))->stop();
     m_windows.partnerStrip->resize(PartnerStripDriver::FullWidth, m_windows.partnerStrip->height());
-    qInfo("screen height %d", Scaling::primaryScreenHeight());
+    qInfo("screen %dx%d, pixel ratio %g", QGuiApplication::primaryScreen()->geometry().width(),
+          Scaling::primaryScreenHeight(), QGuiApplication::primaryScreen()->devicePixelRatio());
 }
 
 void TestTextFit::cleanupTestCase()
@@ -300,6 +440,15 @@ QWidget *TestTextFit::window(const QString &name) const
     return windows.value(name);
 }
 
+QWidget *TestTextFit::shownWindow(const QString &name) const
+{
+    QWidget *w = window(name);
+    if (!w)
+        return nullptr;
+    w->show();
+    return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+}
+
 void TestTextFit::textsFitTheirBoxes_data()
 {
     QTest::addColumn<QString>("name");
@@ -311,10 +460,8 @@ void TestTextFit::textsFitTheirBoxes_data()
 void TestTextFit::textsFitTheirBoxes()
 {
     QFETCH(QString, name);
-    QWidget *w = window(name);
+    QWidget *w = shownWindow(name);
     QVERIFY(w);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
     QStringList cut;
     QList<QWidget *> controls;
     for (const QList<QWidget *> &view : shownControls(w))
@@ -326,7 +473,7 @@ void TestTextFit::textsFitTheirBoxes()
         if (!place)
             continue;
         // the height counts where the text takes several lines
-        const bool severalLines = place->ink.height() > QFontMetrics(control->font()).height();
+        const bool severalLines = place->ink.height() > 1.5 * QFontMetricsF(control->font()).lineSpacing();
         if (place->ink.width() > place->box.width() || (severalLines && place->ink.height() > place->box.height()))
             cut << QStringLiteral("%1: needs %2x%3, has %4x%5")
                        .arg(describe(control))
@@ -336,7 +483,7 @@ void TestTextFit::textsFitTheirBoxes()
                        .arg(place->box.height());
     }
     w->hide();
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut at %1 px:\n").arg(Scaling::primaryScreenHeight()) + cut.join(u'\n')));
+    QVERIFY2(cut.isEmpty(), report(cut).constData());
 }
 
 void TestTextFit::noFrameLineCrossesText_data()
@@ -347,10 +494,8 @@ void TestTextFit::noFrameLineCrossesText_data()
 void TestTextFit::noFrameLineCrossesText()
 {
     QFETCH(QString, name);
-    QWidget *w = window(name);
+    QWidget *w = shownWindow(name);
     QVERIFY(w);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
     QStringList crossed;
     for (const QList<QWidget *> &controls : shownControls(w)) {
         for (QWidget *control : controls) {
@@ -367,7 +512,7 @@ void TestTextFit::noFrameLineCrossesText()
                     continue;
                 const QList<QRect> lines = frameLines(other, w);
                 for (const QRect &line : lines)
-                    if (line.intersects(ink)) {
+                    if (ink.intersects(line)) {
                         const QString text = QStringLiteral("%1 crossed by the frame of %2").arg(describe(control), other->objectName());
                         if (!crossed.contains(text))
                             crossed << text;
@@ -376,8 +521,277 @@ void TestTextFit::noFrameLineCrossesText()
         }
     }
     w->hide();
-    QVERIFY2(crossed.isEmpty(),
-             qPrintable(QStringLiteral("at %1 px:\n").arg(Scaling::primaryScreenHeight()) + crossed.join(u'\n')));
+    QVERIFY2(crossed.isEmpty(), report(crossed).constData());
+}
+
+void TestTextFit::controlsKeepClearOfFramesAndEachOther_data()
+{
+    textsFitTheirBoxes_data();
+}
+
+void TestTextFit::controlsKeepClearOfFramesAndEachOther()
+{
+    QFETCH(QString, name);
+    QWidget *w = shownWindow(name);
+    QVERIFY(w);
+    QStringList faults;
+    const auto add = [&faults](const QString &fault) {
+        if (!faults.contains(fault))
+            faults << fault;
+    };
+    for (const QList<QWidget *> &shown : shownControls(w)) {
+        QList<QWidget *> controls;
+        for (QWidget *c : shown)
+            if (isControl(c))
+                controls << c;
+        QList<QRegion> inks;
+        for (QWidget *c : std::as_const(controls))
+            inks << controlInk(c, w);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QWidget *c = controls.at(i);
+            const QRegion &ink = inks.at(i);
+            if (ink.isEmpty())
+                continue;
+            // no frame line on a control or through it (a label that paints its background over a
+            // line, such as a heading, is meant to stand on it)
+            for (QWidget *frame : shown) {
+                if (frame == c || !(isFrameLine(frame) || dynamic_cast<OutlineShape *>(frame)) || coversBeneath(c, frame)
+                    || c->isAncestorOf(frame) || (frame->isAncestorOf(c) && qobject_cast<QAbstractScrollArea *>(frame)))
+                    continue;
+                for (const QRect &line : frameLines(frame, w))
+                    if (ink.intersects(onScreen(line, w->devicePixelRatioF())))
+                        add(QStringLiteral("%1 on the frame of %2").arg(describe(c), frame->objectName()));
+            }
+            // no other control on it or touching it
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                QWidget *other = controls.at(j);
+                if (other->isAncestorOf(c) || c->isAncestorOf(other))
+                    continue;
+                if (touch(ink, inks.at(j), drawnAsLetters(c) || drawnAsLetters(other), w->devicePixelRatioF()))
+                    add(QStringLiteral("%1 touches %2").arg(describe(c), describe(other)));
+            }
+        }
+    }
+    w->hide();
+    QVERIFY2(faults.isEmpty(), report(faults).constData());
+}
+
+void TestTextFit::wrappedLinesSpacedAsOnWindows_data()
+{
+    textsFitTheirBoxes_data();
+}
+
+void TestTextFit::wrappedLinesSpacedAsOnWindows()
+{
+    // Windows spaces Tahoma's lines about 1.2 em apart; lines much closer touch each other.
+    QFETCH(QString, name);
+    QWidget *w = window(name);
+    QVERIFY(w);
+    QStringList tight;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(c);
+        if (!(label && label->wordWrap() && !label->text().isEmpty()) && !qobject_cast<WrapRadioButton *>(c))
+            continue;
+        const QFontMetricsF fm(c->font());
+        const qreal em = QFontInfo(c->font()).pixelSize();
+        if (fm.lineSpacing() < 1.15 * em)
+            tight << QStringLiteral("%1: %2 px lines at %3 px").arg(describe(c)).arg(fm.lineSpacing()).arg(em);
+    }
+    QVERIFY2(tight.isEmpty(), qPrintable(tight.join(u'\n')));
+}
+
+void TestTextFit::optionsOfAGroupShareTheirFontSize_data()
+{
+    textsFitTheirBoxes_data();
+}
+
+void TestTextFit::optionsOfAGroupShareTheirFontSize()
+{
+    // The options of one group (check boxes or radio buttons of one kind side by side in one
+    // frame or panel) are written in one size: a text is made smaller only with its neighbours.
+    QFETCH(QString, name);
+    QWidget *w = window(name);
+    QVERIFY(w);
+    QStringList uneven;
+    for (QWidget *parent : w->findChildren<QWidget *>()) {
+        QHash<QString, QList<QAbstractButton *>> kinds;
+        for (QObject *o : parent->children()) {
+            auto *b = qobject_cast<QAbstractButton *>(o);
+            if (b && (qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b)))
+                kinds[QString::fromLatin1(b->metaObject()->className())] << b;
+        }
+        for (const QList<QAbstractButton *> &options : std::as_const(kinds)) {
+            QList<int> sizes;
+            for (const QAbstractButton *b : options)
+                if (!sizes.contains(QFontInfo(b->font()).pixelSize()))
+                    sizes << QFontInfo(b->font()).pixelSize();
+            if (sizes.size() > 1) {
+                QStringList which;
+                for (const QAbstractButton *b : options)
+                    which << QStringLiteral("%1 %2 px").arg(b->objectName()).arg(QFontInfo(b->font()).pixelSize());
+                uneven << parent->objectName() + QStringLiteral(": ") + which.join(QStringLiteral(", "));
+            }
+        }
+    }
+    QVERIFY2(uneven.isEmpty(), report(uneven).constData());
+}
+
+void TestTextFit::picturesGrowWithTheirWindows_data()
+{
+    textsFitTheirBoxes_data();
+}
+
+void TestTextFit::picturesGrowWithTheirWindows()
+{
+    // A picture fills the box its window gives it, as designed, at every scale: the picture of a
+    // label fills it across or down; the picture of a button keeps its part of the button.
+    QFETCH(QString, name);
+    QWidget *w = shownWindow(name);
+    QVERIFY(w);
+    QStringList small;
+    for (const QList<QWidget *> &shown : shownControls(w)) {
+        for (QWidget *c : shown) {
+            if (auto *label = qobject_cast<QLabel *>(c)) {
+                // a label without a text that draws something shows a picture
+                if (!label->text().isEmpty() || label->size().isEmpty())
+                    continue;
+                const QImage image = label->grab().toImage();
+                const QRect drawn = inkRegion(image, edgeColour(image)).boundingRect();
+                if (drawn.isEmpty())
+                    continue;
+                const QSizeF ink = QSizeF(drawn.size()) / image.devicePixelRatio(); // in the window's pixels
+                if (ink.width() < 0.9 * label->width() && ink.height() < 0.9 * label->height())
+                    small << QStringLiteral("%1: %2x%3 in %4x%5").arg(describe(c)).arg(ink.width()).arg(ink.height())
+                                 .arg(label->width()).arg(label->height());
+                continue;
+            }
+            const int iconHeight = [c] {
+                if (auto *b = qobject_cast<QAbstractButton *>(c))
+                    return b->icon().isNull() ? 0 : b->iconSize().height();
+                if (auto *bar = qobject_cast<QTabBar *>(c))
+                    return bar->count() && !bar->tabIcon(0).isNull() ? bar->iconSize().height() : 0;
+                return 0;
+            }();
+            if (iconHeight == 0)
+                continue;
+            // beside a caption at least as high as its letters, alone more than half the button
+            const auto *b = qobject_cast<QAbstractButton *>(c);
+            const bool alone = b && b->text().isEmpty();
+            const int least = alone ? c->height() * 6 / 10 : QFontInfo(c->font()).pixelSize();
+            if (iconHeight < least)
+                small << QStringLiteral("%1: picture %2 px high, at least %3").arg(describe(c)).arg(iconHeight).arg(least);
+        }
+    }
+    w->hide();
+    QVERIFY2(small.isEmpty(), report(small).constData());
+}
+
+void TestTextFit::listsShowNoScrollBarTheDesignHasNot()
+{
+    // The built-in templates list shows its seven rows whole, without a scroll bar.
+    QWidget *panel = window(QStringLiteral("templates"));
+    auto *presets = panel->findChild<QTableWidget *>(QStringLiteral("presetList"));
+    QVERIFY(presets);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    QCOMPARE(presets->rowCount(), 7);
+    int rows = 0;
+    for (int r = 0; r < presets->rowCount(); ++r)
+        rows += presets->rowHeight(r);
+    const bool scrollBar = presets->verticalScrollBar()->isVisible();
+    panel->hide();
+    QVERIFY2(rows <= presets->viewport()->height(),
+             qPrintable(QStringLiteral("rows %1 px in %2 px").arg(rows).arg(presets->viewport()->height())));
+    QVERIFY(!scrollBar);
+}
+
+void TestTextFit::windowsStandOnTheScreen_data()
+{
+    textsFitTheirBoxes_data();
+}
+
+void TestTextFit::windowsStandOnTheScreen()
+{
+    QFETCH(QString, name);
+    if (name == QLatin1String("templates") || name == QLatin1String("partner strip"))
+        QSKIP("a side window: placed beside the main window (sideWindowsStayOnTheScreen)");
+    QWidget *w = window(name);
+    QVERIFY(w);
+    m_windows.mainWindow->show();
+    m_windows.mainWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_windows.mainWindow));
+    Scaling::centreOnScreen(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect screen = m_windows.mainWindow->screen()->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    w->hide();
+    // a window larger than the screen (the composer on a screen 1024 pixels wide) keeps its title
+    // bar on the screen
+    const bool fits = frame.width() <= screen.width() && frame.height() <= screen.height();
+    QVERIFY2(fits ? screen.contains(frame) : screen.contains(frame.topLeft()), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(frame.x()).arg(frame.y())
+                                                    .arg(frame.width()).arg(frame.height())
+                                                    .arg(screen.width()).arg(screen.height())));
+}
+
+void TestTextFit::sideWindowsStayOnTheScreen()
+{
+    // The templates panel and the fully grown partner strip beside the main window: wholly on the
+    // screen, where the design puts them when there is room, and so after the user moves the main
+    // window to either edge.
+    MainWindow *main = m_windows.mainWindow;
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    Scaling::centreOnScreen(main);
+    QWidget *panel = m_windows.templatesPanel;
+    QWidget *strip = m_windows.partnerStrip;
+    auto *driver = main->findChild<PartnerStripDriver *>();
+    QVERIFY(driver);
+    if (!main->templatesPanelShown())
+        main->toggleTemplatesPanel();
+    driver->prepare();
+    driver->startSlideOut();
+    for (int step = 0; step < PartnerStripDriver::FullWidth / 3; ++step)
+        driver->growStep();
+    QCOMPARE(strip->width(), PartnerStripDriver::FullWidth);
+    driver->timer(PartnerStripDriver::HoldTimer)->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+
+    const QRect screen = main->screen()->availableGeometry();
+    const auto check = [&](const QString &where) {
+        QCoreApplication::processEvents();
+        const QRect m = main->frameGeometry(), p = panel->frameGeometry(), s = strip->frameGeometry();
+        QStringList faults;
+        for (const auto &[what, r] : {std::pair{QStringLiteral("main window"), m}, {QStringLiteral("templates panel"), p},
+                                      {QStringLiteral("partner strip"), s}})
+            if (!screen.contains(r))
+                faults << QStringLiteral("%1 at %2,%3 %4x%5").arg(what).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        if (s.intersects(p))
+            faults << QStringLiteral("the strip covers the panel");
+        return faults.isEmpty() ? QString() : where + QStringLiteral(": ") + faults.join(QStringLiteral("; "));
+    };
+    QStringList faults;
+    faults << check(QStringLiteral("opened"));
+    // Where the screen has room for all three, each stands at the main window's edge.
+    if (screen.width() >= main->frameGeometry().width() + panel->frameGeometry().width() + strip->frameGeometry().width()) {
+        const QRect m = main->frameGeometry();
+        if (panel->frameGeometry().left() != m.right() - 1)
+            faults << QStringLiteral("the panel stands at %1, not at the main window's right edge %2")
+                          .arg(panel->frameGeometry().left()).arg(m.right() - 1);
+        if (strip->frameGeometry().right() != m.left() - 1)
+            faults << QStringLiteral("the strip ends at %1, not at the main window's left edge %2")
+                          .arg(strip->frameGeometry().right()).arg(m.left() - 1);
+    }
+    main->move(screen.right() + 1 - main->frameGeometry().width(), main->y());
+    faults << check(QStringLiteral("main window at the right edge"));
+    main->move(screen.left(), main->y());
+    faults << check(QStringLiteral("main window at the left edge"));
+    faults.removeAll(QString());
+
+    main->toggleTemplatesPanel();
+    Scaling::centreOnScreen(main);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("on %1x%2:\n").arg(screen.width()).arg(screen.height())
+                                          + faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestTextFit)

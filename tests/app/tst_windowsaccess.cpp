@@ -13,6 +13,7 @@
 #include "update/newversionwindow.h"
 #include "update/versioncheck.h"
 
+#include "common/accessibility.h"
 #include "common/clicklabel.h"
 #include "common/textfile.h"
 #include "info/linkcatcher.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -67,6 +69,7 @@ private slots:
     void templateListsWorkFromTheKeyboard();
     void composerTemplateAppliedWithEnter();
     void severityOptionsChosenWithTheArrows();
+    void composerFieldsHaveNamesOfTheirOwn();
     void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
     void copyShortcutsCopyAndAreInTheirHints_data();
     void copyShortcutsCopyAndAreInTheirHints();
@@ -77,6 +80,29 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QWidget> m_owner; // the templates panel behind the create-template dialog
 };
+
+void TestWindowsAccess::composerFieldsHaveNamesOfTheirOwn()
+{
+    // A screen reader reads each text field by what it holds, not by a neighbour's caption.
+    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    QStringList captions;
+    for (const QCheckBox *box : window.findChildren<QCheckBox *>())
+        captions << Accessibility::plainText(box->text()).trimmed();
+    QStringList names;
+    QList<QWidget *> fields;
+    for (QLineEdit *edit : window.findChildren<QLineEdit *>())
+        fields << edit;
+    for (QPlainTextEdit *edit : window.findChildren<QPlainTextEdit *>())
+        fields << edit;
+    QVERIFY(fields.size() >= 9);
+    for (QWidget *field : std::as_const(fields)) {
+        const QString name = QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name).trimmed();
+        QVERIFY2(!name.isEmpty(), qPrintable(field->objectName()));
+        QVERIFY2(!captions.contains(name), qPrintable(field->objectName() + QStringLiteral(": ") + name));
+        QVERIFY2(!names.contains(name), qPrintable(field->objectName() + QStringLiteral(": ") + name));
+        names << name;
+    }
+}
 
 void TestWindowsAccess::init()
 {

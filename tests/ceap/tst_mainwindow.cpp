@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTabBar>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -258,7 +259,7 @@ void TestMainWindow::designPlaces_data()
     QTest::newRow("clear button") << "clearAllButton" << "outputStrip" << QRect(1, 1, 78, 73);
     QTest::newRow("code lines") << "codeView" << "outputStrip" << QRect(82, 2, 653, 72);
     QTest::newRow("copy button") << "copyButton" << "outputStrip" << QRect(738, 1, 89, 73);
-    QTest::newRow("copy caption") << "copyCaption" << "copyButton" << QRect(4, 37, 78, 28);
+    QTest::newRow("copy caption") << "copyCaption" << "copyButton" << QRect(4, 37, 78, 30); // two lines of 12 px
     QTest::newRow("diagnosis button") << "diagnosisButton" << "outputStrip" << QRect(829, 2, 89, 73);
     QTest::newRow("templates toggle") << "templatesToggle" << "mainWindow" << QRect(930, 6, 31, 671);
     QTest::newRow("logo") << "logo" << "mainWindow" << QRect(0, 0, 65, 65);
@@ -729,6 +730,15 @@ void TestMainWindow::sideWindowsFollowOnlyOnceAllowed()
     QTRY_COMPARE(window->frameGeometry().topLeft(), QPoint(150, 90));
     QTRY_COMPARE(panel.frameGeometry(), expectPanel());
     QCOMPARE(strip.frameGeometry().topLeft(), QPoint(150 - 30, 90 + 40));
+
+    // Where the panel would leave the screen at the right edge it stands at the left one, and the
+    // strip beyond it.
+    clickOn(child(window.get(), "templatesToggle"));
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.right() + 1 - window->frameGeometry().width(), 90);
+    QTRY_COMPARE(panel.frameGeometry().right(), window->frameGeometry().left() + 1);
+    QCOMPARE(strip.frameGeometry().right(), panel.frameGeometry().left() - 1);
+    QVERIFY(screen.contains(panel.frameGeometry()));
 }
 
 void TestMainWindow::templatesPanelKeepsItsMaximumHeight()

@@ -25,7 +25,6 @@ private slots:
     void rolesTellWhatControlsDo_data();
     void rolesTellWhatControlsDo();
     void tabReachesEveryActionInReadingOrder();
-    void focusIsVisible_data();
     void focusIsVisible();
     void templatesPanelTakesAndGivesBackTheKeyboard();
     void spaceAndEnterAct_data();
@@ -115,29 +114,23 @@ void TestMainWindowAccess::tabReachesEveryActionInReadingOrder()
     QCOMPARE(A11y::names(backward), A11y::names(forward));
 }
 
-void TestMainWindowAccess::focusIsVisible_data()
-{
-    QTest::addColumn<QString>("control");
-    for (const char *name : {"copyButton", "lHeading", "templatesToggle", "copyRightToLeftButton", "pTabs", "helpButton", "banner.1.text",
-                             "banner.1.picture", "rightLegButton", "autoACheck", "RadioButton5"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
 void TestMainWindowAccess::focusIsVisible()
 {
-    QFETCH(QString, control);
-    auto *w = m_window->findChild<QWidget *>(control);
-    QVERIFY(w);
-    // The keyboard is in use; the control has not got the focus yet.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    if (QApplication::focusWidget() == w)
-        QTest::keyClick(w, Qt::Key_Tab);
-    const QImage without = w->grab().toImage();
-    // Reached with the Tab key, as a keyboard user reaches it.
-    for (int i = 0; i < 200 && QApplication::focusWidget() != w; ++i)
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window.get(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w);
-    QVERIFY(w->grab().toImage() != without);
+    // Every stop Tab reaches looks different once it has the keyboard: each is drawn while the
+    // stop before it has the focus and again when Tab has brought the focus to it.
+    const QList<QWidget *> stops = A11y::walk(m_window.get());
+    QVERIFY(stops.size() > 20);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier); // to the last stop
+    QStringList unseen;
+    for (QWidget *w : stops) {
+        QVERIFY(QApplication::focusWidget() != w);
+        const QImage without = w->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w);
+        if (w->grab().toImage() == without)
+            unseen << w->objectName();
+    }
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(u' ')));
 }
 
 void TestMainWindowAccess::templatesPanelTakesAndGivesBackTheKeyboard()

@@ -203,8 +203,11 @@ void TestDiagnosisWindow::clicksBuildTheTextAndTabsReorderIt()
     const QStringList icdLines = {"I83.9 — Варикозное расширение вен нижних конечностей без язвы или воспаления",
                              "I87.0 — Постфлебитический синдром"};
     QCOMPARE(w.outputLines(), (icdLines + kExample1 + kExample2 + QStringList{kCeapRight, kCeapLeft}));
-    const QImage ticked(QStringLiteral(":/diagnosis/mark1.png"));
-    const QImage empty(QStringLiteral(":/diagnosis/mark0.png"));
+    const auto shown = [](const char *mark) {
+        return QIcon(QString::fromLatin1(mark)).pixmap(QSize(14, 14)).toImage();
+    };
+    const QImage ticked = shown(":/diagnosis/mark1.png");
+    const QImage empty = shown(":/diagnosis/mark0.png");
     auto markOf = [&w](int tab) {
         return w.tabs()->tabIcon(tab).pixmap(QSize(14, 14)).toImage().convertToFormat(QImage::Format_ARGB32);
     };
