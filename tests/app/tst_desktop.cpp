@@ -245,11 +245,13 @@ void TestDesktop::desktopFindsTheProgram()
     // The desktop matches the windows to the program's entry by its desktop id (Wayland) or by
     // their class (X11), and shows the icon sharp at every size.
     QCOMPARE(QGuiApplication::desktopFileName(), DesktopSetup::desktopId());
+#ifndef Q_OS_WIN // Windows has no desktop entries: the program's icon is in ormeta.exe
     QCOMPARE(QFileInfo(QStringLiteral(ORMETA_DESKTOP_ENTRY)).completeBaseName(), DesktopSetup::desktopId());
     QFile entry(QStringLiteral(ORMETA_DESKTOP_ENTRY));
     QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
     QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + QLatin1String(DesktopSetup::ProgramName)));
+#endif
     const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

@@ -121,8 +121,12 @@ void DataFolderTest::templatesBesideAReadOnlyProgramMoveAtTheFirstChange()
     QVERIFY(TextFile::writeLines(d.filePath(QStringLiteral("pnVD001.ftm")), {"из папки данных"}));
     QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
     const QStringList filters{CeapTemplates::fileName(), "pnVD*.ftm", "pnTP*.ftm"};
-    const auto folder = std::make_shared<DataFolder::TemplatesFolder>(
-        data, DataFolder::readOnlyProgramFolder(program, QString()), filters, CeapTemplates::fileName());
+#ifdef Q_OS_WIN
+    const QString readOnly = program; // Wine does not take the folder's rights away (see above)
+#else
+    const QString readOnly = DataFolder::readOnlyProgramFolder(program, QString());
+#endif
+    const auto folder = std::make_shared<DataFolder::TemplatesFolder>(data, readOnly, filters, CeapTemplates::fileName());
     QVERIFY(folder->readsProgramFolder());
     QCOMPARE(folder->path(), program);
 

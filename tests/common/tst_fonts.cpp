@@ -30,6 +30,9 @@ void TestFonts::winesTahomaSpacedAsOnWindows()
 {
     QFETCH(int, px);
     QFETCH(qreal, lineSpacing);
+#ifdef Q_OS_WIN
+    QSKIP("Windows draws its own Tahoma: nothing is registered");
+#endif
     if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
         QSKIP("Wine's Tahoma is not installed");
     Fonts::registerDesignFonts();

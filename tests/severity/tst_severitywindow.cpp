@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -81,8 +82,11 @@ void TestSeverityWindow::layoutAsDesigned()
             QCOMPARE(b->text(), o.caption);
             QCOMPARE(b->x(), o.left);
             // The four pain options take ten lines: at the line spacing Tahoma has on Windows they
-            // fit their group a pixel smaller, all four alike.
-            QCOMPARE(b->font().pixelSize(), g.name == QLatin1String("pain") ? g.optionPx - 1 : g.optionPx);
+            // fit their group a pixel smaller, all four alike. (Under Wine, whose own Tahoma has
+            // its lines 1 em apart, they keep their size.)
+            const bool windowsSpacing = QFontMetricsF(Fonts::tahoma(g.optionPx)).lineSpacing() >= 1.15 * g.optionPx;
+            QCOMPARE(b->font().pixelSize(),
+                     g.name == QLatin1String("pain") && windowsSpacing ? g.optionPx - 1 : g.optionPx);
             QCOMPARE(bool(qobject_cast<QRadioButton *>(b)), g.kind == Kind::Radio);
             QVERIFY2(b->geometry().bottom() < g.geometry.height(), qPrintable(o.name));
         }
