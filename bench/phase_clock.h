@@ -80,13 +80,18 @@ public:
     explicit PaintWatch(const QString &windowName) : m_name(windowName) { qApp->installEventFilter(this); }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
 
-    // Handles events until the window has painted once (five seconds at most).
+    // Handles events until the window has painted once (five seconds at most: a window that never
+    // paints, or a name that names none, ends the measurement with an error).
     void wait()
     {
         QElapsedTimer t;
         t.start();
         while (!m_painted && t.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!m_painted) {
+            std::fprintf(stderr, "no paint of the window %s within five seconds\n", qPrintable(m_name));
+            std::exit(1);
+        }
     }
 
 protected:

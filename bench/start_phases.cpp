@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
 
     // the first click on the severity command, to its painted window
     if (auto *severity = windows.mainWindow->findChild<QAbstractButton *>(QStringLiteral("severityButton"))) {
-        PaintWatch watch(QStringLiteral("Form1"));
+        PaintWatch watch(QStringLiteral("severityWindow"));
         clock.restart();
         severity->click();
         watch.wait();
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     }
     // the first click on "Клинический ДИАГНОЗ", to the painted composer
     if (auto *diagnosis = windows.mainWindow->findChild<QWidget *>(QStringLiteral("diagnosisButton"))) {
-        PaintWatch watch(QStringLiteral("Form6"));
+        PaintWatch watch(QStringLiteral("diagnosisWindow"));
         clock.restart();
         click(diagnosis, QPoint(5, 5));
         watch.wait();

@@ -106,8 +106,9 @@ QString desktopId()
 void identifyProgram()
 {
     QGuiApplication::setDesktopFileName(desktopId());
-    // The drawing first, so that Qt's SVG icon engine, where it is installed, draws every other size.
-    QIcon icon(QStringLiteral(":/desktop/ormeta.svg"));
+    // Pictures of every size the desktop asks for, read by Qt's own PNG reader: an icon made from
+    // the drawing would load every image plugin at start only to find one that reads SVG.
+    QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(Pictures::read(QStringLiteral(":/desktop/icons/ormeta-%1.png").arg(size)));
     QGuiApplication::setWindowIcon(icon);

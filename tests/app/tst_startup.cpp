@@ -3,7 +3,7 @@
 #include "ceap/ceapmodel.h"
 #include "app/startup.h"
 #include "ceap/mainwindow.h"
-#include "common/fonts.h"
+#include "common/desktopsetup.h"
 #include "common/panelbutton.h"
 #include "common/textfile.h"
 #include "diagnosis/diagnosiswindow.h"
@@ -66,7 +66,7 @@ private:
 
 void TestStartup::initTestCase()
 {
-    Fonts::registerDesignFonts();
+    DesktopSetup::prepareApplication(); // as the program starts
     // One template of the composer's varicose veins tab.
     QVERIFY(TextFile::writeLines(m_dir.filePath(QStringLiteral("pnVD001.ftm")), {QStringLiteral("Начальный")}));
     // The program folder holds two own templates: one with an empty selection, one with C3.
