@@ -1,5 +1,6 @@
 // The information windows on a screen 1080 pixels high: the about and statistics windows grow by
-// 13 %, the partners and help windows by 16 %.
+// 13 %, the partners and help windows by 16 %: their fonts, and with them their layouts (each
+// length of the design rounded on its own, so a window may come out a pixel off the whole).
 
 #include "common/fonts.h"
 #include "info/statisticswindow.h"
@@ -45,9 +46,9 @@ void TestInfoScaling::windowsScaleByTheirRule_data()
     // partners, rule B: 116 %
     QTest::newRow("partners") << u"PartnersWindow"_s << QSize(1054, 445) << u"description.2"_s << QRect(462, 8, 233, 97) << 14;
     // about, rule A: 113 %
-    QTest::newRow("about") << u"AboutWindow"_s << QSize(905, 723) << u"purpose"_s << QRect(5, 9, 892, 35) << 12;
+    QTest::newRow("about") << u"AboutWindow"_s << QSize(906, 724) << u"purpose"_s << QRect(5, 9, 892, 35) << 12;
     // help, rule B: 116 %
-    QTest::newRow("help") << u"HelpWindow"_s << QSize(1108, 783) << u"topic.1.text"_s << QRect(12, 39, 1090, 64) << 13;
+    QTest::newRow("help") << u"HelpWindow"_s << QSize(1108, 782) << u"topic.1.text"_s << QRect(12, 40, 1090, 64) << 13;
     // statistics, rule A: 113 %
     QTest::newRow("statistics") << u"StatisticsWindow"_s << QSize(1225, 568) << u"message"_s << QRect() << 12;
 }
