@@ -111,12 +111,12 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
-    const auto createDialog = std::make_shared<LazyWindow<NewTemplateDialog>>(); // made below
+    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([] { return new NewTemplateDialog; });
     w.templatesPanel = LazyWindow<TemplatesPanel>(
         [templatesFolder, reader = TemplatesPanel::startReadingOwnTemplates(templatesFolder), link,
-         createDialog]() mutable {
+         createDialog = w.newTemplateDialog]() mutable {
             auto *panel = new TemplatesPanel(TemplatesPanel::ownTemplatesRead(templatesFolder, *reader), std::move(link));
-            panel->setCreateDialogSource([createDialog] { return createDialog->get(); });
+            panel->setCreateDialogSource([createDialog] { return createDialog.get(); });
             return panel;
         });
     report(stepDone, "templates file");
@@ -124,8 +124,6 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     w.statisticsWindow = LazyWindow<StatisticsWindow>([] { return new StatisticsWindow; });
 
     const LazyWindow templatesPanel = w.templatesPanel;
-    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([templatesPanel] { return new NewTemplateDialog(templatesPanel); });
-    *createDialog = w.newTemplateDialog;
 
     // The version check belongs to the main window and ends with it.
     const LazyWindow newVersionWindow = w.newVersionWindow;

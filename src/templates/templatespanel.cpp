@@ -513,7 +513,15 @@ void TemplatesPanel::createTemplate()
         m_createDialog = m_createDialogSource();
     m_createDialog->fill(m_link.currentCode ? m_link.currentCode() : QString(),
                          m_link.currentSelection ? m_link.currentSelection() : QString());
+    // The dialog names the template, the panel saves it; the dialog closes once it is saved (a
+    // full list keeps it open with what was typed).
+    const QMetaObject::Connection saving =
+        connect(m_createDialog, &NewTemplateDialog::templateNamed, this, [this](const CeapTemplate &row) {
+            if (addTemplate(row, m_createDialog))
+                m_createDialog->accept();
+        });
     m_createDialog->exec();
+    disconnect(saving);
 }
 
 void TemplatesPanel::deleteTemplate()
