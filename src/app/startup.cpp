@@ -74,9 +74,14 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
     w.mainWindow = mainWindow;
     report(stepDone, "main window");
-    const auto ceapText = [mainWindow] { return mainWindow->ceapText(); };
+    // The severity window and the composer show the main window's code lines as they change.
+    CeapModel *ceap = mainWindow->model();
 
-    w.severityWindow = LazyWindow<SeverityWindow>([ceapText] { return new SeverityWindow(ceapText); });
+    w.severityWindow = LazyWindow<SeverityWindow>([ceap] {
+        auto *severity = new SeverityWindow(ceap->ceapText());
+        QObject::connect(ceap, &CeapModel::ceapTextChanged, severity, &SeverityWindow::setCeapText);
+        return severity;
+    });
     w.partnersWindow = LazyWindow<PartnersWindow>([] { return new PartnersWindow; });
     w.aboutWindow = LazyWindow<AboutWindow>([] { return new AboutWindow; });
     w.helpWindow = LazyWindow<HelpWindow>([] { return new HelpWindow; });
@@ -90,8 +95,10 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
 
     // The composer's template lists are read at start; the window shows them when it is built.
     w.diagnosisWindow = LazyWindow<DiagnosisWindow>(
-        [ceapText, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder)] {
-            return new DiagnosisWindow(ceapText, templatesFolder, lists);
+        [ceap, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder)] {
+            auto *composer = new DiagnosisWindow(ceap->ceapText(), templatesFolder, lists);
+            QObject::connect(ceap, &CeapModel::ceapTextChanged, composer, &DiagnosisWindow::setCeapText);
+            return composer;
         });
     report(stepDone, "composer's template lists");
 
@@ -107,7 +114,6 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     // The own CEAP templates are read at start in the background, so that a big file does not hold
     // the main window up; a file that cannot be read is reported at start. The panel shows them
     // when the templates toggle first needs it.
-    CeapModel *ceap = mainWindow->model();
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
@@ -128,7 +134,7 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     // The version check belongs to the main window and ends with it.
     const LazyWindow newVersionWindow = w.newVersionWindow;
     auto *notice = new UpdateNotice(folder, [newVersionWindow] { return newVersionWindow.get(); }, mainWindow);
-    mainWindow->setNewVersionGate([notice] { notice->showIfNewVersion(); });
+    QObject::connect(mainWindow, &MainWindow::outputCommandStarts, notice, &UpdateNotice::showIfNewVersion);
 
     // The partner strip slides out beside the main window; its timers belong to the main window
     // and run from start.

@@ -27,6 +27,7 @@ CeapModel::CeapModel(QObject *parent) : QObject(parent), m_date(&Ceap::systemSho
     begin();
     rebuildOutput();
     m_depth = 0; // no one listens yet
+    m_ceapTextAnnounced = m_ceapText;
 }
 
 void CeapModel::setDateSource(std::function<QString()> source)
@@ -44,8 +45,13 @@ void CeapModel::begin()
 
 void CeapModel::end()
 {
-    if (--m_depth == 0)
-        emit changed();
+    if (--m_depth != 0)
+        return;
+    emit changed();
+    if (m_ceapText != m_ceapTextAnnounced) {
+        m_ceapTextAnnounced = m_ceapText;
+        emit ceapTextChanged(m_ceapText);
+    }
 }
 
 QString &CeapModel::currentString()

@@ -18,7 +18,6 @@
 #include "common/textfit.h"
 #include "common/version.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -95,7 +94,7 @@ CeapModel::Outline outlineOf(Role frame)
 // =============================================================================================
 
 MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *parent)
-    : QWidget(parent), m_model(new CeapModel(this)), m_gate([] {})
+    : QWidget(parent), m_model(new CeapModel(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     DesktopSetup::installToolTipTiming(); // before the controls exist, so that they are polished once
@@ -201,7 +200,7 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
     case Role::TemplatesToggle: {
         m_templatesToggle = new VerticalCaptionButton(parent);
         QPalette pal = m_templatesToggle->palette();
-        pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+        pal.setColor(QPalette::ButtonText, Colours::Navy);
         m_templatesToggle->setPalette(pal);
         m_templatesToggle->setText(templatesShowCaption());
         m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesShowCaption()));
@@ -369,16 +368,16 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         return m_ceapView;
     }
     case Role::HelpCommand:
-        m_helpButton = command(c, parent, "helpAction", &MainWindow::helpRequested);
+        m_helpButton = command(c, parent, &MainWindow::helpRequested);
         return m_helpButton;
     case Role::AboutCommand:
-        return command(c, parent, "aboutAction", &MainWindow::aboutRequested);
+        return command(c, parent, &MainWindow::aboutRequested);
     case Role::PartnersCommand:
-        return command(c, parent, "partnersAction", &MainWindow::partnersRequested);
+        return command(c, parent, &MainWindow::partnersRequested);
     case Role::SeverityCommand:
-        return command(c, parent, "severityAction", &MainWindow::severityRequested, true);
+        return command(c, parent, &MainWindow::severityRequested, true);
     case Role::StatisticsCommand:
-        return command(c, parent, "statisticsAction", &MainWindow::statisticsRequested);
+        return command(c, parent, &MainWindow::statisticsRequested);
     case Role::Window:
     case Role::PTabPanel:
     case Role::PSuperficialHeading:
@@ -419,27 +418,21 @@ PanelButton *MainWindow::panelButton(Role role) const
     }
 }
 
-QToolButton *MainWindow::command(const Control &c, QWidget *parent, const char *actionName,
-                                 void (MainWindow::*signal)(), bool staysDown)
+QToolButton *MainWindow::command(const Control &c, QWidget *parent, void (MainWindow::*signal)(), bool staysDown)
 {
-    auto *action = new QAction(textOf(c), this);
-    action->setObjectName(QLatin1String(actionName));
-    connect(action, &QAction::triggered, this, [this, signal] { emit(this->*signal)(); });
     auto *button = new QToolButton(parent);
-    button->setText(action->text());
+    button->setText(textOf(c));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     if (staysDown) {
-        // Group of one with all-up not allowed: down at the first click, down for good.
-        action->setCheckable(true);
+        // Down at the first click, and down for good.
         button->setCheckable(true);
-        connect(action, &QAction::toggled, button, [button, action](bool on) {
-            if (!on)
-                action->setChecked(true); // no way back up
-            button->setChecked(true);
+        connect(button, &QToolButton::toggled, button, [button](bool down) {
+            if (!down)
+                button->setChecked(true);
         });
     }
-    connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    connect(button, &QToolButton::clicked, this, [this, signal] { emit(this->*signal)(); });
     return button;
 }
 
@@ -652,26 +645,21 @@ void MainWindow::legClicked(bool right)
     m_model->switchLeg(leg);
 }
 
-void MainWindow::setNewVersionGate(std::function<void()> gate)
-{
-    m_gate = gate ? std::move(gate) : std::function<void()>([] {});
-}
-
 void MainWindow::copyCodes()
 {
-    m_gate();
+    emit outputCommandStarts();
     Clipboard::copyAll(m_ceapView);
 }
 
 void MainWindow::showDiagnosis()
 {
-    m_gate();
+    emit outputCommandStarts();
     emit diagnosisRequested();
 }
 
 void MainWindow::clearAll()
 {
-    m_gate();
+    emit outputCommandStarts();
     m_model->clearAll();
 }
 
@@ -687,7 +675,7 @@ void MainWindow::clearLeftLeg()
 
 void MainWindow::copyRightLegToLeft()
 {
-    m_gate();
+    emit outputCommandStarts();
     if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ЛЕВУЮ ногу точь-в-точь КАК ПРАВАЯ. "
                                                        "Все данные, заполненные в левой ноге, будут удалены. "
                                                        "Вы уверены, что хотите это сделать?")))
@@ -697,7 +685,7 @@ void MainWindow::copyRightLegToLeft()
 
 void MainWindow::copyLeftLegToRight()
 {
-    m_gate();
+    emit outputCommandStarts();
     if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ПРАВУЮ ногу точь-в-точь КАК ЛЕВАЯ. "
                                                        "Все данные, заполненные в правой ноге, будут удалены. "
                                                        "Вы уверены, что хотите это сделать?")))

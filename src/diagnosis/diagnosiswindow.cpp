@@ -131,20 +131,20 @@ DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const QString 
     return lists;
 }
 
-DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, QWidget *parent)
-    : DiagnosisWindow(std::move(ceapText), folder, readTemplateLists(folder), parent)
+DiagnosisWindow::DiagnosisWindow(const QString &ceapText, const QString &folder, QWidget *parent)
+    : DiagnosisWindow(ceapText, folder, readTemplateLists(folder), parent)
 {
 }
 
-DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
+DiagnosisWindow::DiagnosisWindow(const QString &ceapText, const QString &folder, const TemplateLists &lists,
                                  QWidget *parent)
-    : DiagnosisWindow(std::move(ceapText), std::make_shared<DataFolder::TemplatesFolder>(folder), lists, parent)
+    : DiagnosisWindow(ceapText, std::make_shared<DataFolder::TemplatesFolder>(folder), lists, parent)
 {
 }
 
-DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
+DiagnosisWindow::DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
                                  const TemplateLists &lists, QWidget *parent)
-    : QWidget(parent), m_composer(std::move(ceapText)), m_templatesFolder(std::move(folder))
+    : QWidget(parent), m_composer(ceapText), m_templatesFolder(std::move(folder))
 {
     setObjectName(QStringLiteral("diagnosisWindow"));
     if (parent)
@@ -431,8 +431,10 @@ void DiagnosisWindow::readTabOrder()
 
 bool DiagnosisWindow::event(QEvent *event)
 {
-    // Activation rebuilds the output; so does showing, in case the window system does not
-    // activate the window it shows.
+    // Coming back to the window (its activation, or its showing where the window system does not
+    // activate the window it shows) rebuilds the output: what the doctor edited in it by hand
+    // gives way to the text of the choices. The code lines themselves follow the main window at
+    // every change (setCeapText).
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         m_composer.rebuild();
     return QWidget::event(event);

@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class PanelButton;
@@ -35,9 +34,9 @@ class DiagnosisWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // `ceapText` returns the main window's output text (its two code lines); `folder` is the
-    // program's folder, where the template files live.
-    DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, QWidget *parent = nullptr);
+    // `ceapText` is the main window's output text (its two code lines), kept up to date by
+    // setCeapText(); `folder` is the program's folder, where the template files live.
+    DiagnosisWindow(const QString &ceapText, const QString &folder, QWidget *parent = nullptr);
 
     // Each template box's list of files, by panel name, in the order of the tabs.
     using TemplateLists = QHash<QString, QList<DiagnosisTemplate>>;
@@ -49,13 +48,17 @@ public:
     // folder.
     static TemplateLists readTemplateLists(const DataFolder::TemplatesFolder &folder);
     // The same window with the template lists as read earlier (at start).
-    DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
+    DiagnosisWindow(const QString &ceapText, const QString &folder, const TemplateLists &lists,
                     QWidget *parent = nullptr);
     // The same, its templates in `folder`, which may be shared with the CEAP templates.
-    DiagnosisWindow(std::function<QString()> ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
+    DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
                     const TemplateLists &lists, QWidget *parent = nullptr);
 
     Diagnosis::Composer &composer() { return m_composer; }
+
+public slots:
+    // The main window's code lines changed: the diagnosis text ends with them at once.
+    void setCeapText(const QString &text) { m_composer.setCeapText(text); }
 
 protected:
     bool event(QEvent *event) override;

@@ -3,6 +3,7 @@
 #include "common/accessibility.h"
 #include "common/clipboard.h"
 #include "common/fonts.h"
+#include "common/looks.h"
 #include "common/panelbutton.h"
 #include "common/picturelabel.h"
 #include "common/pictures.h"
@@ -28,31 +29,20 @@ QColor tooltipColour()
     return QApplication::palette().color(QPalette::ToolTipBase);
 }
 
-void paintBackground(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Base, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QLabel *heading(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(Fonts::tahoma(16, true));
+    QLabel *label = Looks::label(parent, QString::fromLatin1(name), text, Fonts::tahoma(16, true));
     label->setGeometry(geometry);
     return label;
 }
 
 } // namespace
 
-SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *parent)
+SeverityWindow::SeverityWindow(const QString &ceapText, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_ceapText(std::move(ceapText))
+      m_ceapText(ceapText)
 {
     setObjectName(QStringLiteral("severityWindow"));
     setWindowTitle(QStringLiteral("Tessaval"));
@@ -88,7 +78,8 @@ void SeverityWindow::buildGroups()
         box->setFont(Fonts::tahoma(g.captionPx));
         box->setGeometry(g.geometry);
         box->setToolTip(g.hint);
-        paintBackground(box, background);
+        Looks::fillBackground(box, background);
+        Looks::setFieldColour(box, background); // the options' boxes too
 
         const QFont optionFont = Fonts::tahoma(g.optionPx);
         const int top = QFontMetrics(box->font()).height() + 2;
@@ -185,6 +176,14 @@ void SeverityWindow::buildBottomBand()
         panel->setPictureKeepsLook(true);
 }
 
+void SeverityWindow::setCeapText(const QString &text)
+{
+    if (text == m_ceapText)
+        return;
+    m_ceapText = text;
+    rebuildOutput();
+}
+
 void SeverityWindow::setScoreLocale(const QLocale &locale)
 {
     m_scoreLocale = locale;
@@ -218,7 +217,7 @@ void SeverityWindow::rebuildOutput()
     if (!m_output)
         return;
     const QString line = m_sheet.scores().scoreLine(m_scoreLocale);
-    m_output->setPlainText(SeverityScores::outputText(m_ceapText ? m_ceapText() : QString(), line));
+    m_output->setPlainText(SeverityScores::outputText(m_ceapText, line));
 }
 
 void SeverityWindow::clearAll()
@@ -233,18 +232,9 @@ void SeverityWindow::copyOutput()
     Clipboard::copyAll(m_output);
 }
 
-bool SeverityWindow::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        rebuildOutput();
-    return QWidget::event(event);
-}
-
 void SeverityWindow::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         Scaling::centreOnScreen(this);
-        rebuildOutput();
-    }
     QWidget::showEvent(event);
 }

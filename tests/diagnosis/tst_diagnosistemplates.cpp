@@ -118,7 +118,7 @@ void TestDiagnosisTemplates::fileLines()
     QFETCH(QStringList, script);
     QFETCH(QString, name);
     QFETCH(QStringList, lines);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     QCOMPARE(DiagnosisTemplates::fileLines(*c.panel(panel), name), lines);
 }
@@ -126,7 +126,7 @@ void TestDiagnosisTemplates::fileLines()
 void TestDiagnosisTemplates::savedFileBytes()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0001", "cbVD0101=строка 1\\nстрока 2"});
     QString path;
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), "ВБ", &path), DiagnosisTemplates::SaveResult::Saved);
@@ -155,7 +155,7 @@ void TestDiagnosisTemplates::allNumbersTaken()
     QTemporaryDir dir;
     for (int n = 1; n <= 999; ++n)
         writeFile(dir.filePath(QStringLiteral("pnPT%1.ftm").arg(n, 3, 10, QLatin1Char('0'))), "keep\r\n");
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnPT"), "new"),
              DiagnosisTemplates::SaveResult::NoFreeNumber);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 999);
@@ -167,7 +167,7 @@ void TestDiagnosisTemplates::allNumbersTaken()
 void TestDiagnosisTemplates::textOutsideCodePageSavesNothing()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), QStringLiteral("шаблон ✓")),
              DiagnosisTemplates::SaveResult::NotEncodable);
     run(c, {"cbVD0101=α-блокатор"});
@@ -180,7 +180,7 @@ void TestDiagnosisTemplates::unwritableFolder()
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath("no-such-folder");
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QString path, error;
     QCOMPARE(DiagnosisTemplates::save(missing, *c.panel("pnVD"), "n", &path, &error),
              DiagnosisTemplates::SaveResult::WriteFailed);
@@ -226,7 +226,7 @@ void TestDiagnosisTemplates::namesAreNeverInterpreted()
 {
     QFETCH(QString, name);
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), name), DiagnosisTemplates::SaveResult::Saved);
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), QStringList{name});
@@ -281,7 +281,7 @@ void TestDiagnosisTemplates::apply()
     QTemporaryDir dir;
     const QString path = dir.filePath(panel + "001.ftm");
     QVERIFY(TextFile::writeLines(path, file));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, before);
     QVERIFY(DiagnosisTemplates::applyFile(c, panel, path));
     for (const QString &n : ticked)
@@ -298,11 +298,11 @@ void TestDiagnosisTemplates::applyRunsEachChangeThroughTheRules()
     QTemporaryDir dir;
     const QStringList script = {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0300", "cbTP0302=на 4 см",
                                 "cbTP0118", "cbTP0120=от 12.05.2021", "cbTP0709"};
-    Composer a([] { return kCeap; });
+    Composer a(kCeap);
     run(a, script);
     QString path;
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *a.panel("pnTP"), "t", &path), DiagnosisTemplates::SaveResult::Saved);
-    Composer b([] { return kCeap; });
+    Composer b(kCeap);
     QVERIFY(DiagnosisTemplates::applyFile(b, "pnTP", path));
     QCOMPARE(b.output(), a.output());
     QVERIFY(b.isMarked("thrombophlebitisTab"));
@@ -319,7 +319,7 @@ void TestDiagnosisTemplates::applyRebuildsTheTextOnce()
         memo << QStringLiteral("строка %1 жалоб и анамнеза").arg(i);
     const QString path = dir.filePath("pnVD001.ftm");
     QVERIFY(TextFile::writeLines(path, {"длинный", "cbVD0001", "$cbVD0101-" + memo.join(QChar(0x040A)), "cbVD0201"}));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0101=x"});
     QSignalSpy outputs(&c, &Composer::outputChanged);
     QSignalSpy items(&c, &Composer::itemChanged);
@@ -336,7 +336,7 @@ void TestDiagnosisTemplates::applyRebuildsTheTextOnce()
 void TestDiagnosisTemplates::unreadableFileChangesNothing()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0001"});
     const QString before = c.output();
     QString error;
@@ -353,7 +353,7 @@ void TestDiagnosisTemplates::unreadableFileIsListed()
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"читается", "cbVD0001"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"не читается", "cbVD0001"}));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     NoReadRights noRights(dir.path(), dir.filePath("pnVD002.ftm"));
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), (QStringList{"pnVD002", "читается"}));
@@ -385,7 +385,7 @@ void TestDiagnosisTemplates::unsavableTextNamesTheCharacters()
     QFETCH(QString, name);
     QFETCH(QStringList, script);
     QFETCH(QStringList, mentions);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     const QString text = DiagnosisTemplates::unsavableText(*c.panel("pnVD"), name);
     QCOMPARE(text.isEmpty(), mentions.isEmpty());
@@ -419,7 +419,7 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, left);
     QTemporaryDir dir;
-    Composer source([] { return kCeap; });
+    Composer source(kCeap);
     QHash<QChar, QList<DiagnosisTemplate>> lists;
     for (const QString &step : steps) {
         const QChar copy = step.at(0);
@@ -443,7 +443,7 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
             QCOMPARE(DiagnosisTemplates::remove(entry()), changed ? DiagnosisTemplates::EntryResult::Changed
                                                                   : DiagnosisTemplates::EntryResult::Done);
         } else if (action == u'*') {
-            Composer target([] { return kCeap; });
+            Composer target(kCeap);
             QCOMPARE(DiagnosisTemplates::applyEntry(target, "pnVD", entry()),
                      changed ? DiagnosisTemplates::EntryResult::Changed : DiagnosisTemplates::EntryResult::Done);
             QCOMPARE(target.item("cbVD0001")->checked, !changed);
@@ -458,7 +458,7 @@ void TestDiagnosisTemplates::twoProcessesSavingAtOnce()
     QTemporaryDir dir;
     constexpr int kEach = 20;
     SecondCopy other(dir.path(), {"diagnosis-save-many", "pnTP", "other ", QString::number(kEach)});
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     bool ok = true;
     for (int i = 0; i < kEach; ++i)
         ok = DiagnosisTemplates::save(dir.path(), *c.panel("pnTP"), QStringLiteral("this %1").arg(i), nullptr, nullptr,
@@ -509,7 +509,7 @@ void TestDiagnosisTemplates::anotherCopysChangeIsWaitedFor()
             other.go();
         return true;
     };
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     bool done = false;
     bool busy = false;
     if (deleting) {
@@ -542,7 +542,7 @@ void TestDiagnosisTemplates::savedFileGetsTheUsualRights()
     QSKIP("Windows has no umask: a new file takes the access rights of its folder");
 #else
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     for (const mode_t mask : {mode_t(022), mode_t(077)}) {
         const mode_t old = ::umask(mask);
         QString path;

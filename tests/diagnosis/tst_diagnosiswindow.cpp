@@ -35,7 +35,7 @@ QString ceap()
 }
 
 struct Window {
-    explicit Window(const QString &folder) : window(ceap, folder)
+    explicit Window(const QString &folder) : window(ceap(), folder)
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
