@@ -1,6 +1,6 @@
 #pragma once
 // The pieces the catalogue of every diagnosis tab is made of: items of each kind as the window
-// shows them at start.
+// shows them at start, and the catalogue panels of the tabs that have a file of their own.
 
 #include "diagnosis/diagnosiscatalogue.h"
 
@@ -33,5 +33,11 @@ QString dateFieldText();
 
 // The tooltips of the degrees of chronic venous insufficiency, shared by the tabs that grade it.
 QString degreeHint(int degree);
+
+// The catalogue panels of tabs 4 to 7, each in a file of its own.
+Panel venousUlcerPanel();
+Panel postInjectionPanel();
+Panel recurrencePanel();
+Panel postThromboticPanel();
 
 } // namespace DiagnosisCatalogue::Parts

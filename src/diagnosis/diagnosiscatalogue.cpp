@@ -219,7 +219,7 @@ const QList<Tab> &tabs()
     static const QList<Tab> list = {
         {T("varicoseVeinsTab"), T("Варикоз вен НК")}, {T("thrombophlebitisTab"), T("Тромбофлебит")},
         {T("phlebothrombosisTab"), T("Флеботромбоз")},   {T("venousUlcerTab"), T("Венозная язва")},
-        {T("postInjectionTab"), T("Постинъекции")}, {T("recurrenceTab"), T("Рецидив")},
+        {T("postInjectionTab"), T("Постинъекционные осложнения")}, {T("recurrenceTab"), T("Рецидив")},
         {T("postThromboticTab"), T("ПТБ/ ПТС")},
     };
     return list;
@@ -227,7 +227,8 @@ const QList<Tab> &tabs()
 
 const QList<Panel> &panels()
 {
-    static const QList<Panel> list = {makeVD(), makeTP(), makePT()};
+    static const QList<Panel> list = {makeVD(),           makeTP(),           makePT(),        venousUlcerPanel(),
+                                      postInjectionPanel(), recurrencePanel(), postThromboticPanel()};
     return list;
 }
 
