@@ -81,6 +81,20 @@ Item textEdit(const char *name, int x, int y, int width, int height, const QStri
     return i;
 }
 
+Panel addingPanel(const QString &name, const QString &tabName, const QString &tabCaption)
+{
+    Panel p;
+    p.name = name;
+    p.tabName = tabName;
+    p.tabCaption = tabCaption;
+    p.x = 147;
+    p.y = 0;
+    p.width = 922;
+    p.height = 345;
+    p.templatesHeading = QStringLiteral("Шаблоны (добавляются):");
+    return p;
+}
+
 QString withCurrentYear(const QString &pattern)
 {
     return pattern.arg(QDate::currentDate().year());

@@ -34,6 +34,10 @@ QString dateFieldText();
 // The tooltips of the degrees of chronic venous insufficiency, shared by the tabs that grade it.
 QString degreeHint(int degree);
 
+// A catalogue panel of the tabs that add their templates, filling its page beside the template
+// box, on the tooltip colour; its headings and items to be filled in.
+Panel addingPanel(const QString &name, const QString &tabName, const QString &tabCaption);
+
 // The catalogue panels of tabs 4 to 7, each in a file of its own.
 Panel venousUlcerPanel();
 Panel postInjectionPanel();

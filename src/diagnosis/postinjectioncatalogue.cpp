@@ -22,12 +22,7 @@ constexpr int kComplications = 1;
 
 Panel postInjectionPanel()
 {
-    Panel p;
-    p.name = T("pnPI");
-    p.tabName = T("postInjectionTab");
-    p.tabCaption = T("Постинъекционные осложнения");
-    p.x = 147; p.y = 0; p.width = 922; p.height = 345;
-    p.templatesHeading = T("Шаблоны (добавляются):");
+    Panel p = addingPanel(T("pnPI"), T("postInjectionTab"), T("Постинъекционные осложнения"));
     p.headings = {{T("вид:"), 32, 25},   {T("вены:"), 250, 25}, {T("нога:"), 430, 25},
                   {T("причина:"), 530, 25}, {T("дата:"), 760, 25},
                   {T("вены:"), 32, 145},  {T("нога:"), 250, 145}, {T("дата:"), 430, 145}};

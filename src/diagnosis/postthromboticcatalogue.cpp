@@ -24,12 +24,7 @@ const QString kVillalta = QStringLiteral(
 
 Panel postThromboticPanel()
 {
-    Panel p;
-    p.name = T("pnPS");
-    p.tabName = T("postThromboticTab");
-    p.tabCaption = T("ПТБ/ ПТС");
-    p.x = 147; p.y = 0; p.width = 922; p.height = 345;
-    p.templatesHeading = T("Шаблоны (добавляются):");
+    Panel p = addingPanel(T("pnPS"), T("postThromboticTab"), T("ПТБ/ ПТС"));
     p.headings = {{T("нога:"), 32, 25},          {T("перенесённый тромбоз:"), 130, 25},
                   {T("поражённые сегменты:"), 330, 25}, {T("форма:"), 560, 25},
                   {T("осложнения:"), 720, 25}};

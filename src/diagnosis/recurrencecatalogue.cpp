@@ -21,12 +21,7 @@ constexpr int kCauses = 6;
 
 Panel recurrencePanel()
 {
-    Panel p;
-    p.name = T("pnRC");
-    p.tabName = T("recurrenceTab");
-    p.tabCaption = T("Рецидив");
-    p.x = 147; p.y = 0; p.width = 922; p.height = 345;
-    p.templatesHeading = T("Шаблоны (добавляются):");
+    Panel p = addingPanel(T("pnRC"), T("recurrenceTab"), T("Рецидив"));
     p.headings = {{T("нога:"), 32, 25}, {T("варикозные вены после вмешательства:"), 150, 25},
                   {T("вмешательство:"), 32, 125}, {T("на венах:"), 330, 125}, {T("дата:"), 440, 125}};
     p.items = {

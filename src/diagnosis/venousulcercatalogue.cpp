@@ -21,12 +21,7 @@ constexpr int kComplications = 2;
 
 Panel venousUlcerPanel()
 {
-    Panel p;
-    p.name = T("pnVU");
-    p.tabName = T("venousUlcerTab");
-    p.tabCaption = T("Венозная язва");
-    p.x = 147; p.y = 0; p.width = 922; p.height = 345;
-    p.templatesHeading = T("Шаблоны (добавляются):");
+    Panel p = addingPanel(T("pnVU"), T("venousUlcerTab"), T("Венозная язва"));
     p.headings = {{T("заболевание, вызвавшее язву:"), 8, 5},
                   {T("состояние:"), 32, 112},  {T("локализация:"), 212, 112}, {T("нога:"), 420, 112},
                   {T("размер:"), 530, 112},    {T("давность:"), 672, 112}};
