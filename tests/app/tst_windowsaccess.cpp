@@ -110,7 +110,7 @@ void TestWindowsAccess::composerOptionsSayTheirLeg()
 {
     // A screen reader tells every option of a diagnosis tab from the others on that tab, and an
     // option for one leg says which leg in its name or description.
-    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    DiagnosisWindow window(QString(), m_folder->path());
     const std::pair<QString, QString> legs[] = {{QStringLiteral("правой нижней конечности"), QStringLiteral("правая нога")},
                                                 {QStringLiteral("левой нижней конечности"), QStringLiteral("левая нога")}};
     QStringList faults;

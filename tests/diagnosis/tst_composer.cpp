@@ -237,7 +237,7 @@ void TestDiagnosisModel::workedExamples()
     QFETCH(QStringList, icd);
     QFETCH(QStringList, icdLines);
     QFETCH(QStringList, lines);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script + icd);
     QCOMPARE(c.output(), expectedOutput(lines));
     for (const QString &tab : c.tabOrder())
@@ -550,7 +550,7 @@ void TestDiagnosisModel::catalogueNamesAndLinks()
 void TestDiagnosisModel::newTabsStartAsTheirRulesLeaveThem()
 {
     for (const char *panelName : {"pnVU", "pnPI", "pnRC", "pnPS"}) {
-        Composer c([] { return kCeap; });
+        Composer c(kCeap);
         const QList<Diagnosis::Item> start = c.panel(panelName)->items;
         const auto head = std::find_if(start.begin(), start.end(), [](const Diagnosis::Item &i) {
             return i.kind == Diagnosis::Kind::CheckBox && i.name.endsWith(QStringLiteral("01"));

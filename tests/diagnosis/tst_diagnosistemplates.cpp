@@ -140,7 +140,7 @@ void TestDiagnosisTemplates::newTabsReadBackIdentically()
     QFETCH(QString, panel);
     QFETCH(QStringList, script);
     QTemporaryDir dir;
-    Composer saved([] { return kCeap; });
+    Composer saved(kCeap);
     run(saved, script);
     QString path;
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *saved.panel(panel), QStringLiteral("пример"), &path),
@@ -149,7 +149,7 @@ void TestDiagnosisTemplates::newTabsReadBackIdentically()
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), panel);
     QCOMPARE(names(list), QStringList{QStringLiteral("пример")});
 
-    Composer applied([] { return kCeap; });
+    Composer applied(kCeap);
     QCOMPARE(DiagnosisTemplates::applyEntry(applied, panel, list.first()), DiagnosisTemplates::EntryResult::Done);
     for (const Diagnosis::Item &i : saved.panel(panel)->items) {
         const Diagnosis::Item *back = applied.item(i.name);
