@@ -11,6 +11,7 @@
 #include "common/desktopsetup.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
+#include "common/outputstrip.h"
 #include "common/panelbutton.h"
 #include "common/picturelabel.h"
 #include "common/pictures.h"
@@ -282,8 +283,18 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         return m_autoModeLabel;
     }
     case Role::LegSwitch:
-    case Role::OutputStrip:
         return bevelPanel(parent);
+    case Role::OutputStrip: {
+        // The code lines between the clear and copy buttons; the design places the parts.
+        auto *view = new CodeView(nullptr);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
+        view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        view->setUndoRedoEnabled(false);
+        m_outputStrip = new OutputStrip(view, QStringLiteral("Коды CEAP правой и левой ноги"), font(),
+                                        Colours::LightYellow, parent);
+        return m_outputStrip;
+    }
     case Role::ClearRightLeg:
     case Role::ClearLeftLeg: {
         auto *button = new QPushButton(parent);
@@ -327,13 +338,11 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         return b;
     }
     case Role::ClearAll:
-        m_clearAllButton = new PanelButton(parent);
-        m_clearAllButton->setLook(PanelButton::clearAllLook());
+        m_clearAllButton = m_outputStrip->clearAllButton();
         connect(m_clearAllButton, &PanelButton::clicked, this, &MainWindow::clearAll);
         return m_clearAllButton;
     case Role::Copy:
-        m_copyButton = new PanelButton(parent);
-        m_copyButton->setLook(PanelButton::copyLook());
+        m_copyButton = m_outputStrip->copyButton();
         connect(m_copyButton, &PanelButton::clicked, this, &MainWindow::copyCodes);
         return m_copyButton;
     case Role::Diagnosis:
@@ -355,18 +364,9 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         button->setCaption(textOf(c), c.place, Fonts::tahoma(c.font.px));
         return button->caption();
     }
-    case Role::CodeView: {
-        m_ceapView = new CodeView(parent);
-        m_ceapView->setAccessibleName(QStringLiteral("Коды CEAP правой и левой ноги"));
-        m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
-        m_ceapView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        m_ceapView->setUndoRedoEnabled(false);
-        QPalette pal = m_ceapView->palette();
-        pal.setColor(QPalette::Base, Colours::LightYellow);
-        m_ceapView->setPalette(pal);
+    case Role::CodeView:
+        m_ceapView = m_outputStrip->output();
         return m_ceapView;
-    }
     case Role::HelpCommand:
         m_helpButton = command(c, parent, &MainWindow::helpRequested);
         return m_helpButton;
@@ -506,7 +506,6 @@ void MainWindow::addShortcuts()
         {QKeySequence(Qt::ALT | Qt::Key_1), m_rightLegButton, [this] { m_rightLegButton->click(); }},
         {QKeySequence(Qt::ALT | Qt::Key_2), m_leftLegButton, [this] { m_leftLegButton->click(); }},
     };
-    m_copyButton->addCopyShortcut();
     for (const auto &s : shortcuts) {
         auto *shortcut = new QShortcut(s.keys, this);
         connect(shortcut, &QShortcut::activated, this, s.run);

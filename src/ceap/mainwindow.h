@@ -22,6 +22,7 @@ class CeapModel;
 class ClickLabel;
 class GlyphButton;
 class OutlineShape;
+class OutputStrip;
 class PanelButton;
 class PSectionTabs;
 class QAbstractButton;
@@ -138,6 +139,7 @@ private:
     PSectionTabs *m_tabs = nullptr;
     QRadioButton *m_rightLegButton = nullptr;
     QRadioButton *m_leftLegButton = nullptr;
+    OutputStrip *m_outputStrip = nullptr;
     QPlainTextEdit *m_ceapView = nullptr;
     QString m_ceapTextShown;
     PanelButton *m_diagnosisButton = nullptr;

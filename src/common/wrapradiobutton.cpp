@@ -4,6 +4,7 @@
 #include <QStylePainter>
 
 #include "accessibility.h"
+#include "looks.h"
 
 #include <cmath>
 
@@ -56,10 +57,6 @@ void WrapRadioButton::paintEvent(QPaintEvent *)
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
     p.drawItemText(textRect, flags, opt.palette, isEnabled(), text(), QPalette::WindowText);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = fm.boundingRect(textRect, flags, text()).adjusted(-1, 0, 1, 0);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        Looks::drawFocusFrame(&p, this, fm.boundingRect(textRect, flags, text()).adjusted(-1, 0, 1, 0));
 }

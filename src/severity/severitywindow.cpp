@@ -4,6 +4,7 @@
 #include "common/clipboard.h"
 #include "common/fonts.h"
 #include "common/looks.h"
+#include "common/outputstrip.h"
 #include "common/panelbutton.h"
 #include "common/picturelabel.h"
 #include "common/pictures.h"
@@ -131,49 +132,31 @@ void SeverityWindow::buildGroups()
 
 void SeverityWindow::buildBottomBand()
 {
-    auto *band = new QFrame(this);
-    band->setObjectName(QStringLiteral("outputStrip"));
-    band->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    band->setLineWidth(1);
-    band->setGeometry(1, 621, 952, 79);
-
-    const QFont captionFont = Fonts::tahoma(12);
-    m_clearButton = new PanelButton(band);
-    m_clearButton->nameParts(QStringLiteral("clearAll"));
-    m_clearButton->setGeometry(3, 3, 127, 70);
-    m_clearButton->setLook(PanelButton::clearAllLook());
-    m_clearButton->setPicture(QStringLiteral(":/severity/clear.png"), QRect(48, 6, 30, 31));
-    m_clearButton->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont);
-
-    m_output = new QPlainTextEdit(band);
+    auto *strip = new OutputStrip(new QPlainTextEdit, QStringLiteral("Результат оценки"),
+                                  Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true), tooltipColour(), this);
+    strip->setGeometry(1, 621, 952, 79);
+    m_output = strip->output();
     m_output->setObjectName(QStringLiteral("scoreView"));
     m_output->setReadOnly(true);
-    m_output->setAccessibleName(QStringLiteral("Результат оценки"));
-    m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true));
     m_output->setGeometry(132, 3, 695, 70);
     m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette outputPalette = m_output->palette();
-    outputPalette.setColor(QPalette::Base, tooltipColour());
-    m_output->setPalette(outputPalette);
 
-    m_copyButton = new PanelButton(band);
-    m_copyButton->nameParts(QStringLiteral("copy"));
-    m_copyButton->setGeometry(829, 3, 116, 70);
-    m_copyButton->setLook(PanelButton::copyLook());
-    m_copyButton->setPicture(QStringLiteral(":/severity/copy.png"), QRect(43, 6, 30, 31));
-    m_copyButton->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont);
-
-    // A little room above the one-line captions, so that the dots of "Ё" are not cut off.
-    m_clearButton->caption()->setContentsMargins(0, 2, 0, 0);
-    m_copyButton->caption()->setContentsMargins(0, 2, 0, 0);
-
+    const QFont captionFont = Fonts::tahoma(12);
+    m_clearButton = strip->clearAllButton();
+    m_clearButton->setParts({QRect(3, 3, 127, 70), QStringLiteral(":/severity/clear.png"), QRect(48, 6, 30, 31),
+                             QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont});
+    m_copyButton = strip->copyButton();
+    m_copyButton->setParts({QRect(829, 3, 116, 70), QStringLiteral(":/severity/copy.png"), QRect(43, 6, 30, 31),
+                            QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont});
     connect(m_clearButton, &PanelButton::clicked, this, &SeverityWindow::clearAll);
     connect(m_copyButton, &PanelButton::clicked, this, &SeverityWindow::copyOutput);
-    m_copyButton->addCopyShortcut();
 
-    // The pictures take clicks like their panels, but pressing them leaves the panels' look alone.
-    for (PanelButton *panel : {m_clearButton, m_copyButton})
+    for (PanelButton *panel : {m_clearButton, m_copyButton}) {
+        // A little room above the one-line captions, so that the dots of "Ё" are not cut off.
+        panel->caption()->setContentsMargins(0, 2, 0, 0);
+        // The pictures take clicks like their panels, but pressing them leaves the panels' look alone.
         panel->setPictureKeepsLook(true);
+    }
 }
 
 void SeverityWindow::setCeapText(const QString &text)
