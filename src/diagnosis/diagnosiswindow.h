@@ -15,20 +15,13 @@
 
 #include <memory>
 
+class OutputStrip;
 class PanelButton;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QFrame;
-
-// The composer's tab control; it tells the size of its pages before it is first shown.
-class DiagnosisTabs : public QTabWidget
-{
-public:
-    using QTabWidget::QTabWidget;
-    QSize pageSize() const;
-};
 
 class DiagnosisWindow : public QWidget
 {
@@ -76,10 +69,13 @@ private:
     void buildIcdBlock();
     void buildTabs();
     void buildBottom();
-    // Lays the window out as built, so that its parts follow the window's size.
+    // Lays the window out, so that its parts follow the window's size.
     void layOut();
+    // Lays a tab's page out: the template box at the left, the catalogue panel at `place`.
+    void layOutPage(QWidget *page, QWidget *templateBox, QWidget *catalogue, const QRect &place);
     QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);
-    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def);
+    // The template box of the tab of `def`, on its page.
+    QWidget *buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def);
 
     void syncItem(const QString &name);
     void showMarks();
@@ -106,12 +102,11 @@ private:
     std::shared_ptr<DataFolder::TemplatesFolder> m_templatesFolder;
     QHash<QString, QWidget *> m_items;
     QHash<const QWidget *, QString> m_tabNames; // the composer's name of each tab's page
-    QList<QFrame *> m_catalogueFrames;
     QList<TemplateBox> m_boxes;
     QSet<QString> m_reportedUnreadable; // paths
     QFrame *m_icdBlock = nullptr;
-    DiagnosisTabs *m_tabs = nullptr;
-    QFrame *m_bottom = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    OutputStrip *m_bottom = nullptr;
     QPlainTextEdit *m_output = nullptr;
     PanelButton *m_clearAll = nullptr;
     PanelButton *m_copy = nullptr;
