@@ -200,8 +200,6 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        if (m_templates->isLoading())
-            return;
         const int chosen = m_own ? m_templates->chosenOwn() : m_templates->chosenPreset();
         painter->save();
         painter->fillRect(option.rect, index.row() == chosen ? kHighlight : Colours::LightYellow);
