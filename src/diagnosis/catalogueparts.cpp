@@ -4,8 +4,20 @@
 
 namespace DiagnosisCatalogue::Parts {
 
-Item checkBox(const char *name, int x, int y, const QString &caption, const QString &keyword, int exclusiveGroup,
-              int listKey, bool enabled, const QString &hint)
+namespace {
+
+Item withTraits(Item i, const Traits &traits)
+{
+    i.exclusiveGroup = traits.exclusiveGroup;
+    i.listKey = traits.listKey;
+    i.enabled = traits.enabled;
+    i.hint = traits.hint;
+    return i;
+}
+
+} // namespace
+
+Item checkBox(const char *name, int x, int y, const QString &caption, const QString &keyword, const Traits &traits)
 {
     Item i;
     i.name = QString::fromLatin1(name);
@@ -14,11 +26,7 @@ Item checkBox(const char *name, int x, int y, const QString &caption, const QStr
     i.y = y;
     i.caption = caption;
     i.keyword = keyword;
-    i.exclusiveGroup = exclusiveGroup;
-    i.listKey = listKey;
-    i.enabled = enabled;
-    i.hint = hint;
-    return i;
+    return withTraits(i, traits);
 }
 
 Item head(Item i)
@@ -48,7 +56,8 @@ Item onLeg(Item i, const QString &leg)
     return i;
 }
 
-Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, bool enabled, const QString &spokenName)
+Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, const QString &spokenName,
+              const Traits &traits)
 {
     Item i;
     i.name = QString::fromLatin1(name);
@@ -61,10 +70,9 @@ Item lineEdit(const char *name, int x, int y, int width, const QString &keyword,
     const qsizetype tilde = keyword.indexOf(u'~');
     i.caption = tilde < 0 ? keyword : keyword.left(tilde);
     i.text = i.caption;
-    i.enabled = enabled;
     i.italic = false;
     i.spokenName = spokenName;
-    return i;
+    return withTraits(i, traits);
 }
 
 Item textEdit(const char *name, int x, int y, int width, int height, const QString &spokenName)
