@@ -450,13 +450,11 @@ void TestInfoWindows::bannersInstallAtTheirPlaces()
     QFETCH(QRect, place);
     QWidget main;
     main.resize(963, 679);
-    BannerBlocks *banners = installBanners(&main);
-    QVERIFY(banners);
+    installBanners(&main);
     auto *w = main.findChild<ClickLabel *>(name);
     QVERIFY(w);
     QCOMPARE(w->parentWidget(), &main);
     const InfoContent::Banner &banner = InfoContent::builtIn().banners.at(block);
-    QCOMPARE(banners->address(block), banner.address);
     QCOMPARE(w->toolTip(), banner.address);
     QCOMPARE(w->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(w->pos(), place.topLeft());
