@@ -177,7 +177,9 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
         break;
     }
     }
-    w->setObjectName(name);
+    // A control is named as the catalogue names its item, which the template files store; but the
+    // free text, a text field whose stored name is that of a check box, by what it is.
+    w->setObjectName(def.kind == DiagnosisCatalogue::Kind::TextEdit ? QStringLiteral("freeText.") + name.mid(2, 2) : name);
     w->move(def.x, def.y);
     w->setEnabled(def.enabled);
     if (!def.hint.isEmpty())
