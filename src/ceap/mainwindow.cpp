@@ -11,6 +11,7 @@
 #include "common/desktopsetup.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
+#include "common/looks.h"
 #include "common/outputstrip.h"
 #include "common/panelbutton.h"
 #include "common/picturelabel.h"
@@ -38,10 +39,7 @@ using MainWindowDesign::Role;
 QWidget *itemsPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Colours::LightYellow);
-    panel->setPalette(pal);
+    Looks::fillBackground(panel, Colours::LightYellow);
     return panel;
 }
 
@@ -277,9 +275,7 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
     case Role::AutoModeLabel: {
         m_autoModeLabel = new QLabel(textOf(c), parent);
         m_autoModeLabel->setAutoFillBackground(true);
-        QPalette pal = m_autoModeLabel->palette();
-        pal.setColor(QPalette::WindowText, Qt::blue);
-        m_autoModeLabel->setPalette(pal);
+        Looks::setTextColour(m_autoModeLabel, Qt::blue);
         return m_autoModeLabel;
     }
     case Role::LegSwitch:
