@@ -109,24 +109,24 @@ void CeapModel::switchLeg(Leg leg)
 
 void CeapModel::copyRightToLeft()
 {
-    begin();
-    m_left = m_right;
-    if (m_leg == Right)
-        rebuildOutput();
-    else
-        applySelection(m_left);
-    updateOutlines();
-    end();
+    copyLeg(Right);
 }
 
 void CeapModel::copyLeftToRight()
 {
+    copyLeg(Left);
+}
+
+void CeapModel::copyLeg(Leg from)
+{
     begin();
-    m_right = m_left;
-    if (m_leg == Left)
+    const QString &source = from == Right ? m_right : m_left;
+    (from == Right ? m_left : m_right) = source;
+    // Copied onto the leg shown, the selection is applied to the items; else only the lines change.
+    if (m_leg == from)
         rebuildOutput();
     else
-        applySelection(m_right);
+        applySelection(source);
     updateOutlines();
     end();
 }

@@ -86,6 +86,8 @@ signals:
     void ceapTextChanged(const QString &text);
 
 private:
+    // Makes the other leg's string that of `from`.
+    void copyLeg(Leg from);
     // Applies `selection` to the items and rebuilds (the leg's string itself is not rewritten).
     void applySelection(const QString &selection);
     // handlers, raised by clicks and by rule-made changes

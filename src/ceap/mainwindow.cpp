@@ -670,22 +670,23 @@ void MainWindow::clearLeftLeg()
 
 void MainWindow::copyRightLegToLeft()
 {
-    emit outputCommandStarts();
-    if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ЛЕВУЮ ногу точь-в-точь КАК ПРАВАЯ. "
-                                                       "Все данные, заполненные в левой ноге, будут удалены. "
-                                                       "Вы уверены, что хотите это сделать?")))
-        return;
-    m_model->copyRightToLeft();
+    copyLegAfterAsking(QStringLiteral("ЛЕВУЮ"), QStringLiteral("ПРАВАЯ"), QStringLiteral("левой"), &CeapModel::copyRightToLeft);
 }
 
 void MainWindow::copyLeftLegToRight()
 {
+    copyLegAfterAsking(QStringLiteral("ПРАВУЮ"), QStringLiteral("ЛЕВАЯ"), QStringLiteral("правой"), &CeapModel::copyLeftToRight);
+}
+
+void MainWindow::copyLegAfterAsking(const QString &target, const QString &source, const QString &lost,
+                                    void (CeapModel::*copy)())
+{
     emit outputCommandStarts();
-    if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ПРАВУЮ ногу точь-в-точь КАК ЛЕВАЯ. "
-                                                       "Все данные, заполненные в правой ноге, будут удалены. "
-                                                       "Вы уверены, что хотите это сделать?")))
-        return;
-    m_model->copyLeftToRight();
+    if (Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает %1 ногу точь-в-точь КАК %2. "
+                                                      "Все данные, заполненные в %3 ноге, будут удалены. "
+                                                      "Вы уверены, что хотите это сделать?")
+                                           .arg(target, source, lost)))
+        (m_model->*copy)();
 }
 
 // ---- side windows -----------------------------------------------------------------------------

@@ -112,6 +112,10 @@ private:
     void syncFromModel();
     void itemClicked(int index);
     void legClicked(bool right);
+    // A leg copy: the announcement, then the question naming the `target` leg (accusative), the
+    // `source` leg and the leg whose data is `lost`; `copy` runs on Yes.
+    void copyLegAfterAsking(const QString &target, const QString &source, const QString &lost,
+                            void (CeapModel::*copy)());
     void placeTemplatesPanel(SidePlacement::MainWindowMoves moves);
     void placePartnerStrip();
     void carrySideWindows();

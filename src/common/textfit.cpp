@@ -165,20 +165,15 @@ enum class Kind { LinkLabel, PictureLabel, Label, WrappingOption, CheckBox, Radi
 
 Kind kindOf(const QWidget *w)
 {
-    if (qobject_cast<const ClickLabel *>(w))
-        return Kind::LinkLabel;
-    if (qobject_cast<const PictureLabel *>(w))
-        return Kind::PictureLabel;
     if (qobject_cast<const QLabel *>(w))
-        return Kind::Label;
-    if (qobject_cast<const WrapRadioButton *>(w))
-        return Kind::WrappingOption;
-    if (qobject_cast<const QCheckBox *>(w))
-        return Kind::CheckBox;
-    if (qobject_cast<const QRadioButton *>(w))
-        return Kind::RadioButton;
+        return qobject_cast<const ClickLabel *>(w)     ? Kind::LinkLabel
+               : qobject_cast<const PictureLabel *>(w) ? Kind::PictureLabel
+                                                       : Kind::Label;
     if (qobject_cast<const QAbstractButton *>(w))
-        return Kind::Button;
+        return qobject_cast<const WrapRadioButton *>(w) ? Kind::WrappingOption
+               : qobject_cast<const QCheckBox *>(w)     ? Kind::CheckBox
+               : qobject_cast<const QRadioButton *>(w)  ? Kind::RadioButton
+                                                        : Kind::Button;
     return Kind::Other;
 }
 

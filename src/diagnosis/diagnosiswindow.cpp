@@ -310,23 +310,22 @@ void DiagnosisWindow::buildBottom()
     m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_output->setPlainText(QStringLiteral("Dxt: C E A P.\nSin: C E A P."));
 
-    // The captions change colour while a button is pressed.
+    // The captions turn yellow and blue while their buttons are pressed, black again when left.
+    const auto withCaptions = [](PanelButton::Look look, const QColor &pressed) {
+        look.pressCaption = pressed;
+        look.leaveCaption = Qt::black;
+        return look;
+    };
+    const QFont captionFont = Fonts::tahoma(11, true);
     m_clearAll = m_bottom->clearAllButton();
-    PanelButton::Look clearLook = PanelButton::clearAllLook();
-    clearLook.pressCaption = QColor(255, 255, 0);
-    clearLook.leaveCaption = QColor(0, 0, 0);
-    m_clearAll->setLook(clearLook);
+    m_clearAll->setLook(withCaptions(PanelButton::clearAllLook(), Qt::yellow));
     m_clearAll->setParts({QRect(3, 4, 81, 153), QStringLiteral(":/diagnosis/clearall.png"), QRect(16, 18, 48, 48),
-                          QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(2, 76, 77, 40), Fonts::tahoma(11, true)});
+                          QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(2, 76, 77, 40), captionFont});
     connect(m_clearAll, &PanelButton::clicked, this, [this] { m_composer.rebuild(); });
-
     m_copy = m_bottom->copyButton();
-    PanelButton::Look copyLook = PanelButton::copyLook();
-    copyLook.pressCaption = QColor(0, 0, 255);
-    copyLook.leaveCaption = QColor(0, 0, 0);
-    m_copy->setLook(copyLook);
+    m_copy->setLook(withCaptions(PanelButton::copyLook(), Qt::blue));
     m_copy->setParts({QRect(984, 4, 89, 151), QStringLiteral(":/diagnosis/copy.png"), QRect(20, 18, 48, 48),
-                      QStringLiteral("КОПИРОВАТЬ"), QRect(2, 76, 85, 40), Fonts::tahoma(11, true)});
+                      QStringLiteral("КОПИРОВАТЬ"), QRect(2, 76, 85, 40), captionFont});
     connect(m_copy, &PanelButton::clicked, m_bottom, &OutputStrip::copyOutput);
 }
 
