@@ -4,7 +4,7 @@
 #include "ceap/ceapmodel.h"
 #include "ceap/mainwindowdesign.h"
 #include "ceap/mainwindowwidgets.h"
-#include "common/wrapradiobutton.h"
+#include "common/wrappingtext.h"
 #include "common/accessibility.h"
 #include "common/clipboard.h"
 #include "common/colours.h"
@@ -391,7 +391,7 @@ QAbstractButton *MainWindow::createItem(int index, QWidget *parent)
     const Ceap::Item &it = Ceap::items()[index];
     QAbstractButton *button = nullptr;
     if (index == Ceap::rbLIII)
-        button = new WrapRadioButton(parent); // its caption wraps to two lines
+        button = new WrapRadioButton(QString(), parent); // its caption wraps to two lines
     else if (it.kind == Ceap::Kind::RadioButton)
         button = new QRadioButton(parent);
     else

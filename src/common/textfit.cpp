@@ -1,7 +1,7 @@
 #include "textfit.h"
 
 #include "common/clicklabel.h"
-#include "common/wrapradiobutton.h"
+#include "common/wrappingtext.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

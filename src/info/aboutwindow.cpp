@@ -6,7 +6,7 @@
 #include "common/links.h"
 #include "common/looks.h"
 #include "common/scaling.h"
-#include "common/wraplabel.h"
+#include "common/wrappingtext.h"
 #include "content.h"
 
 #include <QBoxLayout>
@@ -34,11 +34,8 @@ AboutWindow::AboutWindow(QWidget *parent)
 }
 
 AboutWindow::AboutWindow(const InfoContent::Content &content, const QString &feedbackAddress, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : CentredDialog(QStringLiteral("aboutWindow"), QStringLiteral("О программе"), {}, parent)
 {
-    setObjectName(QStringLiteral("aboutWindow"));
-    setWindowTitle(QStringLiteral("О программе"));
-    setFont(Fonts::tahoma(11));
     setModal(true);
     Looks::fillBackground(this, Cream);
 
@@ -212,10 +209,4 @@ void AboutWindow::openContact(int card)
 {
     if (card >= 0 && card < 3 && m_contactAddresses[card].isValid())
         Links::openAddress(m_contactAddresses[card].toString());
-}
-
-void AboutWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    Scaling::centreOnScreen(this);
 }

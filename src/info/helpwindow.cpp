@@ -5,7 +5,7 @@
 #include "common/fonts.h"
 #include "common/looks.h"
 #include "common/scaling.h"
-#include "common/wraplabel.h"
+#include "common/wrappingtext.h"
 #include "helptopics.h"
 
 #include <QBoxLayout>
@@ -63,11 +63,8 @@ QRect titlePlace(QGroupBox *box)
 } // namespace
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : CentredDialog(QStringLiteral("helpWindow"), QStringLiteral("Справка по программе Ormeta"), {}, parent)
 {
-    setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Справка по программе Ormeta"));
-    setFont(Fonts::tahoma(11));
     setModal(true);
 
     auto *groups = new QVBoxLayout(this);
@@ -146,10 +143,4 @@ HelpWindow::HelpWindow(QWidget *parent)
 
     if (Scaling::applyFontRule(this, Scaling::RuleB) != 100)
         Scaling::centreOnScreen(this);
-}
-
-void HelpWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    Scaling::centreOnScreen(this);
 }

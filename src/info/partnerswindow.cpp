@@ -3,7 +3,7 @@
 #include "common/clicklabel.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
-#include "common/wraplabel.h"
+#include "common/wrappingtext.h"
 #include "content.h"
 
 #include <QBoxLayout>
@@ -25,12 +25,8 @@ const QSize DescriptionSize(201, 84);
 } // namespace
 
 PartnersWindow::PartnersWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : CentredDialog(QStringLiteral("partnersWindow"), QStringLiteral("Наш выбор"), Qt::WindowMinimizeButtonHint, parent)
 {
-    setObjectName(QStringLiteral("partnersWindow"));
-    setWindowTitle(QStringLiteral("Наш выбор"));
-    setFont(Fonts::tahoma(11));
     setModal(true);
 
     auto *grid = new QGridLayout(this);
@@ -72,10 +68,4 @@ PartnersWindow::PartnersWindow(QWidget *parent)
 
     if (Scaling::applyFontRule(this, Scaling::RuleB) != 100)
         Scaling::centreOnScreen(this);
-}
-
-void PartnersWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    Scaling::centreOnScreen(this);
 }

@@ -10,7 +10,7 @@
 #include "common/pictures.h"
 #include "common/scaling.h"
 #include "severity/severitycatalogue.h"
-#include "common/wrapradiobutton.h"
+#include "common/wrappingtext.h"
 
 #include <QApplication>
 #include <QCheckBox>

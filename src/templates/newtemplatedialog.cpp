@@ -1,7 +1,6 @@
 #include "newtemplatedialog.h"
 
 #include "common/dialogs.h"
-#include "common/fonts.h"
 #include "common/scaling.h"
 
 #include <QBoxLayout>
@@ -12,12 +11,9 @@
 #include <QStyle>
 
 NewTemplateDialog::NewTemplateDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    : CentredDialog(QStringLiteral("newTemplateDialog"), QStringLiteral("Создание шаблона СЕАР"),
+                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint, parent)
 {
-    setObjectName(QStringLiteral("newTemplateDialog"));
-    setWindowTitle(QStringLiteral("Создание шаблона СЕАР"));
-    setFont(Fonts::tahoma(11));
 
     auto *nameLabel = new QLabel(QStringLiteral("Введите название шаблона:"), this);
     nameLabel->setObjectName(QStringLiteral("nameLabel"));
@@ -110,10 +106,4 @@ void NewTemplateDialog::nameTemplate()
     row.comment = m_commentEdit->text();
     row.selection = m_selection;
     emit templateNamed(row);
-}
-
-void NewTemplateDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    Scaling::centreOnScreen(this);
 }

@@ -5,13 +5,13 @@
 
 #include "templates/ceaptemplates.h"
 
-#include <QDialog>
+#include "common/centreddialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class NewTemplateDialog : public QDialog
+class NewTemplateDialog : public CentredDialog
 {
     Q_OBJECT
 public:
@@ -26,9 +26,6 @@ signals:
     // is refused with a message, and the dialog stays open with what was typed). The dialog stays
     // open until its owner has saved the template and closes it (accept()).
     void templateNamed(const CeapTemplate &row);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     // OK is enabled only while both the name and the comment hold text (blanks count).
