@@ -142,10 +142,8 @@ const Item *Composer::item(const QString &name) const
 
 const Panel *Composer::panel(const QString &name) const
 {
-    for (const Panel &p : m_panels)
-        if (p.name == name)
-            return &p;
-    return nullptr;
+    const auto it = std::find_if(m_panels.cbegin(), m_panels.cend(), [&name](const Panel &p) { return p.name == name; });
+    return it == m_panels.cend() ? nullptr : &*it;
 }
 
 QStringList Composer::panelNames() const
