@@ -3,6 +3,7 @@
 // length of the design rounded on its own, so a window may come out a pixel off the whole).
 
 #include "common/fonts.h"
+#include "common/scaling.h"
 #include "info/statisticswindow.h"
 #include "info/partnerswindow.h"
 #include "info/aboutwindow.h"
@@ -27,6 +28,8 @@ private slots:
     void initTestCase();
     void windowsScaleByTheirRule_data();
     void windowsScaleByTheirRule();
+    void fontsScaleBackToTheDesign_data();
+    void fontsScaleBackToTheDesign();
     void stripIsNotScaled();
 };
 
@@ -81,6 +84,40 @@ void TestInfoScaling::windowsScaleByTheirRule()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TestInfoScaling::fontsScaleBackToTheDesign_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("partners") << u"PartnersWindow"_s << QSize(909, 384);
+    QTest::newRow("about") << u"AboutWindow"_s << QSize(801, 640);
+    QTest::newRow("help") << u"HelpWindow"_s << QSize(955, 675);
+    QTest::newRow("statistics") << u"StatisticsWindow"_s << QSize(1084, 503);
+}
+
+// Scaled by its fonts, a window keeps every length of its design at its scale: at 100 % it is the
+// design's again, whatever it was scaled to before (as a window shrunk to fit a small screen).
+void TestInfoScaling::fontsScaleBackToTheDesign()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    std::unique_ptr<QWidget> w;
+    if (window == u"PartnersWindow")
+        w = std::make_unique<PartnersWindow>();
+    else if (window == u"AboutWindow")
+        w = std::make_unique<AboutWindow>();
+    else if (window == u"HelpWindow")
+        w = std::make_unique<HelpWindow>();
+    else
+        w = std::make_unique<StatisticsWindow>();
+    QVERIFY(w->width() > size.width());
+    Scaling::scaleFonts(w.get(), 90);
+    Scaling::layOutNow(w.get());
+    QVERIFY(w->width() < size.width());
+    Scaling::scaleFonts(w.get(), 100);
+    Scaling::layOutNow(w.get());
+    QCOMPARE(w->size(), size);
 }
 
 void TestInfoScaling::stripIsNotScaled()
