@@ -85,8 +85,10 @@ void PartnerStripDriver::prepare()
     }
     if (!m_strip)
         return;
+    // Off the screen until it slides out: a window shown at width 0 is not invisible everywhere
+    // (Windows makes it 160 pixels wide and centres it over the main window).
+    m_strip->hide();
     setStripWidth(0);
-    m_strip->show();
 }
 
 SidePlacement::Placement PartnerStripDriver::placeFullStrip(SidePlacement::MainWindowMoves moves) const
@@ -133,6 +135,8 @@ void PartnerStripDriver::growStep()
     const SidePlacement::Placement p = placeFullStrip(SidePlacement::MainWindowMoves::Never);
     m_docking->setPartnerStripSide(p.side);
     m_strip->move(SidePlacement::growing(p.window, p.side, m_strip->width()).topLeft());
+    if (!m_strip->isVisible())
+        m_strip->show(); // at its first width, never at 0
     if (m_strip->width() >= FullWidth) {
         m_grownWidth = 0;
         m_timers[GrowthTimer]->stop();
@@ -154,10 +158,13 @@ void PartnerStripDriver::slideAwayStep()
     }
     // Ever faster away from the main window, 2 pixels narrower a step.
     const bool left = m_docking->partnerStripSide() == SidePlacement::Side::Left;
+    const int width = m_strip->width() - 2;
+    if (width <= 1)
+        m_strip->hide(); // gone: off the screen before it would stand there at width 0
     m_strip->move(left ? m_strip->x() - m_slideSpeed + 1 : m_strip->x() + m_slideSpeed + 1, m_strip->y());
-    setStripWidth(m_strip->width() - 2);
+    setStripWidth(width);
     m_slideSpeed += 2;
-    if (m_strip->width() <= 1) {
+    if (width <= 1) {
         m_slideSpeed = 0;
         m_timers[SlideAwayTimer]->stop();
     }

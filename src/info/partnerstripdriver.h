@@ -56,7 +56,8 @@ public:
     bool isRunning() const;
 
 public slots:
-    // Prepares the strip half a second after start: width 0, shown for the rest of the run.
+    // Prepares the strip half a second after start: width 0 and not on the screen. The strip is
+    // shown at the first step of a slide-out and hidden when it has slid away.
     void prepare();
     // Starts a slide-out: every five minutes, and on a click on the L section's title.
     // A trigger that comes while a slide-out is still under way, or before the strip has been

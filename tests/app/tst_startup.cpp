@@ -349,6 +349,12 @@ void TestStartup::lHeadingStartsTheStrip()
     QWidget *lHeading = m_w.mainWindow->findChild<QWidget *>(QStringLiteral("lHeading"));
     QVERIFY(lHeading);
     QTest::qWait(600); // the strip is prepared half a second after start
+    // Until it slides out the strip is not on the screen, nor is any other window over the main one.
+    QVERIFY(m_w.partnerStrip.ifBuilt());
+    QVERIFY(!m_w.partnerStrip->isVisible());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(w == m_w.mainWindow || !w->isVisible() || !w->frameGeometry().intersects(m_w.mainWindow->frameGeometry()),
+                 qPrintable(w->objectName()));
     QTest::mouseClick(lHeading, Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_VERIFY(m_w.partnerStrip->width() > 0);
 

@@ -6,6 +6,7 @@
 #include "info/partnerstrip.h"
 #include "linkcatcher.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -55,7 +56,7 @@ private slots:
 
     void timersAtStart_data();
     void timersAtStart();
-    void preparingHidesAndShowsTheStrip();
+    void stripIsOnTheScreenOnlyWhileOut();
     void slideOutStartsBesideTheMainWindow_data();
     void slideOutStartsBesideTheMainWindow();
     void growthTakesSixtyStepsToFullWidth();
@@ -105,19 +106,45 @@ void TestPartnerStrip::timersAtStart()
     QCOMPARE(driver.slideSpeed(), 0);
 }
 
-void TestPartnerStrip::preparingHidesAndShowsTheStrip()
+void TestPartnerStrip::stripIsOnTheScreenOnlyWhileOut()
 {
-    QWidget main, strip;
-    SideWindowDocking docking;
-    strip.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
-    strip.setGeometry(30, 40, 180, 543);
-    PartnerStripDriver driver(&main, &strip, &docking);
-    driver.prepare();
-    QVERIFY(!driver.timer(PrepareTimer)->isActive());
-    QVERIFY(strip.isVisible());
-    QCOMPARE(strip.width(), 0);
-    QCOMPARE(strip.height(), 543);
-    QVERIFY(!docking.carriesSideWindows()); // only a slide-out lets the strip follow the main window
+    // Every time the strip is shown, with the width it has then.
+    struct ShowWatcher : QObject {
+        QList<int> widths;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                widths.append(static_cast<QWidget *>(watched)->width());
+            return false;
+        }
+    } shows;
+    StripFixture f;
+    QVERIFY(!f.driver->timer(PrepareTimer)->isActive());
+    QVERIFY(!f.strip.isVisible());
+    QCOMPARE(f.strip.width(), 0);
+    QCOMPARE(f.strip.height(), 543);
+    QVERIFY(!f.docking.carriesSideWindows()); // only a slide-out lets the strip follow the main window
+    f.strip.installEventFilter(&shows);
+
+    for (int round = 1; round <= 2; ++round) {
+        f.driver->startSlideOut();
+        QVERIFY(!f.strip.isVisible()); // still 0 wide
+        f.driver->growStep();
+        QVERIFY(f.strip.isVisible());
+        QCOMPARE(shows.widths, QList<int>(round, 3));
+        for (int i = 1; i < 60; ++i)
+            f.driver->growStep();
+        f.driver->endHold();
+        for (int k = 1; k < 90; ++k) {
+            f.driver->slideAwayStep();
+            QVERIFY2(f.strip.isVisible(), qPrintable(QString::number(k)));
+        }
+        f.driver->slideAwayStep();
+        QVERIFY(!f.strip.isVisible());
+        QCOMPARE(f.strip.width(), 0);
+        QVERIFY(!f.driver->isRunning());
+    }
+    QCOMPARE(shows.widths, QList<int>({3, 3}));
 }
 
 void TestPartnerStrip::slideOutStartsBesideTheMainWindow_data()
@@ -199,7 +226,7 @@ void TestPartnerStrip::slidingAwayAcceleratesAndEndsAtWidthZero()
     QVERIFY(!f.driver->timer(SlideAwayTimer)->isActive());
     QCOMPARE(f.driver->slideSpeed(), 0);
     QVERIFY(!f.driver->isRunning());
-    QVERIFY(f.strip.isVisible());
+    QVERIFY(!f.strip.isVisible());
 
     // The next slide-out starts afresh.
     f.draw = 50;
@@ -266,7 +293,7 @@ void TestPartnerStrip::logosWidenWithTheStrip()
     QFETCH(int, logoWidth);
     PartnerStrip strip;
     QCOMPARE(strip.size(), QSize(180, 543));
-    strip.show(); // as in the program: the strip is shown before it changes its width
+    strip.show(); // as in the program while it slides: shown, and changing its width
     strip.resize(stripWidth, strip.height());
     const QList<ClickLabel *> logos = strip.findChildren<ClickLabel *>();
     QCOMPARE(logos.size(), 11);
