@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real ormeta.exe of the portable folder under Wine on a virtual X screen, as a doctor
 # would: from a copy of the folder under a path with Cyrillic letters, with no Qt or mingw DLL
-# anywhere else on its path. Checks the main window's Russian title, that no other window of the
-# program covers it (at once and a second later, when the start's timers have run), ticks C0 and,
-# on the P tab, GSVa for the right leg with the mouse, copies with Ctrl+Shift+C and reads both code
-# lines from the X11 clipboard. Prints the time from the start to the window.
+# anywhere else on its path. Checks the main window's Russian title and fixed frame, that no other
+# window of the program covers it (at once and a second later, when the start's timers have run),
+# ticks C0 and, on the P tab, GSVa for the right leg with the mouse, copies with Ctrl+Shift+C and
+# reads both code lines from the X11 clipboard. Prints the time from the start to the window.
 # Usage: windows-smoke.sh FOLDER WINE-RUN, on an X screen that every program of the Wine prefix
 # shares (Wine's desktop is made by the first one): make windows-test runs all its tests on one.
 set -euo pipefail
@@ -55,6 +55,13 @@ uncovered() {
     fi
   done
 }
+# The main window's size is fixed, and so is its frame: Wine tells the X desktop what the window's
+# style allows (_MOTIF_WM_HINTS: flags, functions, decorations), and a sizing frame (WS_THICKFRAME)
+# allows resizing (function 0x2) and has sizing edges (decoration 0x4).
+read -r _ functions decorations _ <<<"$(xprop -id "$window" _MOTIF_WM_HINTS | sed 's/^[^=]*= //; s/,/ /g')"
+(( (functions & 0x2) == 0 && (decorations & 0x4) == 0 )) \
+  || fail "the main window has a sizing frame (functions $functions, decorations $decorations)"
+
 uncovered "at the start"
 sleep 1
 uncovered "a second after the start"
