@@ -92,5 +92,13 @@ exec \"${CMAKE_COMMAND}\" -DFOLDER=\"${folder}\" \"-DMSI=$1\" \"-DVERSION=$2\" -
   # (make windows-test gives them one).
   add_test(NAME tst_windows_smoke
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows-smoke.sh ${folder} ${CMAKE_BINARY_DIR}/wine-run)
-  set_tests_properties(tst_windows_smoke PROPERTIES TIMEOUT 300)
+  # Both find the program's windows by their titles on the one X screen: one at a time.
+  set_tests_properties(tst_windows_smoke PROPERTIES TIMEOUT 300 RESOURCE_LOCK x-screen)
+
+  # The package as a clinic's IT installs it, silently, in a fresh Wine prefix: the program starts
+  # from its shortcut, keeps its templates in the user's folder, a newer package replaces it and
+  # keeps them, and removing it leaves them.
+  add_test(NAME tst_windows_msi
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows-msi-test.sh ${msi} ${folder} ${make_msi} ${CMAKE_BINARY_DIR}/wine-run)
+  set_tests_properties(tst_windows_msi PROPERTIES TIMEOUT 600 RESOURCE_LOCK x-screen)
 endfunction()
