@@ -1,10 +1,12 @@
 #include "diagnosiscatalogue.h"
 
-#include <QDate>
+#include "diagnosis/catalogueparts.h"
 
 namespace DiagnosisCatalogue {
 
 namespace {
+
+using namespace Parts;
 
 // Credit lines of the stage and degree tooltips.
 const QString kStageCredit = QStringLiteral("~/классификация В.С. Савельева, 1972/");
@@ -21,69 +23,6 @@ const QString kStage3 = QStringLiteral(
     "Третья стадия или декомпенсация.~Проявляются все признаки застоя крови в венах:~тяжесть в ногах, "
     "отёки, утомляемость, боль, судороги, зуд кожи.") + kStageCredit;
 
-Item checkBox(const char *name, int x, int y, const QString &caption, const QString &keyword,
-              int exclusiveGroup = 0, int listKey = 0, bool enabled = true, const QString &hint = QString())
-{
-    Item i;
-    i.name = QString::fromLatin1(name);
-    i.kind = Kind::CheckBox;
-    i.x = x;
-    i.y = y;
-    i.caption = caption;
-    i.keyword = keyword;
-    i.exclusiveGroup = exclusiveGroup;
-    i.listKey = listKey;
-    i.enabled = enabled;
-    i.hint = hint;
-    return i;
-}
-
-// A head item or a heading-like box: upright caption.
-Item head(Item i)
-{
-    i.italic = false;
-    return i;
-}
-
-Item ticked(Item i)
-{
-    i.checked = true;
-    return i;
-}
-
-Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, bool enabled, const QString &spokenName)
-{
-    Item i;
-    i.name = QString::fromLatin1(name);
-    i.kind = Kind::LineEdit;
-    i.x = x;
-    i.y = y;
-    i.width = width;
-    i.height = 21;
-    i.keyword = keyword;
-    const qsizetype tilde = keyword.indexOf(u'~');
-    i.caption = tilde < 0 ? keyword : keyword.left(tilde);
-    i.text = i.caption;
-    i.enabled = enabled;
-    i.italic = false;
-    i.spokenName = spokenName;
-    return i;
-}
-
-Item textEdit(const char *name, int x, int y, int width, int height, const QString &spokenName)
-{
-    Item i;
-    i.name = QString::fromLatin1(name);
-    i.kind = Kind::TextEdit;
-    i.x = x;
-    i.y = y;
-    i.width = width;
-    i.height = height;
-    i.italic = false;
-    i.spokenName = spokenName;
-    return i;
-}
-
 using S = QString;
 #define T QStringLiteral
 
@@ -91,12 +30,6 @@ using S = QString;
 // that ticking an occlusion's extent or location unticks nothing of the thrombophlebitis rows.
 constexpr int kOcclusionExtent = 9;
 constexpr int kOcclusionLocation = 10;
-
-// The date fields start with the current year: "от //2026".
-QString dateFieldText()
-{
-    return QStringLiteral("от //%1").arg(QDate::currentDate().year());
-}
 
 Panel makeVD()
 {
@@ -112,52 +45,48 @@ Panel makeVD()
         head(checkBox("cbVD0001", 4, 5, T("Варикозная болезнь,"), T("Варикозная болезнь"))),
         checkBox("cbVD0002", 136, 5, T("ухудшение течения,"), T(", ухудшение течения")),
         checkBox("cbVD0003", 271, 5, T("прогрессирование заболевания."), T(", прогрессирование заболевания")),
-        head(checkBox("cbVD0601", 4, 241, T("Распространенный варикоз с рефлюксом"),
-                      T("Распространенный варикоз правой нижней конечности с рефлюксом по"), 4)),
-        head(checkBox("cbVD0401", 4, 204, T("Внутрикожный и сегментарный варикоз без рефлюксов."),
+        onLeg(head(checkBox("cbVD0601", 4, 241, T("Распространенный варикоз с рефлюксом"),
+                      T("Распространенный варикоз правой нижней конечности с рефлюксом по"), 4)), RightLeg),
+        onLeg(head(checkBox("cbVD0401", 4, 204, T("Внутрикожный и сегментарный варикоз без рефлюксов."),
                       T("Внутрикожный, сегментарный варикоз правой нижней конечности без патологического веновенозного сброса"), 4, 0, true,
-                      T("Ретикулярный и внутрикожный варикоз правой нижней конечности без патологического венозного рефлюкса"))),
-        checkBox("cbVD0603", 24, 258, T("с рефлюксом по БПВ"), T(" БПВ"), 0, 1, false),
-        checkBox("cbVD0605", 24, 279, T("с рефлюксом по МПВ"), T(" МПВ"), 0, 1, false),
-        checkBox("cbVD0606", 24, 295, T("с рефлюксом по БПВ и МПВ"), T(" БПВ и МПВ"), 0, 1, false),
-        head(checkBox("cbVD0901", 352, 241, T("Распространенный варикоз с рефлюксом"),
-                      T("Распространенный варикоз левой нижней конечности с рефлюксом по"), 5)),
-        head(checkBox("cbVD0701", 352, 204, T("Ретикулярный и внутрикожный варикоз без рефлюксов."),
+                      T("Ретикулярный и внутрикожный варикоз правой нижней конечности без патологического венозного рефлюкса"))), RightLeg),
+        onLeg(checkBox("cbVD0603", 24, 258, T("с рефлюксом по БПВ"), T(" БПВ"), 0, 1, false), RightLeg),
+        onLeg(checkBox("cbVD0605", 24, 279, T("с рефлюксом по МПВ"), T(" МПВ"), 0, 1, false), RightLeg),
+        onLeg(checkBox("cbVD0606", 24, 295, T("с рефлюксом по БПВ и МПВ"), T(" БПВ и МПВ"), 0, 1, false), RightLeg),
+        onLeg(head(checkBox("cbVD0901", 352, 241, T("Распространенный варикоз с рефлюксом"),
+                      T("Распространенный варикоз левой нижней конечности с рефлюксом по"), 5)), LeftLeg),
+        onLeg(head(checkBox("cbVD0701", 352, 204, T("Ретикулярный и внутрикожный варикоз без рефлюксов."),
                       T("Ретикулярный и внутрикожный варикоз левой нижней конечности без патологического венозного рефлюкса"), 5, 0, true,
-                      T("Ретикулярный и внутрикожный варикоз левой нижней конечности без патологического венозного рефлюкса"))),
-        checkBox("cbVD0607", 24, 313, T("с рефлюксом по несафенным венам"), T(" несафенным венам"), 0, 1, false),
-        checkBox("cbVD0906", 371, 313, T("с рефлюксом по несафенным венам"), T(" несафенным венам"), 0, 2, false),
-        checkBox("cbVD0905", 371, 295, T("с рефлюксом по БПВ и МПВ"), T(" БПВ и МПВ"), 0, 2, false),
-        checkBox("cbVD0904", 371, 277, T("с рефлюксом по МПВ"), T(" МПВ"), 0, 2, false),
-        checkBox("cbVD0903", 371, 258, T("с рефлюксом по БПВ"), T(" БПВ"), 0, 2, false),
-        checkBox("cbVD0608", 24, 331, T("с рефлюксом по перфорантным венам"), T(" перфорантным венам"), 0, 1, false),
-        checkBox("cbVD0907", 371, 331, T("с рефлюксом по перфорантным венам"), T(" перфорантным венам"), 0, 2, false),
-        head(checkBox("cbVD0501", 4, 222, T("Сегментарный варикоз с рефлюксом."),
+                      T("Ретикулярный и внутрикожный варикоз левой нижней конечности без патологического венозного рефлюкса"))), LeftLeg),
+        onLeg(checkBox("cbVD0607", 24, 313, T("с рефлюксом по несафенным венам"), T(" несафенным венам"), 0, 1, false), RightLeg),
+        onLeg(checkBox("cbVD0906", 371, 313, T("с рефлюксом по несафенным венам"), T(" несафенным венам"), 0, 2, false), LeftLeg),
+        onLeg(checkBox("cbVD0905", 371, 295, T("с рефлюксом по БПВ и МПВ"), T(" БПВ и МПВ"), 0, 2, false), LeftLeg),
+        onLeg(checkBox("cbVD0904", 371, 277, T("с рефлюксом по МПВ"), T(" МПВ"), 0, 2, false), LeftLeg),
+        onLeg(checkBox("cbVD0903", 371, 258, T("с рефлюксом по БПВ"), T(" БПВ"), 0, 2, false), LeftLeg),
+        onLeg(checkBox("cbVD0608", 24, 331, T("с рефлюксом по перфорантным венам"), T(" перфорантным венам"), 0, 1, false), RightLeg),
+        onLeg(checkBox("cbVD0907", 371, 331, T("с рефлюксом по перфорантным венам"), T(" перфорантным венам"), 0, 2, false), LeftLeg),
+        onLeg(head(checkBox("cbVD0501", 4, 222, T("Сегментарный варикоз с рефлюксом."),
                       T("Сегментарный варикоз правой нижней конечности с рефлюксом по поверхностным и/или перфорантным венам"), 4, 0, true,
-                      T("Сегментарный варикоз с рефлюксом по поверхностным и/или перфорантным венам"))),
-        head(checkBox("cbVD0801", 352, 222, T("Сегментарный варикоз с рефлюксом."),
+                      T("Сегментарный варикоз с рефлюксом по поверхностным и/или перфорантным венам"))), RightLeg),
+        onLeg(head(checkBox("cbVD0801", 352, 222, T("Сегментарный варикоз с рефлюксом."),
                       T("Сегментарный варикоз левой нижней конечности с рефлюксом по поверхностным и/или перфорантным венам"), 5, 0, true,
-                      T("Сегментарный варикоз с рефлюксом по поверхностным и/или перфорантным венам"))),
+                      T("Сегментарный варикоз с рефлюксом по поверхностным и/или перфорантным венам"))), LeftLeg),
         textEdit("cbVD0101", 4, 28, 910, 62, T("Свободный текст диагноза")),
         head(checkBox("cbVD1001", 578, 95, T("Хроническая венозная недостаточность"), T("Хроническая венозная недостаточность"),
                       0, 0, true, T("Хроническая венозная недостаточность") + kDegreeCredit)),
-        checkBox("cbVD1005", 816, 145, T("3 степени."), T(" 3 степени"), 3, 0, true,
-                 T("Венозная трофическая язва (открытая или закрытая).")),
-        checkBox("cbVD1004", 816, 129, T("2 степени."), T(" 2 степени"), 3, 0, true,
-                 T("Стойкий отек, гипер- или гипопигментация, липодерматосклероз (фибредема), дерматит, экзема.")),
-        checkBox("cbVD1002", 816, 112, T("1 степени."), T(" 1 степени"), 3, 0, true,
-                 T("Синдром тяжелых ног, преходящий отек.")),
-        checkBox("cbVD1006", 816, 95, T("0 степени."), T(" 0 степени"), 3, 0, true,
-                 T("Симптомы хронической венозной недостаточности отсутствуют.")),
-        checkBox("cbVD0211", 268, 116, T("нижних конечностей  I стадии."), T(" нижних конечностей I стадии"), 6, 3, true, kStage1),
-        checkBox("cbVD0212", 268, 133, T("нижних конечностей II стадии."), T(" нижних конечностей II стадии"), 6, 3, true, kStage2),
-        checkBox("cbVD0213", 268, 150, T("нижних конечностей  III стадии."), T(" нижних конечностей III стадии"), 6, 3, true, kStage3),
-        checkBox("cbVD0210", 154, 150, T("слева III стадии."), T(" левой нижней конечности III стадии"), 7, 3, true, kStage3),
-        checkBox("cbVD0209", 154, 133, T("слева II стадии."), T(" левой нижней конечности II стадии"), 7, 3, true, kStage2),
-        checkBox("cbVD0208", 154, 116, T("слева I стадии."), T(" левой нижней конечности I стадии"), 7, 3, true, kStage1),
-        checkBox("cbVD0207", 33, 150, T("справа III стадии,"), T(" правой нижней конечности III стадии"), 2, 3, true, kStage3),
-        checkBox("cbVD0206", 33, 133, T("справа II стадии,"), T(" правой нижней конечности II стадии"), 2, 3, true, kStage2),
-        checkBox("cbVD0205", 33, 116, T("справа I стадии,"), T(" правой нижней конечности I стадии"), 2, 3, true, kStage1),
+        checkBox("cbVD1005", 816, 145, T("3 степени."), T(" 3 степени"), 3, 0, true, degreeHint(3)),
+        checkBox("cbVD1004", 816, 129, T("2 степени."), T(" 2 степени"), 3, 0, true, degreeHint(2)),
+        checkBox("cbVD1002", 816, 112, T("1 степени."), T(" 1 степени"), 3, 0, true, degreeHint(1)),
+        checkBox("cbVD1006", 816, 95, T("0 степени."), T(" 0 степени"), 3, 0, true, degreeHint(0)),
+        onLeg(checkBox("cbVD0211", 268, 116, T("нижних конечностей  I стадии."), T(" нижних конечностей I стадии"), 6, 3, true, kStage1), BothLegs),
+        onLeg(checkBox("cbVD0212", 268, 133, T("нижних конечностей II стадии."), T(" нижних конечностей II стадии"), 6, 3, true, kStage2), BothLegs),
+        onLeg(checkBox("cbVD0213", 268, 150, T("нижних конечностей  III стадии."), T(" нижних конечностей III стадии"), 6, 3, true, kStage3), BothLegs),
+        onLeg(checkBox("cbVD0210", 154, 150, T("слева III стадии."), T(" левой нижней конечности III стадии"), 7, 3, true, kStage3), LeftLeg),
+        onLeg(checkBox("cbVD0209", 154, 133, T("слева II стадии."), T(" левой нижней конечности II стадии"), 7, 3, true, kStage2), LeftLeg),
+        onLeg(checkBox("cbVD0208", 154, 116, T("слева I стадии."), T(" левой нижней конечности I стадии"), 7, 3, true, kStage1), LeftLeg),
+        onLeg(checkBox("cbVD0207", 33, 150, T("справа III стадии,"), T(" правой нижней конечности III стадии"), 2, 3, true, kStage3), RightLeg),
+        onLeg(checkBox("cbVD0206", 33, 133, T("справа II стадии,"), T(" правой нижней конечности II стадии"), 2, 3, true, kStage2), RightLeg),
+        onLeg(checkBox("cbVD0205", 33, 116, T("справа I стадии,"), T(" правой нижней конечности I стадии"), 2, 3, true, kStage1), RightLeg),
         head(checkBox("cbVD0201", 4, 95, T("Варикозное расширение вен "), T("Варикозное расширение вен"))),
     };
     return p;
@@ -228,8 +157,8 @@ Panel makeTP()
         checkBox("cbTP0806", 217, 267, T("на голени"), T(" на голени"), kOcclusionLocation, 0, false),
         lineEdit("cbTP0811", 218, 322, 170, T("(острый тромбофлебит )"), false,
                  T("Окклюзия после острого тромбофлебита, год")),
-        checkBox("cbTP0810", 393, 286, T("левой нижней конечности"), T(" левой нижней конечности"), 11, 0, false),
-        checkBox("cbTP0809", 393, 270, T("правой нижней конечности"), T(" правой нижней конечности"), 11, 0, false),
+        onLeg(checkBox("cbTP0810", 393, 286, T("левой нижней конечности"), T(" левой нижней конечности"), 11, 0, false), LeftLeg),
+        onLeg(checkBox("cbTP0809", 393, 270, T("правой нижней конечности"), T(" правой нижней конечности"), 11, 0, false), RightLeg),
     };
     return p;
 }
@@ -290,7 +219,7 @@ const QList<Tab> &tabs()
     static const QList<Tab> list = {
         {T("varicoseVeinsTab"), T("Варикоз вен НК")}, {T("thrombophlebitisTab"), T("Тромбофлебит")},
         {T("phlebothrombosisTab"), T("Флеботромбоз")},   {T("venousUlcerTab"), T("Венозная язва")},
-        {T("postInjectionTab"), T("Постинъекции")}, {T("recurrenceTab"), T("Рецидив")},
+        {T("postInjectionTab"), T("Постинъекционные осложнения")}, {T("recurrenceTab"), T("Рецидив")},
         {T("postThromboticTab"), T("ПТБ/ ПТС")},
     };
     return list;
@@ -298,7 +227,8 @@ const QList<Tab> &tabs()
 
 const QList<Panel> &panels()
 {
-    static const QList<Panel> list = {makeVD(), makeTP(), makePT()};
+    static const QList<Panel> list = {makeVD(),           makeTP(),           makePT(),        venousUlcerPanel(),
+                                      postInjectionPanel(), recurrencePanel(), postThromboticPanel()};
     return list;
 }
 

@@ -1,6 +1,7 @@
 // Every window besides the main one for a keyboard-only user and a screen reader: names, roles,
 // the Tab order and the keys, on the real widgets.
 
+#include "diagnosis/diagnosiscatalogue.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/aboutwindow.h"
 #include "info/helpwindow.h"
@@ -70,6 +71,7 @@ private slots:
     void composerTemplateAppliedWithEnter();
     void severityOptionsChosenWithTheArrows();
     void composerFieldsHaveNamesOfTheirOwn();
+    void composerOptionsSayTheirLeg();
     void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
     void copyShortcutsCopyAndAreInTheirHints_data();
     void copyShortcutsCopyAndAreInTheirHints();
@@ -102,6 +104,35 @@ void TestWindowsAccess::composerFieldsHaveNamesOfTheirOwn()
         QVERIFY2(!names.contains(name), qPrintable(field->objectName() + QStringLiteral(": ") + name));
         names << name;
     }
+}
+
+void TestWindowsAccess::composerOptionsSayTheirLeg()
+{
+    // A screen reader tells every option of a diagnosis tab from the others on that tab, and an
+    // option for one leg says which leg in its name or description.
+    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    const std::pair<QString, QString> legs[] = {{QStringLiteral("правой нижней конечности"), QStringLiteral("правая нога")},
+                                                {QStringLiteral("левой нижней конечности"), QStringLiteral("левая нога")}};
+    QStringList faults;
+    for (const auto &panel : DiagnosisCatalogue::panels()) {
+        QStringList heard;
+        for (const auto &item : panel.items) {
+            if (item.kind != DiagnosisCatalogue::Kind::CheckBox)
+                continue;
+            auto *box = window.findChild<QCheckBox *>(item.name);
+            QVERIFY2(box, qPrintable(item.name));
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box);
+            const QString name = reader->text(QAccessible::Name);
+            const QString said = name + u'\n' + reader->text(QAccessible::Description);
+            if (heard.contains(said))
+                faults << QStringLiteral("%1 reads as another option: %2").arg(item.name, name);
+            heard << said;
+            for (const auto &[words, leg] : legs)
+                if (item.phrase().contains(words) && !said.contains(leg))
+                    faults << QStringLiteral("%1 does not say \"%2\": %3").arg(item.name, leg, name);
+        }
+    }
+    A11Y_VERIFY_NONE(faults);
 }
 
 void TestWindowsAccess::init()

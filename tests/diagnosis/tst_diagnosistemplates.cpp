@@ -4,9 +4,11 @@
 #include "testutil/defaultlocale.h"
 #include "testutil/noreadrights.h"
 #include "testutil/secondcopy.h"
+#include "workedexamples.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,8 @@ class TestDiagnosisTemplates : public QObject
 private slots:
     void fileLines_data();
     void fileLines();
+    void newTabsReadBackIdentically_data() { WorkedExamples::addRows(); }
+    void newTabsReadBackIdentically();
     void savedFileBytes();
     void firstFreeNumber();
     void allNumbersTaken();
@@ -108,6 +112,12 @@ void TestDiagnosisTemplates::fileLines_data()
         << "pnTP" << QStringList{"cbTP0101", "cbTP0104", "cbTP0101", "cbTP0709", "cbTP0801", "cbTP0811="} << "n"
         << QStringList{"n", "cbTP0801", "*cbTP0302-на  см", "cbTP0709", "*cbTP0502-на  см", "cbTP0104",
                        "*cbTP0811-"};
+    QTest::newRow("post-thrombotic disease: panel order, a changed field")
+        << "pnPS" << QStringList{"cbPS0301", "cbPS0305", "cbPS0101", "cbPS0103", "cbPS0201", "cbPS0202=12 баллов"}
+        << "ПТБ слева"
+        << QStringList{"ПТБ слева", "cbPS0101", "cbPS0103", "cbPS0201", "*cbPS0202-12 баллов", "cbPS0301", "cbPS0305"};
+    QTest::newRow("initial state, each new tab: nothing stored")
+        << "pnVU" << QStringList{} << "n" << QStringList{"n"};
     QTest::newRow("memo ending in a line break")
         << "pnVD" << QStringList{"cbVD0101=а\\n"} << "n" << QStringList{"n", "$cbVD0101-а"};
 }
@@ -121,6 +131,34 @@ void TestDiagnosisTemplates::fileLines()
     Composer c([] { return kCeap; });
     run(c, script);
     QCOMPARE(DiagnosisTemplates::fileLines(*c.panel(panel), name), lines);
+}
+
+// A template saved from a new tab and added to the same tab of a fresh window gives back every
+// tick, text and enabled state, and the same diagnosis.
+void TestDiagnosisTemplates::newTabsReadBackIdentically()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, script);
+    QTemporaryDir dir;
+    Composer saved([] { return kCeap; });
+    run(saved, script);
+    QString path;
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *saved.panel(panel), QStringLiteral("пример"), &path),
+             DiagnosisTemplates::SaveResult::Saved);
+    QCOMPARE(QFileInfo(path).fileName(), panel + QStringLiteral("001.ftm"));
+    const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), panel);
+    QCOMPARE(names(list), QStringList{QStringLiteral("пример")});
+
+    Composer applied([] { return kCeap; });
+    QCOMPARE(DiagnosisTemplates::applyEntry(applied, panel, list.first()), DiagnosisTemplates::EntryResult::Done);
+    for (const Diagnosis::Item &i : saved.panel(panel)->items) {
+        const Diagnosis::Item *back = applied.item(i.name);
+        QVERIFY2(back->checked == i.checked && back->enabled == i.enabled && back->text == i.text, qPrintable(i.name));
+    }
+    QCOMPARE(applied.output(), saved.output());
+    // and the file it writes again is the same
+    QCOMPARE(DiagnosisTemplates::fileLines(*applied.panel(panel), QStringLiteral("пример")),
+             DiagnosisTemplates::fileLines(*saved.panel(panel), QStringLiteral("пример")));
 }
 
 void TestDiagnosisTemplates::savedFileBytes()
