@@ -31,6 +31,21 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, std::function<QWidge
     m_stripSource = std::move(strip);
 }
 
+QTimer *PartnerStripDriver::timer(Timer which) const
+{
+    return which == PrepareTimer ? m_timing->prepareTimer() : m_timing->intervalTimer();
+}
+
+bool PartnerStripDriver::isRunning() const
+{
+    return m_timing->isRunning();
+}
+
+void PartnerStripDriver::hold(bool held)
+{
+    m_timing->setHeld(held);
+}
+
 void PartnerStripDriver::prepare()
 {
     m_timing->prepare();

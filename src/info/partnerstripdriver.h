@@ -18,6 +18,7 @@
 #include <functional>
 
 class PartnerStripTiming;
+class QTimer;
 class QWidget;
 class SideWindowDocking;
 
@@ -30,6 +31,10 @@ public:
 
     static constexpr int TopMargin = 25; // least distance from the main window's top edge
 
+    // The timers of the preparation and of the five-minute rhythm; the slide-out itself is the
+    // timing's animation group.
+    enum Timer { PrepareTimer, SlideOutTimer };
+
     // Starts the timing: the preparation and the five-minute rhythm. Without a random source the
     // system's generator is used. `docking` must outlive the driver.
     PartnerStripDriver(QWidget *mainWindow, QWidget *strip, SideWindowDocking *docking,
@@ -39,6 +44,9 @@ public:
                        QObject *parent = nullptr, RandomSource random = {});
 
     PartnerStripTiming *timing() const { return m_timing; }
+    QTimer *timer(Timer which) const;
+    // From the start of a slide-out until the strip has gone again.
+    bool isRunning() const;
 
 public slots:
     // Prepares the strip half a second after start: width 0 and not on the screen.
@@ -47,6 +55,8 @@ public slots:
     // that comes while a slide-out is still under way, or before the strip has been prepared, is
     // ignored: the running slide-out goes on undisturbed.
     void startSlideOut();
+    // While held (a change of the templates files runs), the strip waits (PartnerStripTiming::setHeld).
+    void hold(bool held);
 
 private:
     // The growth has reached `width`: its inner edge at the main window's edge.

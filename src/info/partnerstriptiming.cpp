@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <utility>
+
 namespace {
 
 // An animation of the step count from 0 to `steps`, one step every StepMs; the count goes on
@@ -33,11 +35,21 @@ PartnerStripTiming::PartnerStripTiming(QObject *parent)
     m_prepareTimer->setObjectName(QStringLiteral("prepareTimer"));
     m_prepareTimer->setInterval(PrepareDelayMs);
     m_prepareTimer->setSingleShot(true);
-    connect(m_prepareTimer, &QTimer::timeout, this, &PartnerStripTiming::prepareDue);
+    connect(m_prepareTimer, &QTimer::timeout, this, [this] {
+        if (m_held)
+            m_prepareDue = true;
+        else
+            emit prepareDue();
+    });
 
     m_intervalTimer->setObjectName(QStringLiteral("slideOutTimer"));
     m_intervalTimer->setInterval(IntervalMs); // never stopped: a click on demand keeps the rhythm
-    connect(m_intervalTimer, &QTimer::timeout, this, &PartnerStripTiming::slideOutDue);
+    connect(m_intervalTimer, &QTimer::timeout, this, [this] {
+        if (m_held)
+            m_slideOutDue = true;
+        else
+            emit slideOutDue();
+    });
 
     m_slideOut->setObjectName(QStringLiteral("slideOut"));
     m_hold->setObjectName(QStringLiteral("hold"));
@@ -72,6 +84,25 @@ void PartnerStripTiming::startSlideOut()
     m_growthStep = 0;
     m_slideAwayStep = 0;
     m_slideOut->start();
+}
+
+void PartnerStripTiming::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (held) {
+        m_pausedByHold = m_slideOut->state() == QAbstractAnimation::Running;
+        if (m_pausedByHold)
+            m_slideOut->pause();
+        return;
+    }
+    if (std::exchange(m_pausedByHold, false) && m_slideOut->state() == QAbstractAnimation::Paused)
+        m_slideOut->resume();
+    if (std::exchange(m_prepareDue, false))
+        emit prepareDue();
+    if (std::exchange(m_slideOutDue, false) && !m_held)
+        emit slideOutDue();
 }
 
 void PartnerStripTiming::growTo(int step)

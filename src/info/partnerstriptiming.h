@@ -39,10 +39,11 @@ public:
     // The growth, the hold and the slide away, in this order.
     QSequentialAnimationGroup *slideOut() const { return m_slideOut; }
     QVariantAnimation *growth() const { return m_growth; }
-    QPauseAnimation *hold() const { return m_hold; }
+    QPauseAnimation *holdPause() const { return m_hold; }
     QVariantAnimation *slideAway() const { return m_slideAway; }
 
     bool isPrepared() const { return m_prepared; }
+    bool isHeld() const { return m_held; }
     // From the start of a slide-out until the strip has gone again.
     bool isRunning() const;
     // Prepared, and no slide-out under way: a trigger that comes otherwise is ignored, and the
@@ -54,6 +55,9 @@ public slots:
     void prepare();
     // Starts a slide-out when canStartSlideOut().
     void startSlideOut();
+    // While held (a change of the templates files runs), nothing moves: a running slide-out pauses,
+    // and what the timers bring meanwhile comes once, in their order, when the hold ends.
+    void setHeld(bool held);
 
 signals:
     void prepareDue();   // half a second after start
@@ -75,6 +79,10 @@ private:
     QPauseAnimation *m_hold;
     QVariantAnimation *m_slideAway;
     bool m_prepared = false;
+    bool m_held = false;
+    bool m_pausedByHold = false;
+    bool m_prepareDue = false;
+    bool m_slideOutDue = false;
     int m_growthStep = 0;
     int m_slideAwayStep = 0;
 };

@@ -175,7 +175,7 @@ void TestPartnerStrip::growthTakesSixtyStepsToFullWidth()
     // fully out for the 15 seconds of the hold
     f.at(HoldEnds - 1);
     QCOMPARE(f.strip.geometry(), QRect(400 - 180, 135, 180, 543));
-    QCOMPARE(f.timing()->slideOut()->currentAnimation(), f.timing()->hold());
+    QCOMPARE(f.timing()->slideOut()->currentAnimation(), f.timing()->holdPause());
 }
 
 void TestPartnerStrip::slidingAwayAcceleratesAndEndsAtWidthZero()

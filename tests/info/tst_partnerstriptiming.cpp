@@ -42,6 +42,7 @@ private slots:
     void stepsDeliveredTogetherLandWhereSingleStepsWould();
     void triggersBeforePreparingOrDuringASlideOutAreIgnored();
     void theAnimationClockRunsTheGrowth();
+    void heldItWaitsAndCatchesUpOnce();
 };
 
 void TestPartnerStripTiming::timersAndAnimationsAtStart()
@@ -60,10 +61,10 @@ void TestPartnerStripTiming::timersAndAnimationsAtStart()
     QSequentialAnimationGroup *slideOut = timing.slideOut();
     QCOMPARE(slideOut->animationCount(), 3);
     QCOMPARE(slideOut->animationAt(0), timing.growth());
-    QCOMPARE(slideOut->animationAt(1), timing.hold());
+    QCOMPARE(slideOut->animationAt(1), timing.holdPause());
     QCOMPARE(slideOut->animationAt(2), timing.slideAway());
     QCOMPARE(timing.growth()->duration(), 600);
-    QCOMPARE(timing.hold()->duration(), 15000);
+    QCOMPARE(timing.holdPause()->duration(), 15000);
     QCOMPARE(timing.slideAway()->duration(), 900);
     QCOMPARE(slideOut->totalDuration(), 16500);
 
@@ -156,9 +157,41 @@ void TestPartnerStripTiming::triggersBeforePreparingOrDuringASlideOutAreIgnored(
 void TestPartnerStripTiming::theAnimationClockRunsTheGrowth()
 {
     Started s;
-    QTRY_COMPARE(s.timing.slideOut()->currentAnimation(), s.timing.hold());
+    QTRY_COMPARE(s.timing.slideOut()->currentAnimation(), s.timing.holdPause());
     QCOMPARE(s.lastWidth(s.grown), 180);
     QVERIFY(s.grown.size() <= 60);
+}
+
+// While a change of the templates files runs, the strip waits: the timers' work comes once when the
+// hold ends, and a slide-out under way stands still and goes on from where it was.
+void TestPartnerStripTiming::heldItWaitsAndCatchesUpOnce()
+{
+    Timing timing;
+    QStringList due;
+    connect(&timing, &Timing::prepareDue, &timing, [&due] { due << QStringLiteral("prepare"); });
+    connect(&timing, &Timing::slideOutDue, &timing, [&due] { due << QStringLiteral("slide out"); });
+    timing.setHeld(true);
+    QVERIFY(timing.isHeld());
+    timing.intervalTimer()->start(5);
+    timing.prepareTimer()->start(20);
+    QTest::qWait(100);
+    QVERIFY(due.isEmpty());
+    timing.intervalTimer()->stop();
+    timing.setHeld(false);
+    QCOMPARE(due, QStringList({QStringLiteral("prepare"), QStringLiteral("slide out")}));
+
+    timing.prepare();
+    timing.startSlideOut();
+    timing.slideOut()->setCurrentTime(100);
+    timing.setHeld(true);
+    QCOMPARE(timing.slideOut()->state(), QAbstractAnimation::Paused);
+    QVERIFY(timing.isRunning());
+    QVERIFY(!timing.canStartSlideOut());
+    QTest::qWait(50);
+    QCOMPARE(timing.slideOut()->currentTime(), 100);
+    timing.setHeld(false);
+    QCOMPARE(timing.slideOut()->state(), QAbstractAnimation::Running);
+    QTRY_COMPARE(timing.slideOut()->currentAnimation(), timing.holdPause());
 }
 
 QTEST_GUILESS_MAIN(TestPartnerStripTiming)
