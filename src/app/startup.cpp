@@ -3,6 +3,7 @@
 #include "ceap/ceapmodel.h"
 #include "ceap/mainwindow.h"
 #include "common/datafolder.h"
+#include "common/desktopsetup.h"
 #include "common/scaling.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/banners.h"
@@ -71,15 +72,18 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
                          const QString &readOnlyProgramFolder)
 {
     AppWindows w;
-    auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
+    // The windows of a fixed size get a fixed frame; the composer, the statistics window and the
+    // borderless side windows do not.
+    using DesktopSetup::withFixedFrame;
+    auto *mainWindow = withFixedFrame(new MainWindow([](QWidget *main) { installBanners(main); }));
     w.mainWindow = mainWindow;
     report(stepDone, "main window");
     const auto ceapText = [mainWindow] { return mainWindow->ceapText(); };
 
-    w.severityWindow = LazyWindow<SeverityWindow>([ceapText] { return new SeverityWindow(ceapText); });
-    w.partnersWindow = LazyWindow<PartnersWindow>([] { return new PartnersWindow; });
-    w.aboutWindow = LazyWindow<AboutWindow>([] { return new AboutWindow; });
-    w.helpWindow = LazyWindow<HelpWindow>([] { return new HelpWindow; });
+    w.severityWindow = LazyWindow<SeverityWindow>([ceapText] { return withFixedFrame(new SeverityWindow(ceapText)); });
+    w.partnersWindow = LazyWindow<PartnersWindow>([] { return withFixedFrame(new PartnersWindow); });
+    w.aboutWindow = LazyWindow<AboutWindow>([] { return withFixedFrame(new AboutWindow); });
+    w.helpWindow = LazyWindow<HelpWindow>([] { return withFixedFrame(new HelpWindow); });
 
     // The CEAP templates and the composer's share their folder: a read-only program folder's
     // templates are copied together at the first change of either.
@@ -95,7 +99,7 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         });
     report(stepDone, "composer's template lists");
 
-    w.newVersionWindow = LazyWindow<NewVersionWindow>([] { return new NewVersionWindow; });
+    w.newVersionWindow = LazyWindow<NewVersionWindow>([] { return withFixedFrame(new NewVersionWindow); });
 
     const LazyWindow partnersWindow = w.partnersWindow;
     w.partnerStrip = LazyWindow<PartnerStrip>([mainWindow, partnersWindow] {
@@ -124,7 +128,8 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     w.statisticsWindow = LazyWindow<StatisticsWindow>([] { return new StatisticsWindow; });
 
     const LazyWindow templatesPanel = w.templatesPanel;
-    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([templatesPanel] { return new NewTemplateDialog(templatesPanel); });
+    w.newTemplateDialog =
+        LazyWindow<NewTemplateDialog>([templatesPanel] { return withFixedFrame(new NewTemplateDialog(templatesPanel)); });
     *createDialog = w.newTemplateDialog;
 
     // The version check belongs to the main window and ends with it.
