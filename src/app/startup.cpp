@@ -3,6 +3,7 @@
 #include "ceap/ceapmodel.h"
 #include "ceap/mainwindow.h"
 #include "common/datafolder.h"
+#include "common/desktopsetup.h"
 #include "common/scaling.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/banners.h"
@@ -71,20 +72,23 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
                          const QString &readOnlyProgramFolder)
 {
     AppWindows w;
-    auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
+    // The windows of a fixed size get a fixed frame; the composer, the statistics window and the
+    // borderless side windows do not.
+    using DesktopSetup::withFixedFrame;
+    auto *mainWindow = withFixedFrame(new MainWindow([](QWidget *main) { installBanners(main); }));
     w.mainWindow = mainWindow;
     report(stepDone, "main window");
     // The severity window and the composer show the main window's code lines as they change.
     CeapModel *ceap = mainWindow->model();
 
     w.severityWindow = LazyWindow<SeverityWindow>([ceap] {
-        auto *severity = new SeverityWindow(ceap->ceapText());
+        auto *severity = withFixedFrame(new SeverityWindow(ceap->ceapText()));
         QObject::connect(ceap, &CeapModel::ceapTextChanged, severity, &SeverityWindow::setCeapText);
         return severity;
     });
-    w.partnersWindow = LazyWindow<PartnersWindow>([] { return new PartnersWindow; });
-    w.aboutWindow = LazyWindow<AboutWindow>([] { return new AboutWindow; });
-    w.helpWindow = LazyWindow<HelpWindow>([] { return new HelpWindow; });
+    w.partnersWindow = LazyWindow<PartnersWindow>([] { return withFixedFrame(new PartnersWindow); });
+    w.aboutWindow = LazyWindow<AboutWindow>([] { return withFixedFrame(new AboutWindow); });
+    w.helpWindow = LazyWindow<HelpWindow>([] { return withFixedFrame(new HelpWindow); });
 
     // The CEAP templates and the composer's share their folder: a read-only program folder's
     // templates are copied together at the first change of either.
@@ -102,7 +106,7 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         });
     report(stepDone, "composer's template lists");
 
-    w.newVersionWindow = LazyWindow<NewVersionWindow>([] { return new NewVersionWindow; });
+    w.newVersionWindow = LazyWindow<NewVersionWindow>([] { return withFixedFrame(new NewVersionWindow); });
 
     const LazyWindow partnersWindow = w.partnersWindow;
     w.partnerStrip = LazyWindow<PartnerStrip>([mainWindow, partnersWindow] {
@@ -117,7 +121,7 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
-    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([] { return new NewTemplateDialog; });
+    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([] { return withFixedFrame(new NewTemplateDialog); });
     w.templatesPanel = LazyWindow<TemplatesPanel>(
         [templatesFolder, reader = TemplatesPanel::startReadingOwnTemplates(templatesFolder), link,
          createDialog = w.newTemplateDialog]() mutable {
