@@ -20,6 +20,7 @@
 #include <QShowEvent>
 
 #include <cmath>
+#include <utility>
 
 using namespace Severity;
 
@@ -161,10 +162,8 @@ void SeverityWindow::buildBottomBand()
 
 void SeverityWindow::setCeapText(const QString &text)
 {
-    if (text == m_ceapText)
-        return;
-    m_ceapText = text;
-    rebuildOutput();
+    if (std::exchange(m_ceapText, text) != text)
+        rebuildOutput();
 }
 
 void SeverityWindow::setScoreLocale(const QLocale &locale)
