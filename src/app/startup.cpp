@@ -78,9 +78,14 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     auto *mainWindow = withFixedFrame(new MainWindow([](QWidget *main) { installBanners(main); }));
     w.mainWindow = mainWindow;
     report(stepDone, "main window");
-    const auto ceapText = [mainWindow] { return mainWindow->ceapText(); };
+    // The severity window and the composer show the main window's code lines as they change.
+    CeapModel *ceap = mainWindow->model();
 
-    w.severityWindow = LazyWindow<SeverityWindow>([ceapText] { return withFixedFrame(new SeverityWindow(ceapText)); });
+    w.severityWindow = LazyWindow<SeverityWindow>([ceap] {
+        auto *severity = withFixedFrame(new SeverityWindow(ceap->ceapText()));
+        QObject::connect(ceap, &CeapModel::ceapTextChanged, severity, &SeverityWindow::setCeapText);
+        return severity;
+    });
     w.partnersWindow = LazyWindow<PartnersWindow>([] { return withFixedFrame(new PartnersWindow); });
     w.aboutWindow = LazyWindow<AboutWindow>([] { return withFixedFrame(new AboutWindow); });
     w.helpWindow = LazyWindow<HelpWindow>([] { return withFixedFrame(new HelpWindow); });
@@ -94,8 +99,10 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
 
     // The composer's template lists are read at start; the window shows them when it is built.
     w.diagnosisWindow = LazyWindow<DiagnosisWindow>(
-        [ceapText, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder)] {
-            return new DiagnosisWindow(ceapText, templatesFolder, lists);
+        [ceap, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder)] {
+            auto *composer = new DiagnosisWindow(ceap->ceapText(), templatesFolder, lists);
+            QObject::connect(ceap, &CeapModel::ceapTextChanged, composer, &DiagnosisWindow::setCeapText);
+            return composer;
         });
     report(stepDone, "composer's template lists");
 
@@ -111,16 +118,15 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     // The own CEAP templates are read at start in the background, so that a big file does not hold
     // the main window up; a file that cannot be read is reported at start. The panel shows them
     // when the templates toggle first needs it.
-    CeapModel *ceap = mainWindow->model();
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
-    const auto createDialog = std::make_shared<LazyWindow<NewTemplateDialog>>(); // made below
+    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([] { return withFixedFrame(new NewTemplateDialog); });
     w.templatesPanel = LazyWindow<TemplatesPanel>(
         [templatesFolder, reader = TemplatesPanel::startReadingOwnTemplates(templatesFolder), link,
-         createDialog]() mutable {
+         createDialog = w.newTemplateDialog]() mutable {
             auto *panel = new TemplatesPanel(TemplatesPanel::ownTemplatesRead(templatesFolder, *reader), std::move(link));
-            panel->setCreateDialogSource([createDialog] { return createDialog->get(); });
+            panel->setCreateDialogSource([createDialog] { return createDialog.get(); });
             return panel;
         });
     report(stepDone, "templates file");
@@ -128,14 +134,11 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     w.statisticsWindow = LazyWindow<StatisticsWindow>([] { return new StatisticsWindow; });
 
     const LazyWindow templatesPanel = w.templatesPanel;
-    w.newTemplateDialog =
-        LazyWindow<NewTemplateDialog>([templatesPanel] { return withFixedFrame(new NewTemplateDialog(templatesPanel)); });
-    *createDialog = w.newTemplateDialog;
 
     // The version check belongs to the main window and ends with it.
     const LazyWindow newVersionWindow = w.newVersionWindow;
     auto *notice = new UpdateNotice(folder, [newVersionWindow] { return newVersionWindow.get(); }, mainWindow);
-    mainWindow->setNewVersionGate([notice] { notice->showIfNewVersion(); });
+    QObject::connect(mainWindow, &MainWindow::outputCommandStarts, notice, &UpdateNotice::showIfNewVersion);
 
     // The partner strip slides out beside the main window; its timers belong to the main window
     // and run from start.

@@ -51,9 +51,9 @@ Window *withFixedFrame(Window *window)
 
 } // namespace DesktopSetup
 
-// The platform's look with the program's timing and scale: tool tips show at once, and the boxes
-// of check boxes and radio buttons grow and shrink with their window (Scaling::scaleTree) as
-// their captions do.
+// The platform's look with the program's timing and scale: tool tips show at once, the boxes of
+// check boxes and radio buttons grow and shrink with their window (Scaling::scaleTree) as their
+// captions do, and a dialog's OK stands before its "Отмена" on every desktop.
 class ProgramStyle : public QProxyStyle
 {
 public:

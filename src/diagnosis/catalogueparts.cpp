@@ -4,21 +4,40 @@
 
 namespace DiagnosisCatalogue::Parts {
 
-Item checkBox(const char *name, int x, int y, const QString &caption, const QString &keyword, int exclusiveGroup,
-              int listKey, bool enabled, const QString &hint)
+namespace {
+
+// An item of `kind` named `name` at (x, y) of its panel, `width` by `height` (0: as the kind has it).
+Item placed(const char *name, Kind kind, int x, int y, int width = 0, int height = 0)
 {
     Item i;
     i.name = QString::fromLatin1(name);
-    i.kind = Kind::CheckBox;
+    i.kind = kind;
     i.x = x;
     i.y = y;
+    i.width = width;
+    i.height = height;
+    // the fields the doctor types into are upright
+    i.italic = kind == Kind::CheckBox;
+    return i;
+}
+
+Item withTraits(Item i, const Traits &traits)
+{
+    i.exclusiveGroup = traits.exclusiveGroup;
+    i.listKey = traits.listKey;
+    i.enabled = traits.enabled;
+    i.hint = traits.hint;
+    return i;
+}
+
+} // namespace
+
+Item checkBox(const char *name, int x, int y, const QString &caption, const QString &keyword, const Traits &traits)
+{
+    Item i = placed(name, Kind::CheckBox, x, y);
     i.caption = caption;
     i.keyword = keyword;
-    i.exclusiveGroup = exclusiveGroup;
-    i.listKey = listKey;
-    i.enabled = enabled;
-    i.hint = hint;
-    return i;
+    return withTraits(i, traits);
 }
 
 Item head(Item i)
@@ -48,35 +67,21 @@ Item onLeg(Item i, const QString &leg)
     return i;
 }
 
-Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, bool enabled, const QString &spokenName)
+Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, const QString &spokenName,
+              const Traits &traits)
 {
-    Item i;
-    i.name = QString::fromLatin1(name);
-    i.kind = Kind::LineEdit;
-    i.x = x;
-    i.y = y;
-    i.width = width;
-    i.height = 21;
+    Item i = placed(name, Kind::LineEdit, x, y, width, 21);
     i.keyword = keyword;
     const qsizetype tilde = keyword.indexOf(u'~');
     i.caption = tilde < 0 ? keyword : keyword.left(tilde);
     i.text = i.caption;
-    i.enabled = enabled;
-    i.italic = false;
     i.spokenName = spokenName;
-    return i;
+    return withTraits(i, traits);
 }
 
 Item textEdit(const char *name, int x, int y, int width, int height, const QString &spokenName)
 {
-    Item i;
-    i.name = QString::fromLatin1(name);
-    i.kind = Kind::TextEdit;
-    i.x = x;
-    i.y = y;
-    i.width = width;
-    i.height = height;
-    i.italic = false;
+    Item i = placed(name, Kind::TextEdit, x, y, width, height);
     i.spokenName = spokenName;
     return i;
 }

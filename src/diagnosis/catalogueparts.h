@@ -6,9 +6,17 @@
 
 namespace DiagnosisCatalogue::Parts {
 
-// A check box at (x, y); enabled at start unless `enabled` says otherwise.
-Item checkBox(const char *name, int x, int y, const QString &caption, const QString &keyword, int exclusiveGroup = 0,
-              int listKey = 0, bool enabled = true, const QString &hint = QString());
+// What an item carries beyond its place and words; each is given by name where it is not the
+// default, as {.listKey = 1, .enabled = false}.
+struct Traits {
+    int exclusiveGroup = 0; // 0: none
+    int listKey = 0;        // 0: none
+    bool enabled = true;    // at start
+    QString hint = {};      // the stored tooltip, "~" for a line break
+};
+
+// A check box at (x, y).
+Item checkBox(const char *name, int x, int y, const QString &caption, const QString &keyword, const Traits &traits = {});
 // A head item or a heading-like box: upright caption.
 Item head(Item i);
 Item ticked(Item i);
@@ -20,9 +28,10 @@ Item onLeg(Item i, const QString &leg);
 inline const QString RightLeg = QStringLiteral("правая нога");
 inline const QString LeftLeg = QStringLiteral("левая нога");
 inline const QString BothLegs = QStringLiteral("обе ноги");
-// A line edit whose initial text is its phrase (the keyword up to its "~").
-Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, bool enabled,
-              const QString &spokenName);
+// A line edit whose initial text is its phrase (the keyword up to its "~"), read by a screen reader
+// as `spokenName`.
+Item lineEdit(const char *name, int x, int y, int width, const QString &keyword, const QString &spokenName,
+              const Traits &traits = {});
 // A text edit of free text.
 Item textEdit(const char *name, int x, int y, int width, int height, const QString &spokenName);
 

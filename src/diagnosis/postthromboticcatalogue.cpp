@@ -6,7 +6,7 @@
 namespace DiagnosisCatalogue::Parts {
 
 namespace {
-#define T QStringLiteral
+using namespace Qt::StringLiterals;
 
 // Exclusive groups.
 constexpr int kLeg = 1;
@@ -24,61 +24,54 @@ const QString kVillalta = QStringLiteral(
 
 Panel postThromboticPanel()
 {
-    Panel p = addingPanel(T("pnPS"), T("postThromboticTab"), T("ПТБ/ ПТС"));
-    p.headings = {{T("нога:"), 32, 25},          {T("перенесённый тромбоз:"), 130, 25},
-                  {T("поражённые сегменты:"), 330, 25}, {T("форма:"), 560, 25},
-                  {T("осложнения:"), 720, 25}};
+    Panel p = addingPanel(u"pnPS"_s, u"postThromboticTab"_s, u"ПТБ/ ПТС"_s);
+    p.headings = {{u"нога:"_s, 32, 25},          {u"перенесённый тромбоз:"_s, 130, 25},
+                  {u"поражённые сегменты:"_s, 330, 25}, {u"форма:"_s, 560, 25},
+                  {u"осложнения:"_s, 720, 25}};
     p.items = {
         // Group 01, the disease: the leg, the deep-vein thrombosis it follows (its date and the
         // segments, in the words of "Флеботромбоз"), the form by what the duplex scan shows in the
         // veins (recanalised with reflux, occluded, or both: CEAP 2020 Pr, Po, Pr,o) and an ulcer or
         // inflammation with it, which the coding by I87.0 covers; after the post-thrombotic disease
         // chapter of the chronic venous disease guidelines.
-        head(checkBox("cbPS0101", 8, 6, T("Посттромботическая болезнь"), T("Посттромботическая болезнь"), 0, 0, true,
-                      T("Посттромботическая болезнь (синдром): вторичная хроническая венозная недостаточность~"
-                        "после тромбоза глубоких вен (CEAP: Es). МКБ-10: I87.0"))),
-        checkBox("cbPS0102", 32, 42, T("правая нога"), T(" правой нижней конечности"), kLeg, 0, false),
-        checkBox("cbPS0103", 32, 59, T("левая нога"), T(" левой нижней конечности"), kLeg, 0, false),
-        checkBox("cbPS0104", 32, 76, T("обе ноги"), T(" обеих нижних конечностей"), kLeg, 0, false),
-        lineEdit("cbPS0105", 130, 40, 185, withCurrentYear(T("после тромбоза от //%1")), false,
-                 T("Дата тромбоза глубоких вен")),
-        checkBox("cbPS0106", 330, 42, T("(наружная подвздошная вена"), T(" (наружная подвздошная вена)"), 0, kSegments, false),
-        checkBox("cbPS0107", 330, 59, T("общая бедренная вена"), T(" (общая бедренная вена)"), 0, kSegments, false),
-        checkBox("cbPS0108", 330, 76, T("глубокая вена бедра"), T(" (глубокая вена бедра)"), 0, kSegments, false),
-        checkBox("cbPS0109", 330, 93, T("бедренная вена"), T(" (бедренная вена)"), 0, kSegments, false),
-        checkBox("cbPS0110", 330, 110, T("подколенная вена"), T(" (подколенная вена)"), 0, kSegments, false),
-        checkBox("cbPS0111", 330, 127, T("глубокие вены голени)"), T(" (глубокие вены голени)"), 0, kSegments, false),
-        checkBox("cbPS0112", 560, 42, T("реканализованная"), T(", реканализованная форма"), kForm, 0, false,
-                 T("Просвет вен восстановлен, клапаны разрушены: преобладает рефлюкс (CEAP: Pr)")),
-        checkBox("cbPS0113", 560, 59, T("окклюзионная"), T(", окклюзионная форма"), kForm, 0, false,
-                 T("Вены остаются непроходимыми: преобладает обструкция (CEAP: Po)")),
-        checkBox("cbPS0114", 560, 76, T("смешанная"), T(", смешанная форма"), kForm, 0, false,
-                 T("Окклюзия одних сегментов и рефлюкс по реканализованным другим (CEAP: Pr,o)")),
-        checkBox("cbPS0115", 720, 42, T("трофическая язва"), T(", с венозной трофической язвой"), 0, 0, false),
-        checkBox("cbPS0116", 720, 59, T("воспаление"), T(", с воспалением мягких тканей"), 0, 0, false),
+        head(checkBox("cbPS0101", 8, 6, u"Посттромботическая болезнь"_s, u"Посттромботическая болезнь"_s, {.hint = u"Посттромботическая болезнь (синдром): вторичная хроническая венозная недостаточность~"
+                        "после тромбоза глубоких вен (CEAP: Es). МКБ-10: I87.0"_s})),
+        checkBox("cbPS0102", 32, 42, u"правая нога"_s, u" правой нижней конечности"_s, {.exclusiveGroup = kLeg, .enabled = false}),
+        checkBox("cbPS0103", 32, 59, u"левая нога"_s, u" левой нижней конечности"_s, {.exclusiveGroup = kLeg, .enabled = false}),
+        checkBox("cbPS0104", 32, 76, u"обе ноги"_s, u" обеих нижних конечностей"_s, {.exclusiveGroup = kLeg, .enabled = false}),
+        lineEdit("cbPS0105", 130, 40, 185, withCurrentYear(u"после тромбоза от //%1"_s),
+                 u"Дата тромбоза глубоких вен"_s, {.enabled = false}),
+        checkBox("cbPS0106", 330, 42, u"(наружная подвздошная вена"_s, u" (наружная подвздошная вена)"_s, {.listKey = kSegments, .enabled = false}),
+        checkBox("cbPS0107", 330, 59, u"общая бедренная вена"_s, u" (общая бедренная вена)"_s, {.listKey = kSegments, .enabled = false}),
+        checkBox("cbPS0108", 330, 76, u"глубокая вена бедра"_s, u" (глубокая вена бедра)"_s, {.listKey = kSegments, .enabled = false}),
+        checkBox("cbPS0109", 330, 93, u"бедренная вена"_s, u" (бедренная вена)"_s, {.listKey = kSegments, .enabled = false}),
+        checkBox("cbPS0110", 330, 110, u"подколенная вена"_s, u" (подколенная вена)"_s, {.listKey = kSegments, .enabled = false}),
+        checkBox("cbPS0111", 330, 127, u"глубокие вены голени)"_s, u" (глубокие вены голени)"_s, {.listKey = kSegments, .enabled = false}),
+        checkBox("cbPS0112", 560, 42, u"реканализованная"_s, u", реканализованная форма"_s, {.exclusiveGroup = kForm, .enabled = false, .hint = u"Просвет вен восстановлен, клапаны разрушены: преобладает рефлюкс (CEAP: Pr)"_s}),
+        checkBox("cbPS0113", 560, 59, u"окклюзионная"_s, u", окклюзионная форма"_s, {.exclusiveGroup = kForm, .enabled = false, .hint = u"Вены остаются непроходимыми: преобладает обструкция (CEAP: Po)"_s}),
+        checkBox("cbPS0114", 560, 76, u"смешанная"_s, u", смешанная форма"_s, {.exclusiveGroup = kForm, .enabled = false, .hint = u"Окклюзия одних сегментов и рефлюкс по реканализованным другим (CEAP: Pr,o)"_s}),
+        checkBox("cbPS0115", 720, 42, u"трофическая язва"_s, u", с венозной трофической язвой"_s, {.enabled = false}),
+        checkBox("cbPS0116", 720, 59, u"воспаление"_s, u", с воспалением мягких тканей"_s, {.enabled = false}),
 
         // Group 02, the severity by the Villalta scale, which the guidelines use to diagnose and grade
         // post-thrombotic disease: 5 to 9 points mild, 10 to 14 moderate, 15 or more or an ulcer
         // severe.
-        head(checkBox("cbPS0201", 8, 160, T("Тяжесть по шкале Villalta"), T("Тяжесть по шкале Villalta"), 0, 0, true,
-                      kVillalta)),
-        lineEdit("cbPS0202", 32, 180, 90, T(" баллов"), false, T("Сумма баллов по шкале Villalta")),
-        checkBox("cbPS0203", 140, 182, T("лёгкая (5–9 баллов)"), T(", лёгкая степень"), kVillaltaGrade, 0, false),
-        checkBox("cbPS0204", 140, 199, T("средняя (10–14 баллов)"), T(", средняя степень"), kVillaltaGrade, 0, false),
-        checkBox("cbPS0205", 140, 216, T("тяжёлая (15 баллов и более или язва)"), T(", тяжёлая степень"), kVillaltaGrade, 0,
-                 false),
+        head(checkBox("cbPS0201", 8, 160, u"Тяжесть по шкале Villalta"_s, u"Тяжесть по шкале Villalta"_s, {.hint = kVillalta})),
+        lineEdit("cbPS0202", 32, 180, 90, u" баллов"_s, u"Сумма баллов по шкале Villalta"_s, {.enabled = false}),
+        checkBox("cbPS0203", 140, 182, u"лёгкая (5–9 баллов)"_s, u", лёгкая степень"_s, {.exclusiveGroup = kVillaltaGrade, .enabled = false}),
+        checkBox("cbPS0204", 140, 199, u"средняя (10–14 баллов)"_s, u", средняя степень"_s, {.exclusiveGroup = kVillaltaGrade, .enabled = false}),
+        checkBox("cbPS0205", 140, 216, u"тяжёлая (15 баллов и более или язва)"_s, u", тяжёлая степень"_s, {.exclusiveGroup = kVillaltaGrade, .enabled = false}),
 
         // Group 03, the degree of chronic venous insufficiency on the domestic scale of 0 to 3, worded
         // as on "Варикоз вен НК".
-        head(checkBox("cbPS0301", 8, 250, T("Хроническая венозная недостаточность"), T("Хроническая венозная недостаточность"))),
-        checkBox("cbPS0302", 32, 270, T("0 степени"), T(" 0 степени"), kDegree, 0, false, degreeHint(0)),
-        checkBox("cbPS0303", 122, 270, T("1 степени"), T(" 1 степени"), kDegree, 0, false, degreeHint(1)),
-        checkBox("cbPS0304", 212, 270, T("2 степени"), T(" 2 степени"), kDegree, 0, false, degreeHint(2)),
-        checkBox("cbPS0305", 302, 270, T("3 степени"), T(" 3 степени"), kDegree, 0, false, degreeHint(3)),
+        head(checkBox("cbPS0301", 8, 250, u"Хроническая венозная недостаточность"_s, u"Хроническая венозная недостаточность"_s)),
+        checkBox("cbPS0302", 32, 270, u"0 степени"_s, u" 0 степени"_s, {.exclusiveGroup = kDegree, .enabled = false, .hint = degreeHint(0)}),
+        checkBox("cbPS0303", 122, 270, u"1 степени"_s, u" 1 степени"_s, {.exclusiveGroup = kDegree, .enabled = false, .hint = degreeHint(1)}),
+        checkBox("cbPS0304", 212, 270, u"2 степени"_s, u" 2 степени"_s, {.exclusiveGroup = kDegree, .enabled = false, .hint = degreeHint(2)}),
+        checkBox("cbPS0305", 302, 270, u"3 степени"_s, u" 3 степени"_s, {.exclusiveGroup = kDegree, .enabled = false, .hint = degreeHint(3)}),
     };
     return p;
 }
 
-#undef T
 
 } // namespace DiagnosisCatalogue::Parts

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 
 class QTimer;
@@ -61,5 +60,5 @@ private:
     QTimer *m_checkTimer;
     QPointer<VersionCheckThread> m_thread;
     bool m_started = false;
-    std::atomic<bool> m_hasNewVersion{false};
+    bool m_hasNewVersion = false; // set on the user-interface thread only, once the check has ended
 };

@@ -49,7 +49,7 @@ private slots:
     void templatesFileIsReadAtStart();
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
-    void severityAndComposerReadTheMainWindow();
+    void severityAndComposerFollowTheMainWindow();
     void presetTemplateFillsTheCurrentLeg();
     void ownTemplateAlwaysReplacesTheCurrentLeg();
     void lHeadingStartsTheStrip();
@@ -317,7 +317,7 @@ void TestStartup::commandsOpenTheirWindows()
     }
 }
 
-void TestStartup::severityAndComposerReadTheMainWindow()
+void TestStartup::severityAndComposerFollowTheMainWindow()
 {
     QTest::mouseClick(button("cbC2"), Qt::LeftButton, {}, QPoint(8, 8));
     const QString right = QStringLiteral("Dxt: C2 E A P L-01.02.2026");
@@ -334,6 +334,12 @@ void TestStartup::severityAndComposerReadTheMainWindow()
     auto *composerText = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("diagnosisView"));
     QVERIFY(composerText);
     QCOMPARE(composerText->toPlainText(), right + QStringLiteral("\nSin: C E A P L-01.02.2026"));
+
+    // A change in the main window shows in both at once, neither of them activated again.
+    QTest::mouseClick(button("cbC3"), Qt::LeftButton, {}, QPoint(8, 8));
+    const QString changed = QStringLiteral("Dxt: C2,3 E A P L-01.02.2026");
+    QVERIFY2(severityText->toPlainText().startsWith(changed), qPrintable(severityText->toPlainText()));
+    QCOMPARE(composerText->toPlainText(), changed + QStringLiteral("\nSin: C E A P L-01.02.2026"));
 }
 
 void TestStartup::presetTemplateFillsTheCurrentLeg()

@@ -10,7 +10,7 @@
 #include "common/desktopsetup.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
-#include "common/wrapradiobutton.h"
+#include "common/wrappingtext.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/aboutwindow.h"
 #include "info/helpwindow.h"

@@ -86,7 +86,7 @@ private:
 void TestWindowsAccess::composerFieldsHaveNamesOfTheirOwn()
 {
     // A screen reader reads each text field by what it holds, not by a neighbour's caption.
-    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    DiagnosisWindow window(QString(), m_folder->path());
     QStringList captions;
     for (const QCheckBox *box : window.findChildren<QCheckBox *>())
         captions << Accessibility::plainText(box->text()).trimmed();
@@ -110,7 +110,7 @@ void TestWindowsAccess::composerOptionsSayTheirLeg()
 {
     // A screen reader tells every option of a diagnosis tab from the others on that tab, and an
     // option for one leg says which leg in its name or description.
-    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    DiagnosisWindow window(QString(), m_folder->path());
     const std::pair<QString, QString> legs[] = {{QStringLiteral("правой нижней конечности"), QStringLiteral("правая нога")},
                                                 {QStringLiteral("левой нижней конечности"), QStringLiteral("левая нога")}};
     QStringList faults;
@@ -149,7 +149,7 @@ void TestWindowsAccess::cleanup()
 void TestWindowsAccess::addWindowRows()
 {
     QTest::addColumn<Factory>("make");
-    auto ceap = [] { return QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn."); };
+    const QString ceap = QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn.");
     QTest::newRow("templates panel") << Factory([](const QString &f) { return templatesPanel(f); });
     QTest::newRow("new template") << Factory([this](const QString &f) {
         m_owner = templatesPanel(f);
@@ -205,7 +205,7 @@ void TestWindowsAccess::rolesTellWhatControlsDo_data()
     const Factory partners = [](const QString &) { return std::make_unique<PartnersWindow>(); };
     const Factory strip = [](const QString &) { return std::make_unique<PartnerStrip>(); };
     const Factory about = [](const QString &) { return std::make_unique<AboutWindow>(); };
-    const Factory severity = [](const QString &) { return std::make_unique<SeverityWindow>([] { return QString(); }); };
+    const Factory severity = [](const QString &) { return std::make_unique<SeverityWindow>(); };
     QTest::newRow("partner logo") << partners << "logo.1" << int(QAccessible::Link);
     QTest::newRow("strip logo") << strip << "logo.1" << int(QAccessible::Link);
     QTest::newRow("strip button") << strip << "partnersButton" << int(QAccessible::Button);
@@ -265,7 +265,7 @@ void TestWindowsAccess::composerTemplateAppliedWithEnter()
 {
     QVERIFY(TextFile::writeLines(QDir(m_folder->path()).filePath(QStringLiteral("pnVD001.ftm")),
                                  {QStringLiteral("Варикоз"), QStringLiteral("cbVD0001")}));
-    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    DiagnosisWindow window(QString(), m_folder->path());
     QVERIFY(A11y::activate(&window));
     auto *list = window.findChild<QListWidget *>(QStringLiteral("templateList.VD"));
     auto *box = window.findChild<QCheckBox *>(QStringLiteral("cbVD0001"));
@@ -280,7 +280,7 @@ void TestWindowsAccess::composerTemplateAppliedWithEnter()
 
 void TestWindowsAccess::severityOptionsChosenWithTheArrows()
 {
-    SeverityWindow window([] { return QString(); });
+    SeverityWindow window;
     QVERIFY(A11y::activate(&window));
     auto *first = window.findChild<QAbstractButton *>(QStringLiteral("pain.0"));
     auto *second = window.findChild<QAbstractButton *>(QStringLiteral("pain.1"));
@@ -316,7 +316,7 @@ void TestWindowsAccess::copyShortcutsCopyAndAreInTheirHints_data()
     QTest::addColumn<Factory>("make");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("output");
-    auto ceap = [] { return QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn."); };
+    const QString ceap = QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn.");
     QTest::newRow("diagnosis") << Factory([ceap](const QString &f) { return std::make_unique<DiagnosisWindow>(ceap, f); })
                                << "copyButton" << "diagnosisView";
     QTest::newRow("severity") << Factory([ceap](const QString &) { return std::make_unique<SeverityWindow>(ceap); })

@@ -72,7 +72,7 @@ private slots:
     void alwaysTickedBox();
     void clearingUntouchedTabRaisesNothing();
     void clearingFilledTab();
-    void rebuildReadsCeapTextAfresh();
+    void outputFollowsTheCeapText();
     void stageTooltipsAreMultiLine();
     void catalogueTexts_data();
     void catalogueTexts();
@@ -222,7 +222,7 @@ void TestDiagnosisModel::output()
 {
     QFETCH(QStringList, script);
     QFETCH(QStringList, lines);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     c.rebuild();
     QCOMPARE(c.output(), expectedOutput(lines));
@@ -237,7 +237,7 @@ void TestDiagnosisModel::workedExamples()
     QFETCH(QStringList, icd);
     QFETCH(QStringList, icdLines);
     QFETCH(QStringList, lines);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script + icd);
     QCOMPARE(c.output(), expectedOutput(lines));
     for (const QString &tab : c.tabOrder())
@@ -323,7 +323,7 @@ void TestDiagnosisModel::enabledStates()
     QFETCH(QStringList, enabled);
     QFETCH(QStringList, disabled);
     QFETCH(QStringList, ticked);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     for (const QString &n : enabled)
         QVERIFY2(c.item(n)->enabled, qPrintable(n));
@@ -365,7 +365,7 @@ void TestDiagnosisModel::marks()
 {
     QFETCH(QStringList, script);
     QFETCH(QStringList, marked);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     for (const QString &tab : c.tabOrder())
         QCOMPARE(c.isMarked(tab), marked.contains(tab));
@@ -373,7 +373,7 @@ void TestDiagnosisModel::marks()
 
 void TestDiagnosisModel::groupUntickRunsNoNestedRefresh()
 {
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD1001", "cbVD1002"});
     QSignalSpy rebuilds(&c, &Composer::outputChanged);
     QSignalSpy changes(&c, &Composer::itemChanged);
@@ -387,7 +387,7 @@ void TestDiagnosisModel::groupUntickRunsNoNestedRefresh()
 
 void TestDiagnosisModel::alwaysTickedBox()
 {
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbPT0111"});
     const QString before = c.output();
     c.click(QStringLiteral("cbPT0119"));
@@ -402,7 +402,7 @@ void TestDiagnosisModel::clearingUntouchedTabRaisesNothing()
 {
     // (On "Флеботромбоз" the always-ticked box is unticked and ticked again, which refreshes.)
     for (const QString &panel : {QStringLiteral("pnVD"), QStringLiteral("pnTP")}) {
-        Composer c([] { return kCeap; });
+        Composer c(kCeap);
         QSignalSpy rebuilds(&c, &Composer::outputChanged);
         QSignalSpy changes(&c, &Composer::itemChanged);
         c.clearPanel(panel);
@@ -413,7 +413,7 @@ void TestDiagnosisModel::clearingUntouchedTabRaisesNothing()
 
 void TestDiagnosisModel::clearingFilledTab()
 {
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbPT0100", "cbPT0102", "cbPT0133=от 01.06.2021", "cbPT0131"});
     QVERIFY(c.isMarked(QStringLiteral("phlebothrombosisTab")));
     c.clearPanel(QStringLiteral("pnPT"));
@@ -425,16 +425,28 @@ void TestDiagnosisModel::clearingFilledTab()
     QCOMPARE(c.output(), kCeap);
 }
 
-void TestDiagnosisModel::rebuildReadsCeapTextAfresh()
+void TestDiagnosisModel::outputFollowsTheCeapText()
 {
-    QString ceap = QStringLiteral("Dxt: C1\r\nSin: C2");
-    Composer c([&ceap] { return ceap; });
-    QCOMPARE(c.output(), QStringLiteral("Dxt: C E A P.\r\nSin: C E A P."));
+    Composer c(QStringLiteral("Dxt: C1\r\nSin: C2"));
+    QCOMPARE(c.output(), QStringLiteral("Dxt: C E A P.\r\nSin: C E A P.")); // until the first rebuild
     c.rebuild();
-    QCOMPARE(c.output(), ceap);
-    ceap = QStringLiteral("Dxt: C3\r\nSin: C4");
-    c.rebuild();
-    QCOMPARE(c.output(), ceap);
+    QCOMPARE(c.output(), QStringLiteral("Dxt: C1\r\nSin: C2"));
+
+    // The main window's lines change: the output ends with them at once, once a change.
+    QSignalSpy outputs(&c, &Composer::outputChanged);
+    c.setCeapText(QStringLiteral("Dxt: C3\r\nSin: C4"));
+    QCOMPARE(c.output(), QStringLiteral("Dxt: C3\r\nSin: C4"));
+    c.setCeapText(QStringLiteral("Dxt: C3\r\nSin: C4"));
+    QCOMPARE(outputs.size(), 1);
+
+    // Amid changes made together, the text is built once at their end, with both.
+    c.changeTogether([&c] {
+        c.setCeapText(QStringLiteral("Dxt: C5\r\nSin: C6"));
+        c.setChecked(QStringLiteral("cbVD0001"), true);
+        QCOMPARE(c.output(), QStringLiteral("Dxt: C3\r\nSin: C4"));
+    });
+    QCOMPARE(outputs.size(), 2);
+    QCOMPARE(c.output(), QStringLiteral("Варикозная болезнь.\r\nDxt: C5\r\nSin: C6"));
 }
 
 void TestDiagnosisModel::stageTooltipsAreMultiLine()
@@ -494,7 +506,7 @@ void TestDiagnosisModel::catalogueTexts()
     QVERIFY(found);
     QCOMPARE(field == "caption" ? found->caption : field == "keyword" ? found->keyword : found->hint, text);
     if (found->kind == DiagnosisCatalogue::Kind::LineEdit) { // an edit starts with its caption
-        Composer c([] { return kCeap; });
+        Composer c(kCeap);
         QCOMPARE(c.item(name)->text, text);
     }
 }
@@ -538,7 +550,7 @@ void TestDiagnosisModel::catalogueNamesAndLinks()
 void TestDiagnosisModel::newTabsStartAsTheirRulesLeaveThem()
 {
     for (const char *panelName : {"pnVU", "pnPI", "pnRC", "pnPS"}) {
-        Composer c([] { return kCeap; });
+        Composer c(kCeap);
         const QList<Diagnosis::Item> start = c.panel(panelName)->items;
         const auto head = std::find_if(start.begin(), start.end(), [](const Diagnosis::Item &i) {
             return i.kind == Diagnosis::Kind::CheckBox && i.name.endsWith(QStringLiteral("01"));

@@ -128,7 +128,7 @@ void TestDiagnosisTemplates::fileLines()
     QFETCH(QStringList, script);
     QFETCH(QString, name);
     QFETCH(QStringList, lines);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     QCOMPARE(DiagnosisTemplates::fileLines(*c.panel(panel), name), lines);
 }
@@ -140,7 +140,7 @@ void TestDiagnosisTemplates::newTabsReadBackIdentically()
     QFETCH(QString, panel);
     QFETCH(QStringList, script);
     QTemporaryDir dir;
-    Composer saved([] { return kCeap; });
+    Composer saved(kCeap);
     run(saved, script);
     QString path;
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *saved.panel(panel), QStringLiteral("пример"), &path),
@@ -149,7 +149,7 @@ void TestDiagnosisTemplates::newTabsReadBackIdentically()
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), panel);
     QCOMPARE(names(list), QStringList{QStringLiteral("пример")});
 
-    Composer applied([] { return kCeap; });
+    Composer applied(kCeap);
     QCOMPARE(DiagnosisTemplates::applyEntry(applied, panel, list.first()), DiagnosisTemplates::EntryResult::Done);
     for (const Diagnosis::Item &i : saved.panel(panel)->items) {
         const Diagnosis::Item *back = applied.item(i.name);
@@ -164,7 +164,7 @@ void TestDiagnosisTemplates::newTabsReadBackIdentically()
 void TestDiagnosisTemplates::savedFileBytes()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0001", "cbVD0101=строка 1\\nстрока 2"});
     QString path;
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), "ВБ", &path), DiagnosisTemplates::SaveResult::Saved);
@@ -193,7 +193,7 @@ void TestDiagnosisTemplates::allNumbersTaken()
     QTemporaryDir dir;
     for (int n = 1; n <= 999; ++n)
         writeFile(dir.filePath(QStringLiteral("pnPT%1.ftm").arg(n, 3, 10, QLatin1Char('0'))), "keep\r\n");
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnPT"), "new"),
              DiagnosisTemplates::SaveResult::NoFreeNumber);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 999);
@@ -205,7 +205,7 @@ void TestDiagnosisTemplates::allNumbersTaken()
 void TestDiagnosisTemplates::textOutsideCodePageSavesNothing()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), QStringLiteral("шаблон ✓")),
              DiagnosisTemplates::SaveResult::NotEncodable);
     run(c, {"cbVD0101=α-блокатор"});
@@ -218,7 +218,7 @@ void TestDiagnosisTemplates::unwritableFolder()
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath("no-such-folder");
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QString path, error;
     QCOMPARE(DiagnosisTemplates::save(missing, *c.panel("pnVD"), "n", &path, &error),
              DiagnosisTemplates::SaveResult::WriteFailed);
@@ -264,7 +264,7 @@ void TestDiagnosisTemplates::namesAreNeverInterpreted()
 {
     QFETCH(QString, name);
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), name), DiagnosisTemplates::SaveResult::Saved);
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), QStringList{name});
@@ -319,7 +319,7 @@ void TestDiagnosisTemplates::apply()
     QTemporaryDir dir;
     const QString path = dir.filePath(panel + "001.ftm");
     QVERIFY(TextFile::writeLines(path, file));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, before);
     QVERIFY(DiagnosisTemplates::applyFile(c, panel, path));
     for (const QString &n : ticked)
@@ -336,11 +336,11 @@ void TestDiagnosisTemplates::applyRunsEachChangeThroughTheRules()
     QTemporaryDir dir;
     const QStringList script = {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0300", "cbTP0302=на 4 см",
                                 "cbTP0118", "cbTP0120=от 12.05.2021", "cbTP0709"};
-    Composer a([] { return kCeap; });
+    Composer a(kCeap);
     run(a, script);
     QString path;
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *a.panel("pnTP"), "t", &path), DiagnosisTemplates::SaveResult::Saved);
-    Composer b([] { return kCeap; });
+    Composer b(kCeap);
     QVERIFY(DiagnosisTemplates::applyFile(b, "pnTP", path));
     QCOMPARE(b.output(), a.output());
     QVERIFY(b.isMarked("thrombophlebitisTab"));
@@ -357,7 +357,7 @@ void TestDiagnosisTemplates::applyRebuildsTheTextOnce()
         memo << QStringLiteral("строка %1 жалоб и анамнеза").arg(i);
     const QString path = dir.filePath("pnVD001.ftm");
     QVERIFY(TextFile::writeLines(path, {"длинный", "cbVD0001", "$cbVD0101-" + memo.join(QChar(0x040A)), "cbVD0201"}));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0101=x"});
     QSignalSpy outputs(&c, &Composer::outputChanged);
     QSignalSpy items(&c, &Composer::itemChanged);
@@ -374,7 +374,7 @@ void TestDiagnosisTemplates::applyRebuildsTheTextOnce()
 void TestDiagnosisTemplates::unreadableFileChangesNothing()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0001"});
     const QString before = c.output();
     QString error;
@@ -391,7 +391,7 @@ void TestDiagnosisTemplates::unreadableFileIsListed()
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"читается", "cbVD0001"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"не читается", "cbVD0001"}));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     NoReadRights noRights(dir.path(), dir.filePath("pnVD002.ftm"));
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), (QStringList{"pnVD002", "читается"}));
@@ -423,7 +423,7 @@ void TestDiagnosisTemplates::unsavableTextNamesTheCharacters()
     QFETCH(QString, name);
     QFETCH(QStringList, script);
     QFETCH(QStringList, mentions);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     const QString text = DiagnosisTemplates::unsavableText(*c.panel("pnVD"), name);
     QCOMPARE(text.isEmpty(), mentions.isEmpty());
@@ -457,7 +457,7 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, left);
     QTemporaryDir dir;
-    Composer source([] { return kCeap; });
+    Composer source(kCeap);
     QHash<QChar, QList<DiagnosisTemplate>> lists;
     for (const QString &step : steps) {
         const QChar copy = step.at(0);
@@ -481,7 +481,7 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
             QCOMPARE(DiagnosisTemplates::remove(entry()), changed ? DiagnosisTemplates::EntryResult::Changed
                                                                   : DiagnosisTemplates::EntryResult::Done);
         } else if (action == u'*') {
-            Composer target([] { return kCeap; });
+            Composer target(kCeap);
             QCOMPARE(DiagnosisTemplates::applyEntry(target, "pnVD", entry()),
                      changed ? DiagnosisTemplates::EntryResult::Changed : DiagnosisTemplates::EntryResult::Done);
             QCOMPARE(target.item("cbVD0001")->checked, !changed);
@@ -496,7 +496,7 @@ void TestDiagnosisTemplates::twoProcessesSavingAtOnce()
     QTemporaryDir dir;
     constexpr int kEach = 20;
     SecondCopy other(dir.path(), {"diagnosis-save-many", "pnTP", "other ", QString::number(kEach)});
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     bool ok = true;
     for (int i = 0; i < kEach; ++i)
         ok = DiagnosisTemplates::save(dir.path(), *c.panel("pnTP"), QStringLiteral("this %1").arg(i), nullptr, nullptr,
@@ -547,7 +547,7 @@ void TestDiagnosisTemplates::anotherCopysChangeIsWaitedFor()
             other.go();
         return true;
     };
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     bool done = false;
     bool busy = false;
     if (deleting) {
@@ -580,7 +580,7 @@ void TestDiagnosisTemplates::savedFileGetsTheUsualRights()
     QSKIP("Windows has no umask: a new file takes the access rights of its folder");
 #else
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     for (const mode_t mask : {mode_t(022), mode_t(077)}) {
         const mode_t old = ::umask(mask);
         QString path;

@@ -38,7 +38,7 @@ QString ceap()
 }
 
 struct Window {
-    explicit Window(const QString &folder) : window(ceap, folder)
+    explicit Window(const QString &folder) : window(ceap(), folder)
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -547,7 +547,7 @@ void TestDiagnosisWindow::unsavableNameIsOfferedAgain()
     QFETCH(QString, named);
     QTemporaryDir dir;
     Window w(dir.path());
-    auto *memo = w.get<QPlainTextEdit>("cbVD0101");
+    auto *memo = w.get<QPlainTextEdit>("freeText.VD");
     memo->setPlainText(freeText);
     auto warning = answerNextBox(QMessageBox::Ok);
     w.create("VD", name);
