@@ -21,25 +21,47 @@ void PictureLabel::setPicture(const QPixmap &picture)
     update();
 }
 
+QPixmap PictureLabel::fitted(const QSize &device, qreal ratio)
+{
+    QPixmap picture = m_picture;
+    QString key;
+    if (!m_pictureFile.isEmpty()) {
+        key = QStringLiteral("%1@%2x%3@%4").arg(m_pictureFile).arg(device.width()).arg(device.height()).arg(ratio);
+        QPixmap shown;
+        if (QPixmapCache::find(key, &shown))
+            return shown;
+        if (!QPixmapCache::find(m_pictureFile, &picture)) {
+            picture = Pictures::read(m_pictureFile);
+            QPixmapCache::insert(m_pictureFile, picture);
+        }
+    }
+    if (picture.isNull())
+        return {};
+    QPixmap shown = picture.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    if (!key.isEmpty())
+        QPixmapCache::insert(key, shown);
+    return shown;
+}
+
 void PictureLabel::paintEvent(QPaintEvent *event)
 {
-    if (m_picture.isNull() && !m_pictureFile.isEmpty() && !QPixmapCache::find(m_pictureFile, &m_picture)) {
-        m_picture = Pictures::read(m_pictureFile);
-        QPixmapCache::insert(m_pictureFile, m_picture);
-    }
-    if (m_picture.isNull()) {
+    if (!hasPicture()) {
         QLabel::paintEvent(event);
         return;
     }
-    // Scaled only when shown, and again only when the label's size or pixel density has changed.
+    // Drawn only when shown, and again only when the label's size or pixel density has changed.
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
     if (device.isEmpty())
         return;
-    if (m_fitted.isNull() || m_fittedFor != device) {
-        m_fitted = m_picture.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        m_fitted.setDevicePixelRatio(ratio);
+    if (m_fitted.isNull() || m_fittedFor != device || m_fitted.devicePixelRatio() != ratio) {
+        m_fitted = fitted(device, ratio);
         m_fittedFor = device;
+    }
+    if (m_fitted.isNull()) { // a picture that cannot be read
+        QLabel::paintEvent(event);
+        return;
     }
     const QSizeF shown = m_fitted.deviceIndependentSize();
     QPainter p(this);
