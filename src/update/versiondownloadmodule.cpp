@@ -152,7 +152,8 @@ private:
         if (QNetworkReply *reply = m_reply) {
             m_reply = nullptr;
             reply->disconnect(this);
-            reply->deleteLater(); // closes its connection; with the manager at once
+            reply->abort(); // the connection is closed now, not when the reply is deleted
+            reply->deleteLater();
         }
         m_file.cancelWriting(); // nothing half-read, foreign or empty is kept as a version file
     }
