@@ -23,24 +23,25 @@ void PictureLabel::setPicture(const QPixmap &picture)
 
 QPixmap PictureLabel::fitted(const QSize &device, qreal ratio)
 {
-    QPixmap picture = m_picture;
-    QString key;
-    if (!m_pictureFile.isEmpty()) {
-        key = QStringLiteral("%1@%2x%3@%4").arg(m_pictureFile).arg(device.width()).arg(device.height()).arg(ratio);
-        QPixmap shown;
-        if (QPixmapCache::find(key, &shown))
-            return shown;
-        if (!QPixmapCache::find(m_pictureFile, &picture)) {
-            picture = Pictures::read(m_pictureFile);
-            QPixmapCache::insert(m_pictureFile, picture);
-        }
+    QPixmap shown;
+    if (m_pictureFile.isEmpty()) {
+        if (m_picture.isNull())
+            return {};
+        shown = m_picture.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        return shown;
     }
-    if (picture.isNull())
+    const QString key = QStringLiteral("%1@%2x%3@%4").arg(m_pictureFile).arg(device.width()).arg(device.height()).arg(ratio);
+    if (QPixmapCache::find(key, &shown))
+        return shown;
+    // Scaled straight from the source, which a compiled picture reads where it lies: the source
+    // itself is neither copied nor kept.
+    const QImage source = Pictures::readImage(m_pictureFile);
+    if (source.isNull())
         return {};
-    QPixmap shown = picture.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    shown = QPixmap::fromImage(source.scaled(device, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     shown.setDevicePixelRatio(ratio);
-    if (!key.isEmpty())
-        QPixmapCache::insert(key, shown);
+    QPixmapCache::insert(key, shown);
     return shown;
 }
 
