@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -23,6 +24,11 @@ ChangeLock::ChangeLock(const QString &folder, const QString &name, const KeepWai
     : m_path(QDir(folder).filePath(u'.' + name + QStringLiteral(".lock")))
     , m_lock(m_path)
 {
+    // Checked before every try, as QLockFile opens and reads a lock file it finds.
+    if (isForeign()) {
+        m_state = State::Foreign;
+        return;
+    }
     if (m_lock.tryLock(0)) {
         m_state = State::Locked;
         return;
@@ -51,10 +57,16 @@ ChangeLock::ChangeLock(const QString &folder, const QString &name, const KeepWai
                 return;
             }
         }
-        if (m_lock.tryLock(kStepMs)) {
+        if (isForeign()) {
+            m_state = State::Foreign;
+            return;
+        }
+        // Tried in steps of its own, so that the lock file is checked before every try.
+        if (m_lock.tryLock(0)) {
             m_state = State::Locked;
             return;
         }
+        QThread::msleep(kStepMs);
     }
 }
 
@@ -69,18 +81,38 @@ QStringList ChangeLock::removeInterruptedSaves(const QString &folder, const QStr
     if (TextFile::interruptedSaves(folder, namePattern).isEmpty())
         return {}; // the usual case, which takes no lock
     const ChangeLock lock(folder, name, {}, 0);
-    if (!lock.isLocked())
-        return {};
-    return TextFile::removeInterruptedSaves(folder, namePattern);
+    switch (lock.state()) {
+    case State::Locked:
+        return TextFile::removeInterruptedSaves(folder, namePattern);
+    case State::Unavailable:
+        return TextFile::removeInterruptedSaves(folder, namePattern, LeftoverAgeSeconds);
+    case State::Busy:
+    case State::Foreign:
+        break;
+    }
+    return {};
+}
+
+QString ChangeLock::foreignLockText(const QString &path)
+{
+    return QStringLiteral("На месте файла блокировки \"%1\" находится папка, канал, ссылка или слишком большой файл, "
+                          "а не файл программы. Пока он там, программа ничего не меняет в этой папке: "
+                          "удалите его или попросите об этом администратора.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+bool ChangeLock::isForeign() const
+{
+    const QFileInfo info(m_path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    return info.isSymLink() || !info.isFile() || info.size() > MaxLockFileSize;
 }
 
 bool ChangeLock::cannotBeRemoved() const
 {
-    const QFileInfo info(m_path);
-    if (!info.exists() && !info.isSymLink())
+    if (!QFileInfo::exists(m_path))
         return false; // gone meanwhile: the next try takes it
-    if (!info.isFile())
-        return true;
 #ifdef Q_OS_UNIX
     // A running holder keeps its lock file locked (QLockFile locks it with flock and fcntl). A
     // lock file nobody has locked belongs to a copy that has ended; QLockFile removes such a file
@@ -100,6 +132,6 @@ bool ChangeLock::cannotBeRemoved() const
 #else
     // A holder's open lock file cannot be deleted; QLockFile deletes one older than its stale
     // time where it can, so one older than that stays for good.
-    return info.lastModified().msecsTo(QDateTime::currentDateTime()) > m_lock.staleLockTime();
+    return QFileInfo(m_path).lastModified().msecsTo(QDateTime::currentDateTime()) > m_lock.staleLockTime();
 #endif
 }
