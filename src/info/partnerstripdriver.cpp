@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 struct TimerSetting {
     const char *objectName;
@@ -45,7 +47,12 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, Side
         t->setInterval(Settings[i].interval);
         t->setSingleShot(Settings[i].singleShot);
         t->setTimerType(Qt::PreciseTimer); // the hold and the steps keep their stated lengths
-        connect(t, &QTimer::timeout, this, handlers[i]);
+        connect(t, &QTimer::timeout, this, [this, i, handler = handlers[i]] {
+            if (m_held)
+                m_due[i] = true;
+            else
+                (this->*handler)();
+        });
         m_timers[i] = t;
     }
     for (int i = 0; i < 5; ++i)
@@ -58,6 +65,19 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, std::function<QWidge
     : PartnerStripDriver(mainWindow, static_cast<QWidget *>(nullptr), docking, parent, std::move(random))
 {
     m_stripSource = std::move(strip);
+}
+
+void PartnerStripDriver::hold(bool held)
+{
+    m_held = held;
+    if (held)
+        return;
+    void (PartnerStripDriver::*handlers[5])() = {&PartnerStripDriver::prepare, &PartnerStripDriver::startSlideOut,
+                                                  &PartnerStripDriver::growStep, &PartnerStripDriver::endHold,
+                                                  &PartnerStripDriver::slideAwayStep};
+    for (int i = 0; i < 5 && !m_held; ++i)
+        if (std::exchange(m_due[i], false))
+            (this->*handlers[i])();
 }
 
 QTimer *PartnerStripDriver::timer(Timer which) const

@@ -54,8 +54,13 @@ public:
     int slideSpeed() const { return m_slideSpeed; }
     // True from the start of a slide-out until the strip has gone again.
     bool isRunning() const;
+    // Whether the timers' work is held (hold()).
+    bool isHeld() const { return m_held; }
 
 public slots:
+    // While held (a change of the templates files runs), the timers' work waits: whatever a timer
+    // brings meanwhile is done once, in the timers' order, when the hold ends.
+    void hold(bool held);
     // Prepares the strip half a second after start: width 0, shown for the rest of the run.
     void prepare();
     // Starts a slide-out: every five minutes, and on a click on the L section's title.
@@ -80,6 +85,8 @@ private:
     SideWindowDocking *m_docking;
     RandomSource m_random;
     QTimer *m_timers[5] = {};
+    bool m_held = false;
+    bool m_due[5] = {};
     int m_grownWidth = 0;
     int m_slideSpeed = 0;
 };
