@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
@@ -115,7 +116,7 @@ void TestTemplateChanges::slowSaveShowsItsBoxAndTheWindowsGoOn()
 
     program.startCreating(QStringLiteral("Медленный"));
     QVERIFY(program.panel()->isChanging());
-    QProgressDialog *box = program.waitBox();
+    const QPointer<QProgressDialog> box = program.waitBox();
     QVERIFY(box);
     QCOMPARE(box->labelText(), QStringLiteral("Сохранение…"));
     QVERIFY(box->isVisible());
@@ -131,7 +132,7 @@ void TestTemplateChanges::slowSaveShowsItsBoxAndTheWindowsGoOn()
 
     disk.release();
     QTRY_VERIFY(!program.panel()->isChanging());
-    QVERIFY(!box->isVisible());
+    QVERIFY(!box || !box->isVisible());
     QVERIFY(readFile(QDir(dir.path()).filePath(QStringLiteral("CEAPTmplts.ftm"))).contains("\r\n"));
     QVERIFY(TextFile::decodeLines(readFile(QDir(dir.path()).filePath(QStringLiteral("CEAPTmplts.ftm"))))
                 .contains(QStringLiteral("Медленный")));

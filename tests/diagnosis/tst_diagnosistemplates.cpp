@@ -626,7 +626,7 @@ void TestDiagnosisTemplates::bigFileIsListedButNotRead()
     }
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(list.size(), 2);
-    const DiagnosisTemplate &big = list.at(0).name == QLatin1String("обычный") ? list.at(1) : list.at(0);
+    const DiagnosisTemplate &big = list.at(0).name == QStringLiteral("обычный") ? list.at(1) : list.at(0);
     QCOMPARE(big.name, QStringLiteral("pnVD002"));
     QVERIFY2(big.error.contains(QStringLiteral("не больше 1 МБ")), qPrintable(big.error));
     Composer c([] { return kCeap; });
