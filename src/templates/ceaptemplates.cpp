@@ -393,6 +393,9 @@ TemplatesFileResult CeapTemplates::change(const std::function<bool(TemplatesFile
     constexpr int kHeldOpenStepMs = 100;
     QElapsedTimer heldOpen;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // what an attempt that found the file changed said goes with it
+        result.ok = true;
+        result.reason.clear();
         if (!readIfChanged(result))
             return result; // not written over a file that could not be read
         const QList<CeapTemplate> before = m_own;

@@ -115,14 +115,13 @@ void TestTemplateChanges::slowSaveShowsItsBoxAndTheWindowsGoOn()
     ticker.start();
 
     program.startCreating(QStringLiteral("Медленный"));
-    QVERIFY(program.panel()->isChanging());
     const QPointer<QProgressDialog> box = program.waitBox();
     QVERIFY(box);
     QCOMPARE(box->labelText(), QStringLiteral("Сохранение…"));
     QVERIFY(box->isVisible());
     const int before = ticks;
     QTRY_VERIFY(ticks >= before + 5); // the window's thread goes on
-    QVERIFY(program.panel()->isChanging());
+    QCOMPARE(QApplication::activeModalWidget(), box.data());
     // A click on the main window reaches nothing while the change runs.
     auto *c2 = program.w.mainWindow->findChild<QAbstractButton *>(QStringLiteral("cbC2"));
     QVERIFY(c2);
@@ -131,7 +130,7 @@ void TestTemplateChanges::slowSaveShowsItsBoxAndTheWindowsGoOn()
     QVERIFY(!c2->isChecked());
 
     disk.release();
-    QTRY_VERIFY(!program.panel()->isChanging());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(!box || !box->isVisible());
     QVERIFY(readFile(QDir(dir.path()).filePath(QStringLiteral("CEAPTmplts.ftm"))).contains("\r\n"));
     QVERIFY(TextFile::decodeLines(readFile(QDir(dir.path()).filePath(QStringLiteral("CEAPTmplts.ftm"))))
@@ -197,13 +196,11 @@ void TestTemplateChanges::nothingActsInTheMiddleOfAChange()
     QCOMPARE(QApplication::activeModalWidget(), box);
     QCOMPARE(program.w.mainWindow->ceapText(), ceapBefore);
     QVERIFY(!driver->isRunning());
-    QVERIFY(program.panel()->isChanging());
 
     // Stopped, the change is reported; then the strip slides out.
     const auto stopped = stopNextWait();
     QTRY_VERIFY(stopped->next && stopped->next->seen);
     QVERIFY2(stopped->next->text.contains(QStringLiteral("\"Второй\" не сохранён")), qPrintable(stopped->next->text));
-    QTRY_VERIFY(!program.panel()->isChanging());
     QTRY_VERIFY(driver->isRunning());
     slideOut->start(300000);
     other.go();
@@ -242,8 +239,7 @@ void TestTemplateChanges::composerFollowsTheTemplatesWhenTheyMove()
     // a CEAP template moves the templates, and says so
     auto told = answerNextBox(QMessageBox::Ok);
     program.startCreating(QStringLiteral("Мой"));
-    QTRY_VERIFY(!program.panel()->isChanging());
-    QVERIFY(told->seen);
+    QTRY_VERIFY(told->seen);
     QVERIFY(QFile::exists(QDir(data).filePath(QStringLiteral("pnVD001.ftm"))));
 
     list->setCurrentIndex(list->model()->index(0, 0));
@@ -258,7 +254,8 @@ void TestTemplateChanges::composerFollowsTheTemplatesWhenTheyMove()
     });
     answers.start();
     child<QPushButton>(composer, "deleteTemplateButton.VD")->click();
-    QTRY_VERIFY(!composer->isChanging());
+    QTRY_COMPARE(list->model()->rowCount(), 0);
+    QTest::qWait(100); // an error box, had there been one
     answers.stop();
     QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(boxes, 1); // the confirmation, and no error

@@ -749,10 +749,21 @@ struct LockThatStays {
 
 void TestCeapTemplates::locklessShareKeepsEveryChange_data()
 {
-    QTest::addColumn<int>("syncMs"); // added to each sync of the first copy: its disk is slow
-    QTest::newRow("the other copy saves before the first checks") << 0;
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QStringList>("first");  // the first copy's command
+    QTest::addColumn<QStringList>("second"); // the other copy's
+    QTest::addColumn<int>("syncMs");         // added to each sync of the first copy: its disk is slow
+    QTest::addColumn<QString>("firstResult");
+    QTest::addColumn<QStringList>("file");   // the templates at the end, in any order
+    QTest::newRow("the other copy saves before the first checks")
+        << QStringList{"base"} << QStringList{"ceap-create", "fromA"} << QStringList{"ceap-create", "fromB"} << 0
+        << "ok" << QStringList{"base", "fromA", "fromB"};
+    QTest::newRow("both delete one template") << QStringList{"base", "X"} << QStringList{"ceap-delete", "X"}
+                                              << QStringList{"ceap-delete", "X"} << 0 << "gone" << QStringList{"base"};
 #ifdef ORMETA_SLOW_SHARE_NAME
-    QTest::newRow("the other copy saves while the first syncs") << 4000;
+    QTest::newRow("the other copy saves while the first syncs")
+        << QStringList{"base"} << QStringList{"ceap-create", "fromA"} << QStringList{"ceap-create", "fromB"} << 4000
+        << "ok" << QStringList{"base", "fromA", "fromB"};
 #endif
 }
 
@@ -762,41 +773,49 @@ void TestCeapTemplates::locklessShareKeepsEveryChange_data()
 // The first copy pauses with its new content on disk; the other copy saves; then the first goes on.
 void TestCeapTemplates::locklessShareKeepsEveryChange()
 {
+    QFETCH(QStringList, start);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
     QFETCH(int, syncMs);
+    QFETCH(QString, firstResult);
+    QFETCH(QStringList, file);
     QTemporaryDir dir;
-    writeFile(QDir(dir.path()).filePath(CeapTemplates::fileName()), lines({"", "base", "C", "S "}));
+    QStringList l;
+    for (const QString &n : start)
+        l << QString() << n << QStringLiteral("C") << QStringLiteral("S ");
+    writeFile(QDir(dir.path()).filePath(CeapTemplates::fileName()), lines(l));
 #ifdef ORMETA_SLOW_SHARE_NAME
     writeFile(QDir(dir.path()).filePath(QStringLiteral(".CEAPTmplts.ftm.lock")), "999999999\nother\nsomewhere\n");
-    const QProcessEnvironment first = SecondCopy::onSlowShare(true, syncMs);
-    const QProcessEnvironment second = SecondCopy::onSlowShare(true);
+    const QProcessEnvironment firstShare = SecondCopy::onSlowShare(true, syncMs);
+    const QProcessEnvironment secondShare = SecondCopy::onSlowShare(true);
 #elif defined(Q_OS_WIN)
     LockThatStays lock(dir.path());
     QVERIFY(lock.held->isHeld());
-    const QProcessEnvironment first = QProcessEnvironment::systemEnvironment();
-    const QProcessEnvironment second = first;
+    const QProcessEnvironment firstShare = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment secondShare = firstShare;
 #else
     QSKIP("needs the slow share of testutil/slowshare.c");
 #endif
-    SecondCopy a(dir.path(), {"ceap-create", "fromA", "--pause-before-replace"}, first);
+    SecondCopy a(dir.path(), first + QStringList{"--pause-before-replace"}, firstShare);
     QVERIFY(!a.waitFor("replacing").isEmpty());
     if (syncMs > 0)
         a.go(); // the first copy finds the file unchanged and goes on to replace it
-    SecondCopy b(dir.path(), {"ceap-create", "fromB"}, second);
+    SecondCopy b(dir.path(), second, secondShare);
     QVERIFY(b.finish());
     QCOMPARE(b.result(), QStringLiteral("ok"));
     QVERIFY(!b.hasSaid("waiting"));
     if (syncMs == 0)
-        a.go(); // the first copy finds the file changed: it takes fromB in and saves again
+        a.go(); // the first copy finds the file changed: it makes its change again on what it holds now
     QVERIFY(a.finish(2 * syncMs + 20000));
-    QCOMPARE(a.result(), QStringLiteral("ok"));
+    QCOMPARE(a.result(), firstResult);
     QVERIFY(!a.hasSaid("waiting"));
     CeapTemplates fresh(dir.path());
     QVERIFY(fresh.load().ok);
     QStringList got = names(fresh);
-    QCOMPARE(got.size(), 3);
     QCOMPARE(got.first(), QStringLiteral("base"));
     got.sort();
-    QCOMPARE(got, (QStringList{"base", "fromA", "fromB"}));
+    file.sort();
+    QCOMPARE(got, file);
 }
 
 // The lock of a copy that ended without releasing it (killed during a save) does not hold the next
