@@ -158,9 +158,7 @@ int CeapTemplates::ownTemplateCount() const
 
 void CeapTemplates::takeFile(const QByteArray &bytes, const TextFile::Seen &seen)
 {
-    m_loading = true;
     m_own = rowsFromLines(TextFile::decodeLines(bytes));
-    m_loading = false;
     m_seen = seen;
 }
 
@@ -192,9 +190,7 @@ TemplatesFileResult CeapTemplates::take(OwnTemplatesFile file)
     if (!file.exists)
         return file.result;
     if (file.result.ok) {
-        m_loading = true;
         m_own = std::move(file.own);
-        m_loading = false;
         m_seen = file.seen;
     } else {
         m_seen.reset();

@@ -94,9 +94,6 @@ public:
     void choosePreset(int row) { m_chosenPreset = row; }
     void chooseOwn(int row) { m_chosenOwn = row; }
 
-    // Set while the own list is being refilled from the file; nothing is painted then.
-    bool isLoading() const { return m_loading; }
-
     // Refills the own list from the file. No file: nothing changes. A file that cannot be read
     // (not a regular file, or over TextFile::MaxFileSize): the list keeps what it held.
     TemplatesFileResult load();
@@ -168,7 +165,6 @@ private:
     QList<CeapTemplate> m_own{CeapTemplate{}};
     int m_chosenPreset = 0;
     int m_chosenOwn = -1;
-    bool m_loading = false;
     // The file as this list last read or wrote it; none after a failed reading.
     std::optional<TextFile::Seen> m_seen;
     std::function<void()> m_beforeReplace;

@@ -377,7 +377,6 @@ void TestCeapTemplates::unreadableFileKeepsList()
     QCOMPARE(r.path, t.filePath());
     QVERIFY(!r.reason.isEmpty());
     QCOMPARE(names(t), QStringList{"A"});
-    QVERIFY(!t.isLoading());
 }
 
 // A change that cannot be saved is not made: the list stays as the file is, and nothing is written.
