@@ -539,26 +539,32 @@ ReplaceResult replaceBytes(const QString &path, const QByteArray &bytes, const s
     if (!mayChange(path, error))
         return ReplaceResult::Failed;
     const QFileInfo old(path);
-    QTemporaryFile temp(temporaryTemplate(path));
-    if (!temp.open()) {
-        setError(error, temp.errorString());
-        return ReplaceResult::Failed;
+    QString tempPath;
+    {
+        QTemporaryFile temp(temporaryTemplate(path));
+        if (!temp.open()) {
+            setError(error, temp.errorString());
+            return ReplaceResult::Failed;
+        }
+        // A new file gets the rights of the umask, an existing one keeps its own (a temporary file
+        // is made for its owner alone). A write that stops short (a full disk, a size limit) fails
+        // here.
+        temp.setPermissions(old.exists() ? old.permissions() : newFilePermissions());
+        if (temp.write(bytes) != bytes.size() || !temp.flush()) {
+            setError(error, temp.errorString());
+            return ReplaceResult::Failed;
+        }
+        syncToDisk(temp);
+        // Closed for good only when the object goes (its close() keeps the file open), which
+        // Windows needs before the file can be renamed.
+        tempPath = temp.fileName();
+        temp.setAutoRemove(false);
     }
-    // A new file gets the rights of the umask, an existing one keeps its own (a temporary file is
-    // made for its owner alone). A write that stops short (a full disk, a size limit) fails here.
-    temp.setPermissions(old.exists() ? old.permissions() : newFilePermissions());
-    if (temp.write(bytes) != bytes.size() || !temp.flush()) {
-        setError(error, temp.errorString());
-        return ReplaceResult::Failed;
-    }
-    syncToDisk(temp);
-    const QString tempPath = temp.fileName();
-    temp.close();
-    if (stillCurrent && !stillCurrent())
-        return ReplaceResult::Moved; // the temporary file goes with `temp`
-    const ReplaceResult replaced = renameOver(tempPath, path, error);
-    if (replaced == ReplaceResult::Replaced)
-        temp.setAutoRemove(false); // it is the file now
+    ReplaceResult replaced = ReplaceResult::Moved;
+    if (!stillCurrent || stillCurrent())
+        replaced = renameOver(tempPath, path, error);
+    if (replaced != ReplaceResult::Replaced)
+        QFile::remove(tempPath);
     return replaced;
 }
 

@@ -17,7 +17,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -157,8 +157,8 @@ void TestTemplateChanges::nothingActsInTheMiddleOfAChange()
     auto *driver = program.w.mainWindow->findChild<PartnerStripDriver *>();
     QVERIFY(driver);
     QTRY_VERIFY(!driver->timer(PartnerStripDriver::PrepareTimer)->isActive()); // the strip is ready
-    auto *own = child<QListView>(program.panel(), "ownList");
-    auto *presets = child<QListView>(program.panel(), "presetList");
+    auto *own = child<QAbstractItemView>(program.panel(), "ownList");
+    auto *presets = child<QAbstractItemView>(program.panel(), "presetList");
     QTest::mouseClick(own->viewport(), Qt::LeftButton, {}, own->visualRect(own->model()->index(0, 0)).center());
     QVERIFY(child<QPushButton>(program.panel(), "deleteButton")->isEnabled());
     const QString ceapBefore = program.w.mainWindow->ceapText();
@@ -233,7 +233,7 @@ void TestTemplateChanges::composerFollowsTheTemplatesWhenTheyMove()
     QVERIFY(diagnosis);
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     DiagnosisWindow *composer = program.w.diagnosisWindow;
-    auto *list = child<QListView>(composer, "templateList.VD");
+    auto *list = child<QAbstractItemView>(composer, "templateList.VD");
     QCOMPARE(list->model()->rowCount(), 1);
 
     // a CEAP template moves the templates, and says so
