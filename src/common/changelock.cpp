@@ -24,27 +24,42 @@ ChangeLock::ChangeLock(const QString &folder, const QString &name, const KeepWai
     : m_path(QDir(folder).filePath(u'.' + name + QStringLiteral(".lock")))
     , m_lock(m_path)
 {
-    // Checked before every try, as QLockFile opens and reads a lock file it finds.
-    if (isForeign()) {
-        m_state = State::Foreign;
-        return;
-    }
-    if (m_lock.tryLock(0)) {
-        m_state = State::Locked;
-        return;
-    }
     QElapsedTimer waited;
     waited.start();
+    // What is seen only once may be a lock file another copy is removing at that instant (Windows
+    // shows such a file as no regular file, and none can be made in its place): each state that
+    // ends the wait is seen twice a step apart.
+    int foreignSeen = 0;
+    int failedSeen = 0;
     int deadSeen = 0;
-    for (;;) {
+    for (bool first = true;; first = false) {
+        if (!first)
+            QThread::msleep(kStepMs);
+        // Checked before every try, as QLockFile opens and reads a lock file it finds.
+        if (isForeign()) {
+            if (++foreignSeen >= 2) {
+                m_state = State::Foreign;
+                return;
+            }
+            continue;
+        }
+        foreignSeen = 0;
+        if (m_lock.tryLock(0)) {
+            m_state = State::Locked;
+            return;
+        }
         // A lock file that cannot be made here (a folder that cannot be written, a full disk):
         // the change goes on and its write reports what is wrong.
         if (m_lock.error() != QLockFile::LockFailedError) {
-            m_state = State::Unavailable;
-            return;
+            if (++failedSeen >= 2) {
+                m_state = State::Unavailable;
+                return;
+            }
+            continue;
         }
-        // Seen twice a step apart, so that a copy caught between making its lock file and
-        // locking it is not taken for one that has ended.
+        failedSeen = 0;
+        // A copy caught between making its lock file and locking it is not taken for one that
+        // has ended.
         if (cannotBeRemoved()) {
             if (++deadSeen >= 2) {
                 m_state = State::Unavailable;
@@ -57,16 +72,6 @@ ChangeLock::ChangeLock(const QString &folder, const QString &name, const KeepWai
                 return;
             }
         }
-        if (isForeign()) {
-            m_state = State::Foreign;
-            return;
-        }
-        // Tried in steps of its own, so that the lock file is checked before every try.
-        if (m_lock.tryLock(0)) {
-            m_state = State::Locked;
-            return;
-        }
-        QThread::msleep(kStepMs);
     }
 }
 

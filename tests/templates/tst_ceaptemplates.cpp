@@ -736,9 +736,11 @@ struct LockThatStays {
     explicit LockThatStays(const QString &folder) : path(QDir(folder).filePath(QStringLiteral(".CEAPTmplts.ftm.lock")))
     {
         writeFile(path, "12345\nother\nsomewhere\n");
-        QFile f(path);
-        if (f.open(QIODevice::ReadWrite))
-            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        {
+            QFile f(path);
+            if (f.open(QIODevice::ReadWrite))
+                f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        }
         held = std::make_unique<FileHeldOpen>(path);
     }
     QString path;
@@ -1161,7 +1163,7 @@ void TestCeapTemplates::leftoversOfInterruptedSavesGo()
 {
     QTemporaryDir dir;
     const QDir d(dir.path());
-    const QStringList leftovers{".CEAPTmplts.ftm.~ormeta-AbCdEf", ".CEAPTmplts.ftm.~ormeta-abcdef",
+    const QStringList leftovers{".CEAPTmplts.ftm.~ormeta-AbCdEf", ".CEAPTmplts.ftm.~ormeta-qwerty",
                                 ".CEAPTmplts.ftm.~ormeta-ABC123"};
     const QStringList kept{"CEAPTmplts.ftm.backup", "CEAPTmplts.ftm.Backup", "CEAPTmplts.ftm.abcdef",
                            "CEAPTmplts.ftm.MyCopy", "CEAPTmplts.ftm.old", ".CEAPTmplts.ftm.~ormeta-AbCdE",
