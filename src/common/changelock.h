@@ -46,7 +46,7 @@ public:
 
     // Changes take milliseconds: a lock still held after this is shown as a wait, a little before
     // the window shows a slow change of its own (Dialogs::ChangeWaitDelayMs).
-    static constexpr int DefaultQuietWaitMs = 250;
+    static constexpr int DefaultQuietWaitMs = 200;
 
     // The most a lock file of the program holds (its process id, program and computer names).
     static constexpr qint64 MaxLockFileSize = 4096;

@@ -31,12 +31,13 @@ void showTemplatesCopied(QWidget *owner, const QString &folder);
 // While `change` runs: no window of the program takes input (a modal window that is never put on
 // the screen stands over them all at once, so that no click, key or double click starts anything
 // in the middle of the change), and the modal box "Сохранение…" with "Отмена" appears over `owner`
-// once the change has taken 300 ms, or "Сохранение… (файл занят другой копией программы)" as soon
-// as it waits for another copy of the program. "Отмена" (also Esc) stops the change. All of it
-// goes when the change's work ends, before its outcome is reported.
+// once the change has taken ChangeWaitDelayMs, or "Сохранение… (файл занят другой копией
+// программы)" as soon as it waits for another copy of the program. "Отмена" (also Esc) stops the
+// change. All of it goes when the change's work ends, before its outcome is reported.
 void showChangeWait(FileChange *change, QWidget *owner);
 
-// How long a change runs before the box shows that it is saving.
-inline constexpr int ChangeWaitDelayMs = 300;
+// How long a change runs before the box shows that it is saving: well within the 300 ms after
+// which a window that shows nothing seems to hang.
+inline constexpr int ChangeWaitDelayMs = 250;
 
 } // namespace Dialogs

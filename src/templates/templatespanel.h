@@ -45,12 +45,14 @@ struct TemplateRowText {
 
 // A list of the panel: rows of the height their texts take, ruled like a table, a column as wide
 // as the panel gives it. A click or Space on a row chooses it (the selection); the arrows move
-// the current row only; activating a row (a double click, Enter) applies it.
+// the current row only; activating a row (a double click, Enter) applies it. Typed letters look
+// for nothing: the lists are gone through by their rows.
 class TemplateListView : public QListView
 {
 public:
     TemplateListView(int columnWidth, QWidget *parent);
     int columnWidth() const { return m_columnWidth; }
+    void keyboardSearch(const QString &) override {}
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
