@@ -307,7 +307,7 @@ void benchLongMemoTemplate()
     const QString label = QStringLiteral("composer: apply a template with 2,000 lines of free text (%1 KB)")
                               .arg(QFileInfo(path).size() / 1000);
     std::vector<double> logic, window;
-    Diagnosis::Composer target([&ceap] { return ceap; });
+    Diagnosis::Composer target(ceap);
     QElapsedTimer t;
     for (int i = 0; i < 30; ++i) {
         target.clearPanel(QStringLiteral("pnVD"));
@@ -316,7 +316,7 @@ void benchLongMemoTemplate()
         logic.push_back(t.nsecsElapsed() / 1e6);
     }
     report(label + QStringLiteral(", logic only"), logic);
-    DiagnosisWindow w([&ceap] { return ceap; }, dir.path());
+    DiagnosisWindow w(ceap, dir.path());
     w.show();
     QCoreApplication::processEvents();
     auto *list = w.findChild<QListView *>(QStringLiteral("templateList.VD"));
@@ -560,7 +560,7 @@ int main(int argc, char *argv[])
     {
         // the composer's "Тромбофлебит" panel with every group in use
         const QString ceap = QStringLiteral("Dxt: C2 E A P L-01.01.2026\r\nSin: C E A P L-01.01.2026");
-        Diagnosis::Composer composer([&ceap] { return ceap; });
+        Diagnosis::Composer composer(ceap);
         for (const char *name : {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0108", "cbTP0111", "cbTP0116",
                                  "cbTP0118", "cbTP0300", "cbTP0709", "cbTP0801", "cbTP0803", "cbTP0808", "cbTP0809"})
             composer.click(QString::fromLatin1(name));
@@ -574,7 +574,7 @@ int main(int argc, char *argv[])
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("pnTP001.ftm"));
         TextFile::writeLines(path, lines);
-        Diagnosis::Composer target([&ceap] { return ceap; });
+        Diagnosis::Composer target(ceap);
         timeOp(QStringLiteral("composer: apply a template of a full panel (read, check, apply)"), 500, [&] {
             DiagnosisTemplates::applyFile(target, QStringLiteral("pnTP"), path);
         });

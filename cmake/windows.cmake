@@ -29,7 +29,12 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run)
 
-# The program's Windows properties, its portable folder with the zip archive, and the smoke test.
+# The Windows Installer package is made with wixl and msibuild (Debian's wixl and msitools).
+find_program(ORMETA_WIXL wixl REQUIRED)
+find_program(ORMETA_MSIBUILD msibuild REQUIRED)
+
+# The program's Windows properties, its portable folder with the zip archive and the Windows
+# Installer package, the smoke test and the installer's test.
 function(ormeta_windows_program)
   # The icon in every size Windows asks for, and the version information of the project.
   set(icons)
@@ -52,6 +57,20 @@ function(ormeta_windows_program)
   # The portable folder build/ormeta/ and the release archive beside it.
   set(folder ${CMAKE_BINARY_DIR}/ormeta)
   set(zip ${CMAKE_BINARY_DIR}/ormeta-${PROJECT_VERSION}-win64.zip)
+  # The package of that folder: `make-msi PACKAGE VERSION` makes one (the installer's test makes a
+  # newer one too); Windows Installer versions have three numbers.
+  set(msi ${CMAKE_BINARY_DIR}/ormeta-${PROJECT_VERSION}-x64.msi)
+  set(msi_version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0)
+  if(NOT "${PROJECT_VERSION_PATCH}" STREQUAL "")
+    set(msi_version ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+  endif()
+  set(make_msi ${CMAKE_BINARY_DIR}/make-msi)
+  file(CONFIGURE OUTPUT ${make_msi} CONTENT "#!/bin/sh\n\
+# Makes the Windows Installer package of ${folder}: make-msi PACKAGE VERSION\n\
+exec \"${CMAKE_COMMAND}\" -DFOLDER=\"${folder}\" \"-DMSI=$1\" \"-DVERSION=$2\" -DICON=\"${ico}\" \\\n\
+  -DTEMPLATE=\"${CMAKE_SOURCE_DIR}/resources/windows/ormeta.wxs.in\" -DWIXL=\"${ORMETA_WIXL}\" \\\n\
+  -DMSIBUILD=\"${ORMETA_MSIBUILD}\" -P \"${CMAKE_SOURCE_DIR}/cmake/windows-msi.cmake\"\n")
+  file(CHMOD ${make_msi} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   add_custom_target(ormeta_windows_folder
     COMMAND ${CMAKE_COMMAND}
       -DFOLDER=${folder} -DZIP=${zip}
@@ -62,8 +81,10 @@ function(ormeta_windows_program)
       -DREADME=${CMAKE_SOURCE_DIR}/resources/windows/readme.ru.txt
       -DVERSION=${PROJECT_VERSION}
       -P ${CMAKE_SOURCE_DIR}/cmake/windows-deploy.cmake
+    COMMAND ${make_msi} ${msi} ${msi_version}
     DEPENDS ${CMAKE_SOURCE_DIR}/cmake/windows-deploy.cmake ${CMAKE_SOURCE_DIR}/resources/windows/readme.ru.txt
-    COMMENT "Portable folder ${folder} and ${zip}"
+            ${CMAKE_SOURCE_DIR}/cmake/windows-msi.cmake ${CMAKE_SOURCE_DIR}/resources/windows/ormeta.wxs.in
+    COMMENT "Portable folder ${folder}, ${zip} and ${msi}"
     VERBATIM)
   add_dependencies(ormeta_windows_folder ormeta ormeta_download)
 
@@ -71,5 +92,13 @@ function(ormeta_windows_program)
   # (make windows-test gives them one).
   add_test(NAME tst_windows_smoke
     COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows-smoke.sh ${folder} ${CMAKE_BINARY_DIR}/wine-run)
-  set_tests_properties(tst_windows_smoke PROPERTIES TIMEOUT 300)
+  # Both find the program's windows by their titles on the one X screen: one at a time.
+  set_tests_properties(tst_windows_smoke PROPERTIES TIMEOUT 300 RESOURCE_LOCK x-screen)
+
+  # The package as a clinic's IT installs it, silently, in a fresh Wine prefix: the program starts
+  # from its shortcut, keeps its templates in the user's folder, a newer package replaces it and
+  # keeps them, and removing it leaves them.
+  add_test(NAME tst_windows_msi
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows-msi-test.sh ${msi} ${folder} ${make_msi} ${CMAKE_BINARY_DIR}/wine-run)
+  set_tests_properties(tst_windows_msi PROPERTIES TIMEOUT 600 RESOURCE_LOCK x-screen)
 endfunction()

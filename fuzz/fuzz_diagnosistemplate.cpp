@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList lines = TextFile::splitLines(TextFile::decode(bytes));
     if (!lines.isEmpty())
         lines.removeFirst(); // the template's name
-    static Diagnosis::Composer composer([] { return QStringLiteral("Dxt: C E A P L-d\r\nSin: C E A P L-d"); });
+    static Diagnosis::Composer composer(QStringLiteral("Dxt: C E A P L-d\r\nSin: C E A P L-d"));
     for (const QString &panelName : composer.panelNames()) {
         const QList<DiagnosisTemplates::Step> steps = DiagnosisTemplates::parse(lines, *composer.panel(panelName));
         DiagnosisTemplates::apply(composer, steps);

@@ -3,6 +3,7 @@
 #include "ceap/ceapmodel.h"
 #include "ceap/mainwindow.h"
 #include "common/datafolder.h"
+#include "common/desktopsetup.h"
 #include "common/scaling.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/banners.h"
@@ -72,15 +73,23 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
                          const QString &readOnlyProgramFolder)
 {
     AppWindows w;
-    auto *mainWindow = new MainWindow([](QWidget *main) { installBanners(main); });
+    // The windows of a fixed size get a fixed frame; the composer, the statistics window and the
+    // borderless side windows do not.
+    using DesktopSetup::withFixedFrame;
+    auto *mainWindow = withFixedFrame(new MainWindow([](QWidget *main) { installBanners(main); }));
     w.mainWindow = mainWindow;
     report(stepDone, "main window");
-    const auto ceapText = [mainWindow] { return mainWindow->ceapText(); };
+    // The severity window and the composer show the main window's code lines as they change.
+    CeapModel *ceap = mainWindow->model();
 
-    w.severityWindow = LazyWindow<SeverityWindow>([ceapText] { return new SeverityWindow(ceapText); });
-    w.partnersWindow = LazyWindow<PartnersWindow>([] { return new PartnersWindow; });
-    w.aboutWindow = LazyWindow<AboutWindow>([] { return new AboutWindow; });
-    w.helpWindow = LazyWindow<HelpWindow>([] { return new HelpWindow; });
+    w.severityWindow = LazyWindow<SeverityWindow>([ceap] {
+        auto *severity = withFixedFrame(new SeverityWindow(ceap->ceapText()));
+        QObject::connect(ceap, &CeapModel::ceapTextChanged, severity, &SeverityWindow::setCeapText);
+        return severity;
+    });
+    w.partnersWindow = LazyWindow<PartnersWindow>([] { return withFixedFrame(new PartnersWindow); });
+    w.aboutWindow = LazyWindow<AboutWindow>([] { return withFixedFrame(new AboutWindow); });
+    w.helpWindow = LazyWindow<HelpWindow>([] { return withFixedFrame(new HelpWindow); });
 
     // The CEAP templates and the composer's share their folder: a read-only program folder's
     // templates are copied together at the first change of either.
@@ -97,14 +106,15 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
 
     // The composer's template lists are read at start; the window shows them when it is built.
     w.diagnosisWindow = LazyWindow<DiagnosisWindow>(
-        [ceapText, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder), announce] {
-            auto *window = new DiagnosisWindow(ceapText, templatesFolder, lists);
-            QObject::connect(window, &DiagnosisWindow::changeRunning, window, announce);
-            return window;
+        [ceap, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder), announce] {
+            auto *composer = new DiagnosisWindow(ceap->ceapText(), templatesFolder, lists);
+            QObject::connect(ceap, &CeapModel::ceapTextChanged, composer, &DiagnosisWindow::setCeapText);
+            QObject::connect(composer, &DiagnosisWindow::changeRunning, composer, announce);
+            return composer;
         });
     report(stepDone, "composer's template lists");
 
-    w.newVersionWindow = LazyWindow<NewVersionWindow>([] { return new NewVersionWindow; });
+    w.newVersionWindow = LazyWindow<NewVersionWindow>([] { return withFixedFrame(new NewVersionWindow); });
 
     const LazyWindow partnersWindow = w.partnersWindow;
     w.partnerStrip = LazyWindow<PartnerStrip>([mainWindow, partnersWindow] {
@@ -116,16 +126,15 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     // The own CEAP templates are read at start in the background, so that a big file does not hold
     // the main window up; a file that cannot be read is reported at start. The panel shows them
     // when the templates toggle first needs it.
-    CeapModel *ceap = mainWindow->model();
     CeapLink link{[ceap](const QString &selection) { ceap->applyTemplate(selection); },
                   [ceap] { return ceap->currentSelection(); },
                   [ceap] { return ceap->currentCodeWithoutDate(); }};
-    const auto createDialog = std::make_shared<LazyWindow<NewTemplateDialog>>(); // made below
+    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([] { return withFixedFrame(new NewTemplateDialog); });
     w.templatesPanel = LazyWindow<TemplatesPanel>(
-        [templatesFolder, reader = TemplatesPanel::startReadingOwnTemplates(templatesFolder), link, createDialog,
-         announce]() mutable {
+        [templatesFolder, reader = TemplatesPanel::startReadingOwnTemplates(templatesFolder), link,
+         createDialog = w.newTemplateDialog, announce]() mutable {
             auto *panel = new TemplatesPanel(TemplatesPanel::ownTemplatesRead(templatesFolder, *reader), std::move(link));
-            panel->setCreateDialogSource([createDialog] { return createDialog->get(); });
+            panel->setCreateDialogSource([createDialog] { return createDialog.get(); });
             QObject::connect(panel, &TemplatesPanel::changeRunning, panel, announce);
             return panel;
         });
@@ -134,13 +143,11 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     w.statisticsWindow = LazyWindow<StatisticsWindow>([] { return new StatisticsWindow; });
 
     const LazyWindow templatesPanel = w.templatesPanel;
-    w.newTemplateDialog = LazyWindow<NewTemplateDialog>([templatesPanel] { return new NewTemplateDialog(templatesPanel); });
-    *createDialog = w.newTemplateDialog;
 
     // The version check belongs to the main window and ends with it.
     const LazyWindow newVersionWindow = w.newVersionWindow;
     auto *notice = new UpdateNotice(folder, [newVersionWindow] { return newVersionWindow.get(); }, mainWindow);
-    mainWindow->setNewVersionGate([notice] { notice->showIfNewVersion(); });
+    QObject::connect(mainWindow, &MainWindow::outputCommandStarts, notice, &UpdateNotice::showIfNewVersion);
 
     // The partner strip slides out beside the main window; its timers belong to the main window
     // and run from start.

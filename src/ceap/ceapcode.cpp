@@ -100,35 +100,36 @@ QString cPart(const QString &st)
     return c;
 }
 
+// A section's part of the code line: `head` (" E", " A"), or `none` (" En", " An") when the
+// selection holds `noneItem`, else `head` followed by the letters of the items it holds, in the
+// order given.
+struct Letters {
+    QString token; // what the selection holds for the item
+    const char *letters;
+};
+
+QString sectionPart(const QString &st, const char *head, int noneItem, const char *none, std::initializer_list<Letters> tests)
+{
+    if (st.contains(name(noneItem)))
+        return QString::fromLatin1(none);
+    QString part = QString::fromLatin1(head);
+    for (const Letters &t : tests)
+        if (st.contains(t.token))
+            appendLetters(part, 2, QString::fromLatin1(t.letters));
+    return part;
+}
+
 QString ePart(const QString &st)
 {
-    QString e = QStringLiteral(" E");
-    if (st.contains(name(cbEn)))
-        return QStringLiteral(" En");
     // Es followed by its blank: "cbEs" begins the names of Esi and Ese too.
-    const struct {
-        QString what;
-        const char *letters;
-    } tests[] = {{name(cbEp), "p"}, {name(cbEs) + u' ', "s"}, {name(cbEsi), "si"}, {name(cbEse), "se"}, {name(cbEc), "c"}};
-    for (const auto &t : tests)
-        if (st.contains(t.what))
-            appendLetters(e, 2, QString::fromLatin1(t.letters));
-    return e;
+    return sectionPart(st, " E", cbEn, " En",
+                       {{name(cbEp), "p"}, {name(cbEs) + u' ', "s"}, {name(cbEsi), "si"}, {name(cbEse), "se"}, {name(cbEc), "c"}});
 }
 
 QString aPart(const QString &st)
 {
-    QString a = QStringLiteral(" A");
-    if (st.contains(name(cbAn)))
-        return QStringLiteral(" An");
-    const struct {
-        int item;
-        const char *letters;
-    } tests[] = {{cbAs, "s"}, {cbAp, "p"}, {cbAd, "d"}, {cbPLd, "(?)"}};
-    for (const auto &t : tests)
-        if (st.contains(name(t.item)))
-            appendLetters(a, 2, QString::fromLatin1(t.letters));
-    return a;
+    return sectionPart(st, " A", cbAn, " An",
+                       {{name(cbAs), "s"}, {name(cbAp), "p"}, {name(cbAd), "d"}, {name(cbPLd), "(?)"}});
 }
 
 QString pPart(const QString &st)

@@ -27,6 +27,7 @@ CeapModel::CeapModel(QObject *parent) : QObject(parent), m_date(&Ceap::systemSho
     begin();
     rebuildOutput();
     m_depth = 0; // no one listens yet
+    m_ceapTextAnnounced = m_ceapText;
 }
 
 void CeapModel::setDateSource(std::function<QString()> source)
@@ -44,8 +45,13 @@ void CeapModel::begin()
 
 void CeapModel::end()
 {
-    if (--m_depth == 0)
-        emit changed();
+    if (--m_depth != 0)
+        return;
+    emit changed();
+    if (m_ceapText != m_ceapTextAnnounced) {
+        m_ceapTextAnnounced = m_ceapText;
+        emit ceapTextChanged(m_ceapText);
+    }
 }
 
 QString &CeapModel::currentString()
@@ -103,24 +109,24 @@ void CeapModel::switchLeg(Leg leg)
 
 void CeapModel::copyRightToLeft()
 {
-    begin();
-    m_left = m_right;
-    if (m_leg == Right)
-        rebuildOutput();
-    else
-        applySelection(m_left);
-    updateOutlines();
-    end();
+    copyLeg(Right);
 }
 
 void CeapModel::copyLeftToRight()
 {
+    copyLeg(Left);
+}
+
+void CeapModel::copyLeg(Leg from)
+{
     begin();
-    m_right = m_left;
-    if (m_leg == Left)
+    const QString &source = from == Right ? m_right : m_left;
+    (from == Right ? m_left : m_right) = source;
+    // Copied onto the leg shown, the selection is applied to the items; else only the lines change.
+    if (m_leg == from)
         rebuildOutput();
     else
-        applySelection(m_right);
+        applySelection(source);
     updateOutlines();
     end();
 }

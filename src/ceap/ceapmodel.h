@@ -8,7 +8,8 @@
 // being applied, the common click handling is silenced.
 //
 // The view calls the user actions below and redraws from the state when changed() is emitted
-// (once per action, after all nested handling has ended).
+// (once per action, after all nested handling has ended); the windows that show the code lines
+// follow ceapTextChanged().
 
 #include "ceap/ceapcatalogue.h"
 #include "ceap/ceapcode.h"
@@ -81,8 +82,12 @@ public:
 
 signals:
     void changed();
+    // The code lines of both legs (ceapText()) became `text`; emitted after changed().
+    void ceapTextChanged(const QString &text);
 
 private:
+    // Makes the other leg's string that of `from`.
+    void copyLeg(Leg from);
     // Applies `selection` to the items and rebuilds (the leg's string itself is not rewritten).
     void applySelection(const QString &selection);
     // handlers, raised by clicks and by rule-made changes
@@ -115,6 +120,7 @@ private:
     QString m_right;
     QString m_left;
     QString m_ceapText;
+    QString m_ceapTextAnnounced; // as ceapTextChanged() last gave it
     std::function<QString()> m_date;
     int m_depth = 0;
 };

@@ -4,13 +4,15 @@
 #include "ceap/ceapmodel.h"
 #include "ceap/mainwindowdesign.h"
 #include "ceap/mainwindowwidgets.h"
-#include "common/wrapradiobutton.h"
+#include "common/wrappingtext.h"
 #include "common/accessibility.h"
 #include "common/clipboard.h"
 #include "common/colours.h"
 #include "common/desktopsetup.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
+#include "common/looks.h"
+#include "common/outputstrip.h"
 #include "common/panelbutton.h"
 #include "common/picturelabel.h"
 #include "common/pictures.h"
@@ -18,7 +20,6 @@
 #include "common/textfit.h"
 #include "common/version.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
@@ -38,10 +39,7 @@ using MainWindowDesign::Role;
 QWidget *itemsPanel(QWidget *parent)
 {
     auto *panel = new QWidget(parent);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, Colours::LightYellow);
-    panel->setPalette(pal);
+    Looks::fillBackground(panel, Colours::LightYellow);
     return panel;
 }
 
@@ -95,7 +93,7 @@ CeapModel::Outline outlineOf(Role frame)
 // =============================================================================================
 
 MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *parent)
-    : QWidget(parent), m_model(new CeapModel(this)), m_gate([] {})
+    : QWidget(parent), m_model(new CeapModel(this))
 {
     setObjectName(QStringLiteral("mainWindow"));
     DesktopSetup::installToolTipTiming(); // before the controls exist, so that they are polished once
@@ -201,7 +199,7 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
     case Role::TemplatesToggle: {
         m_templatesToggle = new VerticalCaptionButton(parent);
         QPalette pal = m_templatesToggle->palette();
-        pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+        pal.setColor(QPalette::ButtonText, Colours::Navy);
         m_templatesToggle->setPalette(pal);
         m_templatesToggle->setText(templatesShowCaption());
         m_templatesToggle->setAccessibleName(VerticalCaptionButton::phrase(templatesShowCaption()));
@@ -277,14 +275,22 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
     case Role::AutoModeLabel: {
         m_autoModeLabel = new QLabel(textOf(c), parent);
         m_autoModeLabel->setAutoFillBackground(true);
-        QPalette pal = m_autoModeLabel->palette();
-        pal.setColor(QPalette::WindowText, Qt::blue);
-        m_autoModeLabel->setPalette(pal);
+        Looks::setTextColour(m_autoModeLabel, Qt::blue);
         return m_autoModeLabel;
     }
     case Role::LegSwitch:
-    case Role::OutputStrip:
         return bevelPanel(parent);
+    case Role::OutputStrip: {
+        // The code lines between the clear and copy buttons; the design places the parts.
+        auto *view = new CodeView(nullptr);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
+        view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        view->setUndoRedoEnabled(false);
+        m_outputStrip = new OutputStrip(view, QStringLiteral("Коды CEAP правой и левой ноги"), font(),
+                                        Colours::LightYellow, parent);
+        return m_outputStrip;
+    }
     case Role::ClearRightLeg:
     case Role::ClearLeftLeg: {
         auto *button = new QPushButton(parent);
@@ -328,13 +334,11 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         return b;
     }
     case Role::ClearAll:
-        m_clearAllButton = new PanelButton(parent);
-        m_clearAllButton->setLook(PanelButton::clearAllLook());
+        m_clearAllButton = m_outputStrip->clearAllButton();
         connect(m_clearAllButton, &PanelButton::clicked, this, &MainWindow::clearAll);
         return m_clearAllButton;
     case Role::Copy:
-        m_copyButton = new PanelButton(parent);
-        m_copyButton->setLook(PanelButton::copyLook());
+        m_copyButton = m_outputStrip->copyButton();
         connect(m_copyButton, &PanelButton::clicked, this, &MainWindow::copyCodes);
         return m_copyButton;
     case Role::Diagnosis:
@@ -356,29 +360,20 @@ QWidget *MainWindow::create(const Control &c, QWidget *parent)
         button->setCaption(textOf(c), c.place, Fonts::tahoma(c.font.px));
         return button->caption();
     }
-    case Role::CodeView: {
-        m_ceapView = new CodeView(parent);
-        m_ceapView->setAccessibleName(QStringLiteral("Коды CEAP правой и левой ноги"));
-        m_ceapView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_ceapView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // long codes wrap onto more lines
-        m_ceapView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-        m_ceapView->setUndoRedoEnabled(false);
-        QPalette pal = m_ceapView->palette();
-        pal.setColor(QPalette::Base, Colours::LightYellow);
-        m_ceapView->setPalette(pal);
+    case Role::CodeView:
+        m_ceapView = m_outputStrip->output();
         return m_ceapView;
-    }
     case Role::HelpCommand:
-        m_helpButton = command(c, parent, "helpAction", &MainWindow::helpRequested);
+        m_helpButton = command(c, parent, &MainWindow::helpRequested);
         return m_helpButton;
     case Role::AboutCommand:
-        return command(c, parent, "aboutAction", &MainWindow::aboutRequested);
+        return command(c, parent, &MainWindow::aboutRequested);
     case Role::PartnersCommand:
-        return command(c, parent, "partnersAction", &MainWindow::partnersRequested);
+        return command(c, parent, &MainWindow::partnersRequested);
     case Role::SeverityCommand:
-        return command(c, parent, "severityAction", &MainWindow::severityRequested, true);
+        return command(c, parent, &MainWindow::severityRequested, true);
     case Role::StatisticsCommand:
-        return command(c, parent, "statisticsAction", &MainWindow::statisticsRequested);
+        return command(c, parent, &MainWindow::statisticsRequested);
     case Role::Window:
     case Role::PTabPanel:
     case Role::PSuperficialHeading:
@@ -396,7 +391,7 @@ QAbstractButton *MainWindow::createItem(int index, QWidget *parent)
     const Ceap::Item &it = Ceap::items()[index];
     QAbstractButton *button = nullptr;
     if (index == Ceap::rbLIII)
-        button = new WrapRadioButton(parent); // its caption wraps to two lines
+        button = new WrapRadioButton(QString(), parent); // its caption wraps to two lines
     else if (it.kind == Ceap::Kind::RadioButton)
         button = new QRadioButton(parent);
     else
@@ -419,27 +414,21 @@ PanelButton *MainWindow::panelButton(Role role) const
     }
 }
 
-QToolButton *MainWindow::command(const Control &c, QWidget *parent, const char *actionName,
-                                 void (MainWindow::*signal)(), bool staysDown)
+QToolButton *MainWindow::command(const Control &c, QWidget *parent, void (MainWindow::*signal)(), bool staysDown)
 {
-    auto *action = new QAction(textOf(c), this);
-    action->setObjectName(QLatin1String(actionName));
-    connect(action, &QAction::triggered, this, [this, signal] { emit(this->*signal)(); });
     auto *button = new QToolButton(parent);
-    button->setText(action->text());
+    button->setText(textOf(c));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::TabFocus);
     if (staysDown) {
-        // Group of one with all-up not allowed: down at the first click, down for good.
-        action->setCheckable(true);
+        // Down at the first click, and down for good.
         button->setCheckable(true);
-        connect(action, &QAction::toggled, button, [button, action](bool on) {
-            if (!on)
-                action->setChecked(true); // no way back up
-            button->setChecked(true);
+        connect(button, &QToolButton::toggled, button, [button](bool down) {
+            if (!down)
+                button->setChecked(true);
         });
     }
-    connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    connect(button, &QToolButton::clicked, this, [this, signal] { emit(this->*signal)(); });
     return button;
 }
 
@@ -513,7 +502,6 @@ void MainWindow::addShortcuts()
         {QKeySequence(Qt::ALT | Qt::Key_1), m_rightLegButton, [this] { m_rightLegButton->click(); }},
         {QKeySequence(Qt::ALT | Qt::Key_2), m_leftLegButton, [this] { m_leftLegButton->click(); }},
     };
-    m_copyButton->addCopyShortcut();
     for (const auto &s : shortcuts) {
         auto *shortcut = new QShortcut(s.keys, this);
         connect(shortcut, &QShortcut::activated, this, s.run);
@@ -652,26 +640,21 @@ void MainWindow::legClicked(bool right)
     m_model->switchLeg(leg);
 }
 
-void MainWindow::setNewVersionGate(std::function<void()> gate)
-{
-    m_gate = gate ? std::move(gate) : std::function<void()>([] {});
-}
-
 void MainWindow::copyCodes()
 {
-    m_gate();
+    emit outputCommandStarts();
     Clipboard::copyAll(m_ceapView);
 }
 
 void MainWindow::showDiagnosis()
 {
-    m_gate();
+    emit outputCommandStarts();
     emit diagnosisRequested();
 }
 
 void MainWindow::clearAll()
 {
-    m_gate();
+    emit outputCommandStarts();
     m_model->clearAll();
 }
 
@@ -687,22 +670,23 @@ void MainWindow::clearLeftLeg()
 
 void MainWindow::copyRightLegToLeft()
 {
-    m_gate();
-    if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ЛЕВУЮ ногу точь-в-точь КАК ПРАВАЯ. "
-                                                       "Все данные, заполненные в левой ноге, будут удалены. "
-                                                       "Вы уверены, что хотите это сделать?")))
-        return;
-    m_model->copyRightToLeft();
+    copyLegAfterAsking(QStringLiteral("ЛЕВУЮ"), QStringLiteral("ПРАВАЯ"), QStringLiteral("левой"), &CeapModel::copyRightToLeft);
 }
 
 void MainWindow::copyLeftLegToRight()
 {
-    m_gate();
-    if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает ПРАВУЮ ногу точь-в-точь КАК ЛЕВАЯ. "
-                                                       "Все данные, заполненные в правой ноге, будут удалены. "
-                                                       "Вы уверены, что хотите это сделать?")))
-        return;
-    m_model->copyLeftToRight();
+    copyLegAfterAsking(QStringLiteral("ПРАВУЮ"), QStringLiteral("ЛЕВАЯ"), QStringLiteral("правой"), &CeapModel::copyLeftToRight);
+}
+
+void MainWindow::copyLegAfterAsking(const QString &target, const QString &source, const QString &lost,
+                                    void (CeapModel::*copy)())
+{
+    emit outputCommandStarts();
+    if (Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа сделает %1 ногу точь-в-точь КАК %2. "
+                                                      "Все данные, заполненные в %3 ноге, будут удалены. "
+                                                      "Вы уверены, что хотите это сделать?")
+                                           .arg(target, source, lost)))
+        (m_model->*copy)();
 }
 
 // ---- side windows -----------------------------------------------------------------------------

@@ -22,10 +22,10 @@ class CeapModel;
 class ClickLabel;
 class GlyphButton;
 class OutlineShape;
+class OutputStrip;
 class PanelButton;
 class PSectionTabs;
 class QAbstractButton;
-class QAction;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -48,9 +48,6 @@ public:
     // The code lines of both legs as the window shows them: "Dxt: …" CR LF "Sin: …".
     QString ceapText() const { return m_ceapTextShown; }
 
-    // Runs first in every output command (clear all, copy, diagnosis) and in the leg copy buttons.
-    void setNewVersionGate(std::function<void()> gate);
-
     // The partner strip (left) and the templates panel (right); either may be null.
     void setSideWindows(QWidget *partnerStrip, QWidget *templatesPanel);
     // The templates panel, built by `source` when the templates toggle first shows it.
@@ -67,6 +64,9 @@ public:
     static QString templatesHideCaption();
 
 signals:
+    // Emitted first in every output command (clear all, copy, diagnosis) and in the leg copy
+    // buttons, before they do anything: the new-version notice shows itself here.
+    void outputCommandStarts();
     void helpRequested();
     void aboutRequested();
     void partnersRequested();
@@ -76,11 +76,12 @@ signals:
     void partnerStripRequested(); // a click on the L section's heading
 
 public slots:
-    // The output commands; each runs the new-version gate first.
+    // The output commands; each announces itself first (outputCommandStarts).
     void clearAll();
     void copyCodes();     // the code lines onto the clipboard
     void showDiagnosis(); // asks for the diagnosis composer
-    // The leg buttons: the copies run the gate and ask first, the clear buttons neither.
+    // The leg buttons: the copies announce themselves (outputCommandStarts) and ask first, the clear
+    // buttons neither.
     void clearRightLeg();
     void clearLeftLeg();
     void copyRightLegToLeft();
@@ -100,8 +101,8 @@ private:
     void place(QWidget *w, const MainWindowDesign::Control &c) const;
     QAbstractButton *createItem(int index, QWidget *parent);
     PanelButton *panelButton(MainWindowDesign::Role role) const;
-    QToolButton *command(const MainWindowDesign::Control &c, QWidget *parent, const char *actionName,
-                         void (MainWindow::*signal)(), bool staysDown = false);
+    QToolButton *command(const MainWindowDesign::Control &c, QWidget *parent, void (MainWindow::*signal)(),
+                         bool staysDown = false);
     void buildPPanel(int tab);
     void ensurePPanel(int tab); // builds the tab's panel the first time it is needed
     void applyToolTips();
@@ -111,12 +112,15 @@ private:
     void syncFromModel();
     void itemClicked(int index);
     void legClicked(bool right);
+    // A leg copy: the announcement, then the question naming the `target` leg (accusative), the
+    // `source` leg and the leg whose data is `lost`; `copy` runs on Yes.
+    void copyLegAfterAsking(const QString &target, const QString &source, const QString &lost,
+                            void (CeapModel::*copy)());
     void placeTemplatesPanel(SidePlacement::MainWindowMoves moves);
     void placePartnerStrip();
     void carrySideWindows();
 
     CeapModel *m_model = nullptr;
-    std::function<void()> m_gate;
     SideWindowDocking m_docking;
     QPointer<QWidget> m_partnerStrip;   // cleared should the window go before this one
     QPointer<QWidget> m_templatesPanel;
@@ -139,6 +143,7 @@ private:
     PSectionTabs *m_tabs = nullptr;
     QRadioButton *m_rightLegButton = nullptr;
     QRadioButton *m_leftLegButton = nullptr;
+    OutputStrip *m_outputStrip = nullptr;
     QPlainTextEdit *m_ceapView = nullptr;
     QString m_ceapTextShown;
     PanelButton *m_diagnosisButton = nullptr;

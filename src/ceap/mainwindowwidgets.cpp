@@ -1,5 +1,7 @@
 #include "mainwindowwidgets.h"
 
+#include "common/looks.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,10 +36,7 @@ void CodeView::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter p(viewport());
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = viewport()->rect().adjusted(1, 1, -1, -1);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
+    Looks::drawFocusFrame(&p, this, viewport()->rect().adjusted(1, 1, -1, -1));
 }
 
 void CodeView::focusInEvent(QFocusEvent *event)
@@ -87,12 +86,8 @@ void CaptionLeftCheckBox::paintEvent(QPaintEvent *)
     const QRect textRect(0, 0, box.rect.left() - kIndicatorGap, height());
     style()->drawItemText(&p, textRect, Qt::AlignLeft | Qt::AlignVCenter, opt.palette, isEnabled(), text(),
                           QPalette::WindowText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect fr;
-        fr.initFrom(this);
-        fr.rect = textRect;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fr, &p, this);
-    }
+    if (hasFocus())
+        Looks::drawFocusFrame(&p, this, textRect);
 }
 
 bool CaptionLeftCheckBox::hitButton(const QPoint &pos) const
@@ -121,12 +116,8 @@ QString VerticalCaptionButton::phrase(const QString &caption)
 // A focus frame inside the button's bevel while it has the keyboard focus.
 static void paintFocusFrame(QStylePainter &p, const QWidget *w)
 {
-    if (!w->hasFocus())
-        return;
-    QStyleOptionFocusRect frame;
-    frame.initFrom(w);
-    frame.rect = w->rect().adjusted(3, 3, -3, -3);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    if (w->hasFocus())
+        Looks::drawFocusFrame(&p, w, w->rect().adjusted(3, 3, -3, -3));
 }
 
 void OwnCaptionButton::drawBevel(QStylePainter &p) const
@@ -258,12 +249,8 @@ void PSectionTabs::paintEvent(QPaintEvent *)
             p.drawLine(full.right(), full.top() + 4, full.right(), full.bottom() - 4);
         }
     }
-    if (hasFocus() && currentIndex() >= 0) {
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        frame.rect = tabRect(currentIndex()).adjusted(3, 3, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
-    }
+    if (hasFocus() && currentIndex() >= 0)
+        Looks::drawFocusFrame(&p, this, tabRect(currentIndex()).adjusted(3, 3, -4, -4));
 }
 
 // ---------------------------------------------------------------------------------------------

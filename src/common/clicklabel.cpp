@@ -2,13 +2,12 @@
 
 #include "accessibility.h"
 #include "links.h"
+#include "looks.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 ClickLabel::ClickLabel(QWidget *parent)
     : PictureLabel(parent)
@@ -49,17 +48,6 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
     QLabel::keyPressEvent(event);
 }
 
-void ClickLabel::paintFocusFrame()
-{
-    if (!hasFocus())
-        return;
-    QPainter p(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    frame.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
-}
-
 void ClickLabel::setAddress(const QString &address)
 {
     m_address = address;
@@ -96,5 +84,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
     PictureLabel::paintEvent(event);
-    paintFocusFrame();
+    if (hasFocus()) {
+        QPainter p(this);
+        Looks::drawFocusFrame(&p, this, rect());
+    }
 }

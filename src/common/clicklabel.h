@@ -35,8 +35,6 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 private:
-    void paintFocusFrame();
-
     bool m_pressed = false;
     bool m_link = true;
     QString m_address;

@@ -9,4 +9,7 @@ namespace Colours {
 // what the doctor ticks and what the program writes.
 inline constexpr QColor LightYellow(255, 255, 225);
 
+// The navy of headings, names and the templates toggle's caption.
+inline constexpr QColor Navy(0, 0, 128);
+
 } // namespace Colours

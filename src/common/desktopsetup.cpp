@@ -5,6 +5,7 @@
 #include "common/scaling.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -42,6 +43,9 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption *option, const QW
 {
     if (hint == SH_ToolTip_WakeUpDelay)
         return 0;
+    // OK before "Отмена", as the dialogs are designed, on every desktop.
+    if (hint == SH_DialogButtonLayout)
+        return QDialogButtonBox::WinLayout;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

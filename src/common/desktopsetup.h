@@ -39,11 +39,21 @@ void identifyProgram();
 // All of the above, and the design's fonts.
 void prepareApplication();
 
+// Gives a window whose size the user cannot change the frame of one: on Windows the thin dialog
+// frame, with no sizing cursors at its edges (Qt::MSWindowsFixedSizeDialogHint); elsewhere the
+// window's fixed size tells the desktop. Called where the program makes its windows.
+template <class Window>
+Window *withFixedFrame(Window *window)
+{
+    window->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    return window;
+}
+
 } // namespace DesktopSetup
 
-// The platform's look with the program's timing and scale: tool tips show at once, and the boxes
-// of check boxes and radio buttons grow and shrink with their window (Scaling::scaleTree) as
-// their captions do.
+// The platform's look with the program's timing and scale: tool tips show at once, the boxes of
+// check boxes and radio buttons grow and shrink with their window (Scaling::scaleTree) as their
+// captions do, and a dialog's OK stands before its "Отмена" on every desktop.
 class ProgramStyle : public QProxyStyle
 {
 public:

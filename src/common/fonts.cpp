@@ -2,20 +2,40 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRawFont>
 
 namespace Fonts {
+
+namespace {
+
+// The fields of a TrueType font's OS/2 table that the program reads: fsSelection (whose bit 7 is
+// USE_TYPO_METRICS), usWinAscent and usWinDescent, each a big-endian 16-bit word at its offset.
+constexpr qsizetype Os2FsSelection = 62;
+constexpr qsizetype Os2WinAscent = 74;
+constexpr qsizetype Os2WinDescent = 76;
+
+int u16(const QByteArray &bytes, qsizetype at)
+{
+    return (uchar(bytes.at(at)) << 8) | uchar(bytes.at(at + 1));
+}
+
+quint32 u32(const QByteArray &bytes, qsizetype at)
+{
+    return (quint32(u16(bytes, at)) << 16) | quint32(u16(bytes, at + 2));
+}
+
+} // namespace
 
 QByteArray withWindowsLineSpacing(QByteArray font)
 {
     // The table directory: the number of tables at byte 4, then 16 bytes a table from byte 12
-    // (tag, checksum, offset, length); fsSelection is the 16-bit word at byte 62 of "OS/2", and
-    // USE_TYPO_METRICS its bit 7.
-    const auto u16 = [&font](qsizetype at) { return (uchar(font.at(at)) << 8) | uchar(font.at(at + 1)); };
-    const auto u32 = [&](qsizetype at) { return (quint32(u16(at)) << 16) | quint32(u16(at + 2)); };
+    // (tag, checksum, offset, length).
     if (font.size() < 12)
         return font;
-    const int tables = u16(4);
+    const int tables = u16(font, 4);
     for (int i = 0; i < tables && 12 + 16 * (i + 1) <= font.size(); ++i) {
         const qsizetype record = 12 + 16 * i;
         const QByteArray tag = font.mid(record, 4);
@@ -24,8 +44,8 @@ QByteArray withWindowsLineSpacing(QByteArray font)
             for (qsizetype k = record; k < record + 4; ++k)
                 font[k] = char(font.at(k) | 0x20); // "eblc", "ebdt", "ebsc"
         } else if (tag == "OS/2") {
-            const qsizetype fsSelection = qsizetype(u32(record + 8)) + 62;
-            if (u32(record + 12) >= 64 && fsSelection + 2 <= font.size())
+            const qsizetype fsSelection = qsizetype(u32(font, record + 8)) + Os2FsSelection;
+            if (u32(font, record + 12) >= Os2FsSelection + 2 && fsSelection + 2 <= font.size())
                 font[fsSelection + 1] = char(uchar(font.at(fsSelection + 1)) & ~0x80);
         }
     }
@@ -61,6 +81,20 @@ void registerDesignFonts()
                                 QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+LineMetrics windowsLineMetrics(const QFont &font)
+{
+    const QFontMetrics fm(font);
+    LineMetrics m{fm.ascent(), fm.descent()};
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+    if (os2.size() >= Os2WinDescent + 2 && raw.unitsPerEm() > 0) {
+        const qreal px = QFontInfo(font).pixelSize();
+        m.ascent = qRound(u16(os2, Os2WinAscent) * px / raw.unitsPerEm());
+        m.descent = qRound(u16(os2, Os2WinDescent) * px / raw.unitsPerEm());
+    }
+    return m;
 }
 
 QFont pixelFont(const QString &family, int px, bool bold, bool italic)

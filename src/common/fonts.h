@@ -19,6 +19,15 @@ void registerDesignFonts();
 // either, or one that cannot be read, comes back unchanged.
 QByteArray withWindowsLineSpacing(QByteArray font);
 
+// The ascent and descent Windows gives `font` at its pixel size, whole pixels: by the OS/2 table's
+// usWinAscent and usWinDescent, as Windows spaces its lines; the font's own where it has no such
+// table.
+struct LineMetrics {
+    int ascent;
+    int descent;
+};
+LineMetrics windowsLineMetrics(const QFont &font);
+
 // A font of the design family `family`, `px` pixels high.
 QFont pixelFont(const QString &family, int px, bool bold = false, bool italic = false);
 QFont tahoma(int px, bool bold = false);

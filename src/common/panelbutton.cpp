@@ -1,6 +1,7 @@
 #include "panelbutton.h"
 
 #include "accessibility.h"
+#include "looks.h"
 #include "picturelabel.h"
 
 #include <QEnterEvent>
@@ -9,8 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QStyle>
-#include <QStyleOption>
 
 PanelButton::Look PanelButton::clearAllLook()
 {
@@ -49,6 +48,13 @@ void PanelButton::setLook(const Look &look)
 {
     m_look = look;
     setColour(look.start);
+}
+
+void PanelButton::setParts(const Parts &parts)
+{
+    setGeometry(parts.place);
+    setPicture(parts.picture, parts.picturePlace);
+    setCaption(parts.caption, parts.captionPlace, parts.captionFont);
 }
 
 void PanelButton::setPicture(const QString &resource, const QRect &pictureRect)
@@ -90,11 +96,8 @@ void PanelButton::setColour(const QColor &c)
 
 void PanelButton::setCaptionColour(const QColor &c)
 {
-    if (!c.isValid())
-        return;
-    QPalette pal = m_caption->palette();
-    pal.setColor(QPalette::WindowText, c);
-    m_caption->setPalette(pal);
+    if (c.isValid())
+        Looks::setTextColour(m_caption, c);
 }
 
 void PanelButton::paintEvent(QPaintEvent *)
@@ -120,12 +123,8 @@ void PanelButton::paintEvent(QPaintEvent *)
         bevel(r, dark, light);
     else
         bevel(r, light, dark);
-    if (hasFocus()) {
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        frame.rect = rect().adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
-    }
+    if (hasFocus())
+        Looks::drawFocusFrame(&p, this, rect().adjusted(3, 3, -3, -3));
 }
 
 void PanelButton::enterEvent(QEnterEvent *event)

@@ -13,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QString>
 
 class PictureLabel;
@@ -38,6 +40,17 @@ public:
 
     // Names the button "<role>Button", its picture "<role>Picture" and its caption "<role>Caption".
     void nameParts(const QString &role);
+
+    // Where the button stands in its parent, its picture and its caption, all in its design.
+    struct Parts {
+        QRect place;
+        QString picture; // a picture file or resource
+        QRect picturePlace;
+        QString caption;
+        QRect captionPlace;
+        QFont captionFont;
+    };
+    void setParts(const Parts &parts);
 
     void setLook(const Look &look);
     void setPicture(const QString &resource, const QRect &pictureRect);

@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QGuiApplication>
 #include <QList>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTabBar>
 #include <QWidget>
 
@@ -40,6 +42,29 @@ int scaled(int length, int percent)
 
 namespace {
 
+// `font` at `pc` percent of its size.
+QFont scaledFont(QFont font, int pc)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, scaled(font.pixelSize(), pc)));
+    else
+        font.setPointSizeF(font.pointSizeF() * pc / 100.0);
+    return font;
+}
+
+// Gives each widget its font, all at once after they were found, so that an inherited font is
+// not scaled twice.
+struct FontChange {
+    QWidget *w;
+    QFont font;
+};
+
+void setFonts(const QList<FontChange> &fonts)
+{
+    for (const FontChange &c : fonts)
+        c.w->setFont(c.font);
+}
+
 // Scales `root` and everything inside it; a window keeps its place, a part of a window moves with
 // its parent's scale.
 void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
@@ -49,24 +74,11 @@ void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
     QList<QWidget *> widgets{root};
     widgets += root->findChildren<QWidget *>();
 
-    // Fonts first, from the sizes as they were, so that inherited fonts are not scaled twice.
-    struct FontChange {
-        QWidget *w;
-        QFont font;
-    };
     QList<FontChange> fonts;
-    for (QWidget *w : widgets) {
-        if ((w != root || !rootIsWindow) && !w->testAttribute(Qt::WA_SetFont))
-            continue;
-        QFont f = w->font();
-        if (f.pixelSize() > 0)
-            f.setPixelSize(std::max(1, scaled(f.pixelSize(), pc)));
-        else
-            f.setPointSizeF(f.pointSizeF() * pc / 100.0);
-        fonts.append({w, f});
-    }
-    for (const FontChange &c : fonts)
-        c.w->setFont(c.font);
+    for (QWidget *w : widgets)
+        if ((w == root && rootIsWindow) || w->testAttribute(Qt::WA_SetFont))
+            fonts.append({w, scaledFont(w->font(), pc)});
+    setFonts(fonts);
 
     // The pictures on buttons and tabs grow with their captions.
     const auto scaledSize = [pc](QSize s) { return QSize(scaled(s.width(), pc), scaled(s.height(), pc)); };
@@ -93,10 +105,21 @@ void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
     }
 }
 
+// The lengths a window keeps at its scale (keepLengths).
+class KeptLengths : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QList<std::function<void(const Lengths &)>> setters;
+};
+
 } // namespace
 
 // The percentage a window was scaled by, kept on the window for the style's indicator sizes.
 constexpr char kPercentProperty[] = "scalePercent";
+// The font a widget had before its window was first scaled by scaleFonts().
+constexpr char kDesignFontProperty[] = "designFont";
 
 void scaleTree(QWidget *window, int pc)
 {
@@ -148,4 +171,89 @@ int applyRule(QWidget *window, Rule rule)
     return pc;
 }
 
+int Lengths::operator()(int design) const
+{
+    return scaled(design, percent);
+}
+
+QSize Lengths::operator()(QSize design) const
+{
+    return {scaled(design.width(), percent), scaled(design.height(), percent)};
+}
+
+QMargins Lengths::operator()(QMargins design) const
+{
+    return {scaled(design.left(), percent), scaled(design.top(), percent), scaled(design.right(), percent),
+            scaled(design.bottom(), percent)};
+}
+
+void keepLengths(QWidget *window, std::function<void(const Lengths &)> set)
+{
+    auto *kept = window->findChild<KeptLengths *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!kept)
+        kept = new KeptLengths(window);
+    set(Lengths{percentOf(window)});
+    kept->setters.append(std::move(set));
+}
+
+QSpacerItem *addGap(QBoxLayout *layout, int design, QWidget *window)
+{
+    const bool across = layout->direction() == QBoxLayout::LeftToRight || layout->direction() == QBoxLayout::RightToLeft;
+    auto *gap = new QSpacerItem(0, 0);
+    layout->addSpacerItem(gap);
+    keepLengths(window, [layout, gap, design, across](const Lengths &px) {
+        if (across)
+            gap->changeSize(px(design), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        else
+            gap->changeSize(0, px(design), QSizePolicy::Minimum, QSizePolicy::Fixed);
+        layout->invalidate();
+    });
+    return gap;
+}
+
+void scaleFonts(QWidget *window, int pc)
+{
+    if (!window)
+        return;
+    QList<QWidget *> widgets{window};
+    widgets += window->findChildren<QWidget *>();
+    QList<FontChange> fonts;
+    for (QWidget *w : widgets) {
+        QVariant design = w->property(kDesignFontProperty);
+        if (!design.isValid()) {
+            if (w != window && !w->testAttribute(Qt::WA_SetFont))
+                continue;
+            design = w->font();
+            w->setProperty(kDesignFontProperty, design);
+        }
+        fonts.append({w, scaledFont(design.value<QFont>(), pc)});
+    }
+    window->setProperty(kPercentProperty, pc);
+    setFonts(fonts);
+    if (auto *kept = window->findChild<KeptLengths *>(QString(), Qt::FindDirectChildrenOnly))
+        for (const auto &set : std::as_const(kept->setters))
+            set(Lengths{pc});
+}
+
+void layOutNow(QWidget *window)
+{
+    // The window's layout first, which places the widgets inside it, then theirs.
+    QList<QWidget *> widgets{window};
+    widgets += window->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(widgets))
+        if (QLayout *layout = w->layout())
+            layout->activate();
+}
+
+int applyFontRule(QWidget *window, Rule rule)
+{
+    const int pc = percent(primaryScreenHeight(), rule);
+    if (pc != percentOf(window))
+        scaleFonts(window, pc);
+    layOutNow(window);
+    return pc;
+}
+
 } // namespace Scaling
+
+#include "scaling.moc"

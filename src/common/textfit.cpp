@@ -1,6 +1,7 @@
 #include "textfit.h"
 
-#include "common/wrapradiobutton.h"
+#include "common/clicklabel.h"
+#include "common/wrappingtext.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <cstring>
 
 namespace {
 
@@ -160,18 +160,36 @@ int innerBottom(const QWidget *parent)
     return qobject_cast<const QGroupBox *>(parent) ? parent->height() - 3 : parent->height() - 1;
 }
 
+// The kinds of text controls a column is made of.
+enum class Kind { LinkLabel, PictureLabel, Label, WrappingOption, CheckBox, RadioButton, Button, Other };
+
+Kind kindOf(const QWidget *w)
+{
+    if (qobject_cast<const QLabel *>(w))
+        return qobject_cast<const ClickLabel *>(w)     ? Kind::LinkLabel
+               : qobject_cast<const PictureLabel *>(w) ? Kind::PictureLabel
+                                                       : Kind::Label;
+    if (qobject_cast<const QAbstractButton *>(w))
+        return qobject_cast<const WrapRadioButton *>(w) ? Kind::WrappingOption
+               : qobject_cast<const QCheckBox *>(w)     ? Kind::CheckBox
+               : qobject_cast<const QRadioButton *>(w)  ? Kind::RadioButton
+                                                        : Kind::Button;
+    return Kind::Other;
+}
+
 // The column `w` stands in: the shown controls beside it in its parent, above or below it, that
 // are of its kind (`sameFont`: the text controls written in its font), top to bottom.
 QList<QWidget *> columnOf(QWidget *w, bool sameFont)
 {
     QList<QWidget *> column;
     const QRect g = w->geometry();
+    const Kind kind = kindOf(w);
     for (QObject *o : w->parentWidget()->children()) {
         auto *s = qobject_cast<QWidget *>(o);
         if (!s || !shown(s) || s->geometry().right() < g.left() || s->geometry().left() > g.right())
             continue;
         const bool kin = sameFont ? (s->font() == w->font() && (qobject_cast<QLabel *>(s) || qobject_cast<QAbstractButton *>(s)))
-                                  : std::strcmp(s->metaObject()->className(), w->metaObject()->className()) == 0;
+                                  : kindOf(s) == kind;
         if (kin)
             column.append(s);
     }

@@ -105,8 +105,8 @@ QString buildSentences(const Panel &panel)
 
 // ---------------------------------------------------------------- the composer
 
-Composer::Composer(std::function<QString()> ceapText, QObject *parent)
-    : QObject(parent), m_ceapText(std::move(ceapText))
+Composer::Composer(const QString &ceapText, QObject *parent)
+    : QObject(parent), m_ceapText(ceapText)
 {
     for (const DiagnosisCatalogue::Panel &def : DiagnosisCatalogue::panels())
         m_panels.append(Panel{def.name, def.items});
@@ -142,10 +142,8 @@ const Item *Composer::item(const QString &name) const
 
 const Panel *Composer::panel(const QString &name) const
 {
-    for (const Panel &p : m_panels)
-        if (p.name == name)
-            return &p;
-    return nullptr;
+    const auto it = std::find_if(m_panels.cbegin(), m_panels.cend(), [&name](const Panel &p) { return p.name == name; });
+    return it == m_panels.cend() ? nullptr : &*it;
 }
 
 QStringList Composer::panelNames() const
@@ -243,6 +241,17 @@ void Composer::refresh(Panel *panel, Item *sender)
     rebuild();
 }
 
+void Composer::setCeapText(const QString &text)
+{
+    if (text == m_ceapText)
+        return;
+    m_ceapText = text;
+    if (m_together > 0)
+        m_pendingRebuild = true;
+    else
+        rebuild();
+}
+
 void Composer::changeTogether(const std::function<void()> &changes)
 {
     ++m_together;
@@ -330,8 +339,7 @@ void Composer::rebuild()
         if (const Panel *p = panel(panelNameOfTab(tab)))
             out += buildSentences(*p);
     }
-    if (m_ceapText)
-        out += m_ceapText();
+    out += m_ceapText;
     m_output = out;
     emit outputChanged(m_output);
 }

@@ -45,8 +45,9 @@ class Composer : public QObject
 {
     Q_OBJECT
 public:
-    // `ceapText` gives the main window's two code lines, read afresh at every rebuild.
-    explicit Composer(std::function<QString()> ceapText, QObject *parent = nullptr);
+    // `ceapText` is the main window's two code lines, which end the output; setCeapText() keeps
+    // them up to date.
+    explicit Composer(const QString &ceapText = QString(), QObject *parent = nullptr);
 
     // ---- state
     const Item *item(const QString &name) const;
@@ -69,6 +70,8 @@ public:
     void setTabOrder(const QStringList &order);
     // Empties and refills the output.
     void rebuild();
+    // The main window's code lines changed: the output ends with them at once.
+    void setCeapText(const QString &text);
     // The "Очистить" button of the tab showing `panelName`.
     void clearPanel(const QString &panelName);
 
@@ -102,7 +105,7 @@ private:
     void settleFromParent(Panel &panel, Item &item, int depth);
     void updateMarks();
 
-    std::function<QString()> m_ceapText;
+    QString m_ceapText;
     QList<Panel> m_panels;   // the catalogue panels, then the ICD-10 panel
     QStringList m_icdOrder;  // the ICD-10 boxes in the order of their lines
     QString m_switchName;

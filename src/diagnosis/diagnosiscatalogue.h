@@ -69,7 +69,7 @@ struct Tab {
 // The seven tabs in their initial order.
 const QList<Tab> &tabs();
 
-// The three catalogue panels, in the order of the first three tabs.
+// The catalogue panels, in the initial order of their tabs.
 const QList<Panel> &panels();
 
 // The ICD-10 block: the fifteen boxes in the order of the output lines, their hint being the

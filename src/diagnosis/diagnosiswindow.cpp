@@ -1,10 +1,12 @@
 #include "diagnosiswindow.h"
 
 #include "common/accessibility.h"
-#include "common/clipboard.h"
+#include "common/beyondedgesitem.h"
 #include "common/colours.h"
 #include "common/dialogs.h"
 #include "common/fonts.h"
+#include "common/looks.h"
+#include "common/outputstrip.h"
 #include "common/panelbutton.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
@@ -26,7 +28,6 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
@@ -35,59 +36,21 @@ namespace {
 
 constexpr int kClientWidth = 1084;
 constexpr int kClientHeight = 691;
-const QColor kNavy(0, 0, 128);
 const QColor kBoxBackground(249, 249, 249);
 const QString kMark0 = QStringLiteral(":/diagnosis/mark0.png");
 const QString kMark1 = QStringLiteral(":/diagnosis/mark1.png");
+// A tab's page at the window's design size, and the template box at its left; a catalogue panel
+// keeps the distances to the page's edges that its design place leaves.
+constexpr QSize kDesignPage(1076, 358);
+constexpr QRect kTemplateBox(0, 1, 141, 348);
 
-void fillBackground(QWidget *w, const QColor &c)
+// A label at (`x`, `y`) of its parent, as large as its text.
+QLabel *placedLabel(QWidget *parent, const QString &text, int x, int y, const QFont &font, const QColor &colour = QColor())
 {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
-QLabel *label(QWidget *parent, const QString &text, int x, int y, const QFont &font, const QColor &colour = QColor())
-{
-    auto *l = new QLabel(text, parent);
-    l->setFont(font);
-    if (colour.isValid()) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, colour);
-        l->setPalette(pal);
-    }
+    QLabel *l = Looks::label(parent, QString(), text, font, colour);
     l->adjustSize();
     l->move(x, y);
     return l;
-}
-
-// A widget laid out at fixed distances from the edges of its parent, also where it reaches a
-// little beyond them (the "Тромбофлебит" panel stands two pixels above its page), which a
-// layout's margins cannot do.
-class EdgeItem : public QWidgetItem
-{
-public:
-    EdgeItem(QWidget *widget, const QMargins &beyond) : QWidgetItem(widget), m_beyond(beyond) {}
-    void setGeometry(const QRect &rect) override { widget()->setGeometry(rect.marginsAdded(m_beyond)); }
-
-private:
-    QMargins m_beyond;
-};
-
-// Lays `w` out on `parent` (of the size `parentSize`) at the distances from its edges that it
-// has now: it grows and shrinks with its parent.
-void keepDistancesToEdges(QWidget *w, QWidget *parent, const QSize &parentSize)
-{
-    const QRect r = w->geometry();
-    const QMargins distances(r.left(), r.top(), parentSize.width() - 1 - r.right(), parentSize.height() - 1 - r.bottom());
-    const auto inside = [](int d) { return std::max(0, d); };
-    const auto beyond = [](int d) { return std::max(0, -d); };
-    auto *layout = new QVBoxLayout(parent);
-    layout->setContentsMargins(inside(distances.left()), inside(distances.top()), inside(distances.right()),
-                               inside(distances.bottom()));
-    layout->addItem(new EdgeItem(w, QMargins(beyond(distances.left()), beyond(distances.top()),
-                                             beyond(distances.right()), beyond(distances.bottom()))));
 }
 
 QString toWidgetText(QString text)
@@ -98,13 +61,6 @@ QString toWidgetText(QString text)
 }
 
 } // namespace
-
-QSize DiagnosisTabs::pageSize() const
-{
-    QStyleOptionTabWidgetFrame option;
-    initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).size();
-}
 
 QStringList DiagnosisWindow::templatePanelNames()
 {
@@ -133,20 +89,20 @@ DiagnosisWindow::TemplateLists DiagnosisWindow::readTemplateLists(const QString 
     return lists;
 }
 
-DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, QWidget *parent)
-    : DiagnosisWindow(std::move(ceapText), folder, readTemplateLists(folder), parent)
+DiagnosisWindow::DiagnosisWindow(const QString &ceapText, const QString &folder, QWidget *parent)
+    : DiagnosisWindow(ceapText, folder, readTemplateLists(folder), parent)
 {
 }
 
-DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
+DiagnosisWindow::DiagnosisWindow(const QString &ceapText, const QString &folder, const TemplateLists &lists,
                                  QWidget *parent)
-    : DiagnosisWindow(std::move(ceapText), std::make_shared<DataFolder::TemplatesFolder>(folder), lists, parent)
+    : DiagnosisWindow(ceapText, std::make_shared<DataFolder::TemplatesFolder>(folder), lists, parent)
 {
 }
 
-DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
+DiagnosisWindow::DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
                                  const TemplateLists &lists, QWidget *parent)
-    : QWidget(parent), m_composer(std::move(ceapText)), m_templatesFolder(std::move(folder))
+    : QWidget(parent), m_composer(ceapText), m_templatesFolder(std::move(folder))
 {
     setObjectName(QStringLiteral("diagnosisWindow"));
     if (parent)
@@ -160,7 +116,6 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, std::shared_
     buildIcdBlock();
     buildTabs();
     buildBottom();
-    m_copy->addCopyShortcut();
     Accessibility::letEnterClickButtons(this);
 
     connect(&m_composer, &Diagnosis::Composer::itemChanged, this, &DiagnosisWindow::syncItem);
@@ -172,7 +127,10 @@ DiagnosisWindow::DiagnosisWindow(std::function<QString()> ceapText, std::shared_
     QList<DiagnosisTemplate> unreadable;
     for (TemplateBox &box : m_boxes)
         unreadable += showList(box, lists.value(box.panelName));
-    TextFit::fitTexts(this);
+    // The ICD-10 block and the tabs' pages keep the design's places; their texts get the room they need.
+    TextFit::fitTexts(m_icdBlock);
+    for (int i = 0; i < m_tabs->count(); ++i)
+        TextFit::fitTexts(m_tabs->widget(i));
     layOut();
     Scaling::centreOnScreen(this);
     reportUnreadable(unreadable);
@@ -222,7 +180,9 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
         break;
     }
     }
-    w->setObjectName(name);
+    // A control is named as the catalogue names its item, which the template files store; but the
+    // free text, a text field whose stored name is that of a check box, by what it is.
+    w->setObjectName(def.kind == DiagnosisCatalogue::Kind::TextEdit ? QStringLiteral("freeText.") + name.mid(2, 2) : name);
     w->move(def.x, def.y);
     w->setEnabled(def.enabled);
     if (!def.hint.isEmpty())
@@ -239,9 +199,9 @@ void DiagnosisWindow::buildIcdBlock()
     m_icdBlock->setObjectName(DiagnosisCatalogue::icdPanelName);
     m_icdBlock->setGeometry(1, 2, 1080, 135);
     m_icdBlock->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    fillBackground(m_icdBlock, Colours::LightYellow);
+    Looks::fillBackground(m_icdBlock, Colours::LightYellow);
     for (const auto &h : DiagnosisCatalogue::icdHeadings())
-        label(m_icdBlock, h.text, h.x, h.y, Fonts::tahoma(11, true));
+        placedLabel(m_icdBlock, h.text, h.x, h.y, Fonts::tahoma(11, true));
     for (const auto &def : DiagnosisCatalogue::icdBoxes())
         buildItem(def, m_icdBlock);
     // The switch carries its caption on the left of its box.
@@ -250,14 +210,14 @@ void DiagnosisWindow::buildIcdBlock()
     sw->setGeometry(824, 112, 250, 17); // the box stays inside the panel's right edge
 }
 
-void DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def)
+QWidget *DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def)
 {
     const QString code = def.name.mid(2); // "VD" of "pnVD"
     auto *frame = new QFrame(page);
     frame->setObjectName(QStringLiteral("templateBox.") + code);
-    frame->setGeometry(0, 1, 141, 348);
-    fillBackground(frame, kBoxBackground);
-    label(frame, def.templatesHeading, 6, 4, font())->setObjectName(QStringLiteral("templateHeading.") + code);
+    frame->setFixedSize(kTemplateBox.size());
+    Looks::fillBackground(frame, kBoxBackground);
+    placedLabel(frame, def.templatesHeading, 6, 4, font())->setObjectName(QStringLiteral("templateHeading.") + code);
 
     TemplateBox box;
     box.panelName = def.name;
@@ -269,9 +229,7 @@ void DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::
     box.list->setModel(box.model);
     box.list->setUniformItemSizes(true);
     box.list->setSelectionMode(QAbstractItemView::SingleSelection);
-    QPalette pal = box.list->palette();
-    pal.setColor(QPalette::Base, kBoxBackground);
-    box.list->setPalette(pal);
+    Looks::setFieldColour(box.list, kBoxBackground);
 
     box.create = new QPushButton(QStringLiteral("Создать"), frame);
     box.create->setObjectName(QStringLiteral("createTemplateButton.") + code);
@@ -304,13 +262,13 @@ void DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalogue::
     });
     connect(box.clear, &QPushButton::clicked, this, [this, panelName] { m_composer.clearPanel(panelName); });
     m_boxes.append(box);
+    return frame;
 }
 
 void DiagnosisWindow::buildTabs()
 {
-    m_tabs = new DiagnosisTabs(this);
+    m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_tabs->setGeometry(2, 139, 1080, 383);
     m_tabs->setIconSize(QSize(14, 14));
     m_tabs->tabBar()->setMovable(true);
     m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 23px; }"));
@@ -324,18 +282,18 @@ void DiagnosisWindow::buildTabs()
         const auto def = std::find_if(panels.begin(), panels.end(),
                                       [&panelName](const DiagnosisCatalogue::Panel &p) { return p.name == panelName; });
         if (def != panels.end()) {
-            buildTemplateBox(page, *def);
+            QWidget *templateBox = buildTemplateBox(page, *def);
             auto *frame = new QFrame(page);
             frame->setObjectName(def->name);
-            frame->setGeometry(def->x, def->y, def->width, def->height);
-            fillBackground(frame, def->creamBackground ? Colours::LightYellow : QToolTip::palette().color(QPalette::ToolTipBase));
+            frame->resize(def->width, def->height);
+            Looks::fillBackground(frame, def->creamBackground ? Colours::LightYellow : QToolTip::palette().color(QPalette::ToolTipBase));
             for (const auto &h : def->headings)
-                label(frame, h.text, h.x, h.y, font(), kNavy);
+                placedLabel(frame, h.text, h.x, h.y, font(), Colours::Navy);
             for (const auto &item : def->items)
                 buildItem(item, frame);
-            m_catalogueFrames.append(frame);
+            layOutPage(page, templateBox, frame, QRect(def->x, def->y, def->width, def->height));
         } else {
-            auto *text = label(page, DiagnosisCatalogue::tabInDevelopmentText(), 258, 138, Fonts::tahoma(20));
+            auto *text = placedLabel(page, DiagnosisCatalogue::tabInDevelopmentText(), 258, 138, Fonts::tahoma(20));
             text->setObjectName(tab.name + QStringLiteral(".text"));
             page->setEnabled(false);
         }
@@ -348,43 +306,32 @@ void DiagnosisWindow::buildTabs()
 
 void DiagnosisWindow::buildBottom()
 {
-    m_bottom = new QFrame(this);
-    m_bottom->setObjectName(QStringLiteral("outputStrip"));
-    m_bottom->setGeometry(1, 526, 1081, 163);
-
-    m_clearAll = new PanelButton(m_bottom);
-    m_clearAll->nameParts(QStringLiteral("clearAll"));
-    m_clearAll->setGeometry(3, 4, 81, 153);
-    PanelButton::Look clearLook = PanelButton::clearAllLook();
-    clearLook.pressCaption = QColor(255, 255, 0);
-    clearLook.leaveCaption = QColor(0, 0, 0);
-    m_clearAll->setLook(clearLook);
-    m_clearAll->setPicture(QStringLiteral(":/diagnosis/clearall.png"), QRect(16, 18, 48, 48));
-    m_clearAll->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(2, 76, 77, 40), Fonts::tahoma(11, true));
-    connect(m_clearAll, &PanelButton::clicked, this, [this] { m_composer.rebuild(); });
-
-    m_output = new QPlainTextEdit(m_bottom);
+    m_bottom = new OutputStrip(new QPlainTextEdit, QStringLiteral("Текст диагноза"),
+                               Fonts::pixelFont(QStringLiteral("Book Antiqua"), 12, true), Colours::LightYellow, this);
+    m_bottom->setFrameStyle(QFrame::NoFrame);
+    m_output = m_bottom->output();
     m_output->setObjectName(QStringLiteral("diagnosisView"));
-    m_output->setAccessibleName(QStringLiteral("Текст диагноза"));
     m_output->setTabChangesFocus(true);
-    m_output->setGeometry(88, 4, 892, 152);
-    m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 12, true));
     m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette pal = m_output->palette();
-    pal.setColor(QPalette::Base, Colours::LightYellow);
-    m_output->setPalette(pal);
     m_output->setPlainText(QStringLiteral("Dxt: C E A P.\nSin: C E A P."));
 
-    m_copy = new PanelButton(m_bottom);
-    m_copy->nameParts(QStringLiteral("copy"));
-    m_copy->setGeometry(984, 4, 89, 151);
-    PanelButton::Look copyLook = PanelButton::copyLook();
-    copyLook.pressCaption = QColor(0, 0, 255);
-    copyLook.leaveCaption = QColor(0, 0, 0);
-    m_copy->setLook(copyLook);
-    m_copy->setPicture(QStringLiteral(":/diagnosis/copy.png"), QRect(20, 18, 48, 48));
-    m_copy->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(2, 76, 85, 40), Fonts::tahoma(11, true));
-    connect(m_copy, &PanelButton::clicked, this, [this] { Clipboard::copyAll(m_output); });
+    // The captions turn yellow and blue while their buttons are pressed, black again when left.
+    const auto withCaptions = [](PanelButton::Look look, const QColor &pressed) {
+        look.pressCaption = pressed;
+        look.leaveCaption = Qt::black;
+        return look;
+    };
+    const QFont captionFont = Fonts::tahoma(11, true);
+    m_clearAll = m_bottom->clearAllButton();
+    m_clearAll->setLook(withCaptions(PanelButton::clearAllLook(), Qt::yellow));
+    m_clearAll->setParts({QRect(3, 4, 81, 153), QStringLiteral(":/diagnosis/clearall.png"), QRect(16, 18, 48, 48),
+                          QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(2, 76, 77, 40), captionFont});
+    connect(m_clearAll, &PanelButton::clicked, this, [this] { m_composer.rebuild(); });
+    m_copy = m_bottom->copyButton();
+    m_copy->setLook(withCaptions(PanelButton::copyLook(), Qt::blue));
+    m_copy->setParts({QRect(984, 4, 89, 151), QStringLiteral(":/diagnosis/copy.png"), QRect(20, 18, 48, 48),
+                      QStringLiteral("КОПИРОВАТЬ"), QRect(2, 76, 85, 40), captionFont});
+    connect(m_copy, &PanelButton::clicked, m_bottom, &OutputStrip::copyOutput);
 }
 
 // ---------------------------------------------------------------- following the composer
@@ -449,8 +396,10 @@ void DiagnosisWindow::showEvent(QShowEvent *event)
 
 bool DiagnosisWindow::event(QEvent *event)
 {
-    // Activation rebuilds the output; so does showing, in case the window system does not
-    // activate the window it shows.
+    // Coming back to the window (its activation, or its showing where the window system does not
+    // activate the window it shows) rebuilds the output: what the doctor edited in it by hand
+    // gives way to the text of the choices. The code lines themselves follow the main window at
+    // every change (setCeapText).
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Show)
         m_composer.rebuild();
     return QWidget::event(event);
@@ -458,46 +407,50 @@ bool DiagnosisWindow::event(QEvent *event)
 
 void DiagnosisWindow::layOut()
 {
-    // The places as built become the layout: when the window grows, the ICD-10 block, the tabs and
-    // their catalogue panels, the output strip and its text field widen, the tabs and the catalogue
-    // panels grow downwards, and the output strip stays at the bottom.
-    const QRect window = rect();
-    const auto row = [&window](QWidget *w) {
-        auto *l = new QHBoxLayout;
-        l->setContentsMargins(w->x(), 0, window.right() - w->geometry().right(), 0);
-        l->addWidget(w);
-        return l;
-    };
-    const QRect icd = m_icdBlock->geometry(), tabs = m_tabs->geometry(), bottom = m_bottom->geometry();
-    m_icdBlock->setFixedHeight(icd.height());
-    m_bottom->setFixedHeight(bottom.height());
+    // Top to bottom: the ICD-10 block, the tabs and the output strip, each as wide as the window
+    // but for its distances to the window's edges. When the window grows, the tabs take what it
+    // grows by downwards; the strip stays at the bottom.
     auto *column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetNoConstraint);
-    column->setContentsMargins(0, icd.top(), 0, window.bottom() - bottom.bottom());
+    column->setContentsMargins(0, 2, 0, 2);
     column->setSpacing(0);
-    column->addLayout(row(m_icdBlock));
-    column->addSpacing(tabs.top() - icd.bottom() - 1);
-    column->addLayout(row(m_tabs), 1);
-    column->addSpacing(bottom.top() - tabs.bottom() - 1);
-    column->addLayout(row(m_bottom));
+    const auto addRow = [column](QWidget *w, int left, int right, int stretch) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(left, 0, right, 0);
+        row->addWidget(w);
+        column->addLayout(row, stretch);
+    };
+    m_icdBlock->setFixedHeight(135);
+    addRow(m_icdBlock, 1, 3, 0);
+    column->addSpacing(2);
+    addRow(m_tabs, 2, 2, 1);
+    column->addSpacing(4);
+    m_bottom->setFixedHeight(163);
+    addRow(m_bottom, 1, 2, 0);
 
-    // The output strip: the two buttons at their size, the text field between them.
-    const QRect clear = m_clearAll->geometry(), output = m_output->geometry(), copy = m_copy->geometry();
-    m_clearAll->setFixedSize(clear.size());
-    m_copy->setFixedSize(copy.size());
-    m_output->setFixedHeight(output.height());
+    // The output strip: the two buttons at their size, the text between them as wide as they leave.
+    m_clearAll->setFixedSize(m_clearAll->size());
+    m_copy->setFixedSize(m_copy->size());
+    m_output->setFixedHeight(152);
     auto *strip = new QHBoxLayout(m_bottom);
-    strip->setContentsMargins(clear.left(), clear.top(), bottom.width() - 1 - copy.right(), 0);
-    strip->setSpacing(0);
+    strip->setContentsMargins(3, 4, 8, 0);
+    strip->setSpacing(4);
     strip->addWidget(m_clearAll, 0, Qt::AlignTop);
-    strip->addSpacing(output.left() - clear.right() - 1);
     strip->addWidget(m_output, 1, Qt::AlignTop);
-    strip->addSpacing(copy.left() - output.right() - 1);
     strip->addWidget(m_copy, 0, Qt::AlignTop);
+}
 
-    // Each catalogue panel keeps its distances to the edges of its page; the template box stays.
-    for (QFrame *frame : std::as_const(m_catalogueFrames))
-        keepDistancesToEdges(frame, frame->parentWidget(), m_tabs->pageSize());
+void DiagnosisWindow::layOutPage(QWidget *page, QWidget *templateBox, QWidget *catalogue, const QRect &place)
+{
+    // The template box at its place and size; the catalogue panel beside it takes what the page
+    // grows by. Where the design has the panel over the page's top edge, it stays there.
+    const QMargins beyond(0, -place.top(), 0, place.bottom() + 1 - kDesignPage.height());
+    auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, kDesignPage.width() - 1 - place.right(), 0);
+    row->setSpacing(0);
+    row->addItem(new BeyondEdgesItem(templateBox, QMargins(0, -kTemplateBox.top(), 0, 0)));
+    row->addSpacing(place.left() - kTemplateBox.right() - 1);
+    row->addItem(new BeyondEdgesItem(catalogue, beyond));
 }
 
 // ---------------------------------------------------------------- templates

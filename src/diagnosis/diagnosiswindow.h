@@ -14,9 +14,9 @@
 #include <QTabWidget>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
+class OutputStrip;
 class PanelButton;
 class QListView;
 class QModelIndex;
@@ -25,21 +25,13 @@ class TemplateListModel;
 class QPushButton;
 class QFrame;
 
-// The composer's tab control; it tells the size of its pages before it is first shown.
-class DiagnosisTabs : public QTabWidget
-{
-public:
-    using QTabWidget::QTabWidget;
-    QSize pageSize() const;
-};
-
 class DiagnosisWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // `ceapText` returns the main window's output text (its two code lines); `folder` is the
-    // program's folder, where the template files live.
-    DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, QWidget *parent = nullptr);
+    // `ceapText` is the main window's output text (its two code lines), kept up to date by
+    // setCeapText(); `folder` is the program's folder, where the template files live.
+    DiagnosisWindow(const QString &ceapText, const QString &folder, QWidget *parent = nullptr);
 
     // Each template box's list of files, by panel name, in the order of the tabs.
     using TemplateLists = QHash<QString, QList<DiagnosisTemplate>>;
@@ -51,16 +43,20 @@ public:
     // folder.
     static TemplateLists readTemplateLists(const DataFolder::TemplatesFolder &folder);
     // The same window with the template lists as read earlier (at start).
-    DiagnosisWindow(std::function<QString()> ceapText, const QString &folder, const TemplateLists &lists,
+    DiagnosisWindow(const QString &ceapText, const QString &folder, const TemplateLists &lists,
                     QWidget *parent = nullptr);
     // The same, its templates in `folder`, which may be shared with the CEAP templates.
-    DiagnosisWindow(std::function<QString()> ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
+    DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFolder::TemplatesFolder> folder,
                     const TemplateLists &lists, QWidget *parent = nullptr);
 
     Diagnosis::Composer &composer() { return m_composer; }
 
     // Whether a template is being saved or deleted (from the start to the end of its reports).
     bool isChanging() const { return m_change.isRunning(); }
+
+public slots:
+    // The main window's code lines changed: the diagnosis text ends with them at once.
+    void setCeapText(const QString &text) { m_composer.setCeapText(text); }
 
 signals:
     // A template's save or deletion has started (true) or ended, its reports included (false):
@@ -85,10 +81,13 @@ private:
     void buildIcdBlock();
     void buildTabs();
     void buildBottom();
-    // Lays the window out as built, so that its parts follow the window's size.
+    // Lays the window out, so that its parts follow the window's size.
     void layOut();
+    // Lays a tab's page out: the template box at the left, the catalogue panel at `place`.
+    void layOutPage(QWidget *page, QWidget *templateBox, QWidget *catalogue, const QRect &place);
     QWidget *buildItem(const DiagnosisCatalogue::Item &def, QWidget *panel);
-    void buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def);
+    // The template box of the tab of `def`, on its page.
+    QWidget *buildTemplateBox(QWidget *page, const DiagnosisCatalogue::Panel &def);
 
     void syncItem(const QString &name);
     void showMarks();
@@ -119,12 +118,11 @@ private:
     std::shared_ptr<DataFolder::TemplatesFolder> m_templatesFolder;
     QHash<QString, QWidget *> m_items;
     QHash<const QWidget *, QString> m_tabNames; // the composer's name of each tab's page
-    QList<QFrame *> m_catalogueFrames;
     QList<TemplateBox> m_boxes;
     QSet<QString> m_reportedUnreadable; // paths
     QFrame *m_icdBlock = nullptr;
-    DiagnosisTabs *m_tabs = nullptr;
-    QFrame *m_bottom = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    OutputStrip *m_bottom = nullptr;
     QPlainTextEdit *m_output = nullptr;
     PanelButton *m_clearAll = nullptr;
     PanelButton *m_copy = nullptr;

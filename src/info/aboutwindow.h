@@ -3,7 +3,8 @@
 // users' wishes, the three groups that made the program and the acknowledgements. Contacts that
 // are unset or placeholders (see InfoContent::contactAddress()) are not shown.
 
-#include <QDialog>
+#include "common/centreddialog.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -11,7 +12,7 @@ namespace InfoContent {
 struct Content;
 }
 
-class AboutWindow : public QDialog
+class AboutWindow : public CentredDialog
 {
     Q_OBJECT
 public:
@@ -22,9 +23,6 @@ public:
 public slots:
     // Opens the contact address of the card `card` (0 to 2, top to bottom).
     void openContact(int card);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     QUrl m_contactAddresses[3]; // empty where the card has no contact

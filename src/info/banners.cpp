@@ -1,10 +1,10 @@
 #include "banners.h"
 
 #include "common/accessibility.h"
-
 #include "common/clicklabel.h"
-#include "content.h"
 #include "common/fonts.h"
+#include "common/looks.h"
+#include "content.h"
 
 #include <QWidget>
 
@@ -20,15 +20,14 @@ const BlockPlace Blocks[2] = {
 };
 } // namespace
 
-BannerBlocks::BannerBlocks(QWidget *mainWindow)
-    : QObject(mainWindow)
+void installBanners(QWidget *mainWindow)
 {
-    setObjectName(QStringLiteral("bannerBlocks"));
+    if (!mainWindow)
+        return;
     const auto &banners = InfoContent::builtIn().banners;
     for (int i = 0; i < 2; ++i) {
         const InfoContent::Banner &banner = banners.at(i);
         const BlockPlace &place = Blocks[i];
-        m_addresses[i] = banner.address;
 
         const QString name = QStringLiteral("banner.%1.").arg(i + 1);
         auto *picture = new ClickLabel(mainWindow);
@@ -44,27 +43,17 @@ BannerBlocks::BannerBlocks(QWidget *mainWindow)
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setGeometry(place.textPlace);
+        Looks::setTextColour(text, Qt::black);
 
         auto *call = new ClickLabel(mainWindow);
         call->setObjectName(name + QStringLiteral("call"));
         call->setText(QStringLiteral("ЖМИТЕ СЮДА!"));
         call->setFont(Fonts::tahoma(11, true));
-        QPalette red = call->palette();
-        red.setColor(QPalette::WindowText, Qt::red);
-        call->setPalette(red);
+        Looks::setTextColour(call, Qt::red);
         call->adjustSize();
         call->move(place.callPlace);
-
-        QPalette black = text->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        text->setPalette(black);
 
         for (ClickLabel *w : {picture, text, call})
             w->setAddress(banner.address);
     }
-}
-
-BannerBlocks *installBanners(QWidget *mainWindow)
-{
-    return mainWindow ? new BannerBlocks(mainWindow) : nullptr;
 }

@@ -2,14 +2,11 @@
 // The help window "Справка по программе Ormeta": the topics of the CEAP coder and of the severity
 // scoring, each a heading and its text.
 
-#include <QDialog>
+#include "common/centreddialog.h"
 
-class HelpWindow : public QDialog
+class HelpWindow : public CentredDialog
 {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

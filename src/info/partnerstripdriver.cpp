@@ -2,29 +2,10 @@
 
 #include "common/scaling.h"
 #include "common/sidewindowdocking.h"
+#include "info/partnerstriptiming.h"
 
 #include <QRandomGenerator>
-#include <QTimer>
 #include <QWidget>
-
-#include <utility>
-
-namespace {
-struct TimerSetting {
-    const char *objectName;
-    int interval;
-    bool singleShot;
-    bool runningAtStart;
-};
-// In the order of PartnerStripDriver::Timer.
-constexpr TimerSetting Settings[5] = {
-    {"prepareTimer", 500, true, true},       // prepare the strip, once
-    {"slideOutTimer", 300000, false, true},   // a slide-out every five minutes, never stopped
-    {"growthTimer", 10, false, false},      // growth steps
-    {"holdTimer", 15000, true, false},    // the hold
-    {"slideAwayTimer", 10, false, false},      // slide-away steps
-};
-} // namespace
 
 PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, SideWindowDocking *docking,
                                        QObject *parent, RandomSource random)
@@ -33,31 +14,14 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, QWidget *strip, Side
     , m_strip(strip)
     , m_docking(docking)
     , m_random(std::move(random))
+    , m_timing(new PartnerStripTiming(this))
 {
     if (!m_random)
         m_random = [](int bound) { return static_cast<int>(QRandomGenerator::global()->bounded(bound)); };
-    void (PartnerStripDriver::*handlers[5])() = {&PartnerStripDriver::prepare,
-                                                  &PartnerStripDriver::startSlideOut,
-                                                  &PartnerStripDriver::growStep,
-                                                  &PartnerStripDriver::endHold,
-                                                  &PartnerStripDriver::slideAwayStep};
-    for (int i = 0; i < 5; ++i) {
-        auto *t = new QTimer(this);
-        t->setObjectName(QLatin1String(Settings[i].objectName));
-        t->setInterval(Settings[i].interval);
-        t->setSingleShot(Settings[i].singleShot);
-        t->setTimerType(Qt::PreciseTimer); // the hold and the steps keep their stated lengths
-        connect(t, &QTimer::timeout, this, [this, i, handler = handlers[i]] {
-            if (m_held)
-                m_due[i] = true;
-            else
-                (this->*handler)();
-        });
-        m_timers[i] = t;
-    }
-    for (int i = 0; i < 5; ++i)
-        if (Settings[i].runningAtStart)
-            m_timers[i]->start();
+    connect(m_timing, &PartnerStripTiming::prepareDue, this, &PartnerStripDriver::prepare);
+    connect(m_timing, &PartnerStripTiming::slideOutDue, this, &PartnerStripDriver::startSlideOut);
+    connect(m_timing, &PartnerStripTiming::grown, this, &PartnerStripDriver::grow);
+    connect(m_timing, &PartnerStripTiming::slidAway, this, &PartnerStripDriver::slideAway);
 }
 
 PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, std::function<QWidget *()> strip,
@@ -67,51 +31,39 @@ PartnerStripDriver::PartnerStripDriver(QWidget *mainWindow, std::function<QWidge
     m_stripSource = std::move(strip);
 }
 
-void PartnerStripDriver::hold(bool held)
-{
-    m_held = held;
-    if (held)
-        return;
-    void (PartnerStripDriver::*handlers[5])() = {&PartnerStripDriver::prepare, &PartnerStripDriver::startSlideOut,
-                                                  &PartnerStripDriver::growStep, &PartnerStripDriver::endHold,
-                                                  &PartnerStripDriver::slideAwayStep};
-    for (int i = 0; i < 5 && !m_held; ++i)
-        if (std::exchange(m_due[i], false))
-            (this->*handlers[i])();
-}
-
 QTimer *PartnerStripDriver::timer(Timer which) const
 {
-    return which >= PrepareTimer && which <= SlideAwayTimer ? m_timers[which] : nullptr;
+    return which == PrepareTimer ? m_timing->prepareTimer() : m_timing->intervalTimer();
 }
 
 bool PartnerStripDriver::isRunning() const
 {
-    return m_timers[GrowthTimer]->isActive() || m_timers[HoldTimer]->isActive()
-           || m_timers[SlideAwayTimer]->isActive();
+    return m_timing->isRunning();
 }
 
-void PartnerStripDriver::setStripWidth(int width)
+void PartnerStripDriver::hold(bool held)
 {
-    m_strip->resize(std::max(0, width), m_strip->height());
+    m_timing->setHeld(held);
 }
 
 void PartnerStripDriver::prepare()
 {
-    m_timers[PrepareTimer]->stop();
+    m_timing->prepare();
     if (!m_strip && m_stripSource) {
         m_strip = m_stripSource();
         m_stripSource = nullptr;
     }
     if (!m_strip)
         return;
-    setStripWidth(0);
-    m_strip->show();
+    // Off the screen until it slides out: a window shown at width 0 is not invisible everywhere
+    // (Windows makes it 160 pixels wide and centres it over the main window).
+    m_strip->hide();
+    m_strip->resize(0, m_strip->height());
 }
 
 SidePlacement::Placement PartnerStripDriver::placeFullStrip(SidePlacement::MainWindowMoves moves) const
 {
-    const QSize full(FullWidth, m_strip->frameGeometry().height());
+    const QSize full(PartnerStripTiming::FullWidth, m_strip->frameGeometry().height());
     return SidePlacement::place(Scaling::availableArea(m_main), m_main->frameGeometry(),
                                 {full, m_docking->partnerStripSide(), 0, m_docking->partnerStripOffset(),
                                  m_docking->templatesPanelArea()},
@@ -120,7 +72,7 @@ SidePlacement::Placement PartnerStripDriver::placeFullStrip(SidePlacement::MainW
 
 void PartnerStripDriver::startSlideOut()
 {
-    if (!m_main || !m_strip || m_timers[PrepareTimer]->isActive() || isRunning())
+    if (!m_main || !m_strip || !m_timing->canStartSlideOut())
         return;
     const QRect main = m_main->frameGeometry();
     const int bound = main.height() - m_strip->frameGeometry().height() - TopMargin;
@@ -136,49 +88,29 @@ void PartnerStripDriver::startSlideOut()
     if (p.main != main)
         m_main->move(p.main.topLeft()); // carries the other side windows along
     m_strip->move(SidePlacement::growing(p.window, p.side, 0).topLeft());
-    m_timers[GrowthTimer]->start();
+    m_timing->startSlideOut();
 }
 
-void PartnerStripDriver::growStep()
+void PartnerStripDriver::grow(int width)
 {
-    if (!m_main || !m_strip) {
-        m_timers[GrowthTimer]->stop();
+    if (!m_main || !m_strip)
         return;
-    }
-    if (m_grownWidth < FullWidth) {
-        m_grownWidth += 3;
-        setStripWidth(m_grownWidth);
-    }
     // The inner edge at the main window's edge, as the whole strip will stand.
     const SidePlacement::Placement p = placeFullStrip(SidePlacement::MainWindowMoves::Never);
     m_docking->setPartnerStripSide(p.side);
-    m_strip->move(SidePlacement::growing(p.window, p.side, m_strip->width()).topLeft());
-    if (m_strip->width() >= FullWidth) {
-        m_grownWidth = 0;
-        m_timers[GrowthTimer]->stop();
-        m_timers[HoldTimer]->start();
-    }
+    m_strip->setGeometry(SidePlacement::growing(p.window, p.side, width));
+    if (!m_strip->isVisible())
+        m_strip->show(); // at its first width, never at 0
 }
 
-void PartnerStripDriver::endHold()
+void PartnerStripDriver::slideAway(int width, int outward)
 {
-    m_timers[HoldTimer]->stop();
-    m_timers[SlideAwayTimer]->start();
-}
-
-void PartnerStripDriver::slideAwayStep()
-{
-    if (!m_strip) {
-        m_timers[SlideAwayTimer]->stop();
+    if (!m_strip)
         return;
-    }
-    // Ever faster away from the main window, 2 pixels narrower a step.
+    if (width <= 1)
+        m_strip->hide(); // gone: off the screen before it would stand there at width 0
+    // Away from the main window, narrower: on the left the outer edge follows the inner one.
     const bool left = m_docking->partnerStripSide() == SidePlacement::Side::Left;
-    m_strip->move(left ? m_strip->x() - m_slideSpeed + 1 : m_strip->x() + m_slideSpeed + 1, m_strip->y());
-    setStripWidth(m_strip->width() - 2);
-    m_slideSpeed += 2;
-    if (m_strip->width() <= 1) {
-        m_slideSpeed = 0;
-        m_timers[SlideAwayTimer]->stop();
-    }
+    const int x = left ? m_strip->x() - outward + (m_strip->width() - std::max(0, width)) : m_strip->x() + outward;
+    m_strip->setGeometry(x, m_strip->y(), std::max(0, width), m_strip->height());
 }

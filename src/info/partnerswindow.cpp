@@ -1,63 +1,71 @@
 #include "partnerswindow.h"
 
 #include "common/clicklabel.h"
-#include "content.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
+#include "common/wrappingtext.h"
+#include "content.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
-// Partner (logo number) and the places of its logo and description: three columns, four rows.
-struct Entry {
-    int image;
-    int imageLeft;
-    int labelLeft;
-    int top;
-    int labelTop;
-    int imageWidth;
-};
-constexpr Entry Entries[] = {
-    {1, 6, 95, 7, 7, 85},      {2, 308, 398, 7, 7, 85},    {5, 612, 701, 7, 8, 85},
-    {3, 5, 94, 101, 101, 85},  {11, 307, 398, 101, 101, 85}, {6, 610, 700, 101, 101, 85},
-    {8, 5, 95, 197, 197, 85},  {10, 308, 398, 197, 197, 85}, {7, 609, 700, 197, 197, 85},
-    {9, 4, 95, 290, 290, 85}, {4, 308, 398, 290, 290, 85},
-};
+// The partners (by their logo's number) in three columns and four rows, row by row.
+constexpr int PartnerOrder[] = {1, 2, 5, 3, 11, 6, 8, 10, 7, 9, 4};
+constexpr int Columns = 3;
+// The design's distances from one row's top (one column's left edge) to the next, the last row's
+// and column's size, and the room around them.
+constexpr int RowPitches[] = {94, 96, 93, 84};
+constexpr int ColumnPitches[] = {303, 302, 291};
+const QMargins Margins(5, 7, 8, 10);
+const QSize LogoSize(85, 84);
+constexpr int LogoGap = 5;
+const QSize DescriptionSize(201, 84);
 } // namespace
 
 PartnersWindow::PartnersWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+    : CentredDialog(QStringLiteral("partnersWindow"), QStringLiteral("Наш выбор"), Qt::WindowMinimizeButtonHint, parent)
 {
-    setObjectName(QStringLiteral("partnersWindow"));
-    setWindowTitle(QStringLiteral("Наш выбор"));
-    setFont(Fonts::tahoma(11));
     setModal(true);
 
+    auto *grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setSpacing(0);
     const auto &partners = InfoContent::builtIn().partners;
-    for (const Entry &e : Entries) {
-        const InfoContent::Partner &partner = partners.at(e.image - 1);
-        auto *image = new ClickLabel(this);
-        image->setObjectName(QStringLiteral("logo.%1").arg(e.image));
-        image->setGeometry(e.imageLeft, e.top, e.imageWidth, 84);
-        image->setPictureFile(InfoContent::picturePath(partner.picture));
-        image->setAddress(partner.address);
+    int place = 0;
+    for (const int number : PartnerOrder) {
+        const InfoContent::Partner &partner = partners.at(number - 1);
+        // the logo, which opens the partner's site, and the description beside it
+        auto *logo = new ClickLabel(this);
+        logo->setObjectName(QStringLiteral("logo.%1").arg(number));
+        logo->setPictureFile(InfoContent::picturePath(partner.picture));
+        logo->setAddress(partner.address);
+        auto *description = new WrapLabel(partner.description, this);
+        description->setObjectName(QStringLiteral("description.%1").arg(number));
+        description->setFont(Fonts::tahoma(12));
 
-        auto *label = new QLabel(partner.description, this);
-        label->setObjectName(QStringLiteral("description.%1").arg(e.image));
-        label->setFont(Fonts::tahoma(12));
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(e.labelLeft, e.labelTop, 201, 84);
+        auto *entry = new QHBoxLayout;
+        entry->setSpacing(0);
+        entry->addWidget(logo, 0, Qt::AlignTop);
+        Scaling::addGap(entry, LogoGap, this);
+        entry->addWidget(description);
+        grid->addLayout(entry, place / Columns, place % Columns, Qt::AlignLeft | Qt::AlignTop);
+        Scaling::keepLengths(this, [logo, description](const Scaling::Lengths &px) {
+            logo->setFixedSize(px(LogoSize));
+            description->setFixedWidth(px(DescriptionSize.width()));
+            description->setMinimumHeight(px(DescriptionSize.height()));
+        });
+        ++place;
     }
+    Scaling::keepLengths(this, [grid](const Scaling::Lengths &px) {
+        grid->setContentsMargins(px(Margins));
+        for (int row = 0; row < int(std::size(RowPitches)); ++row)
+            grid->setRowMinimumHeight(row, px(RowPitches[row]));
+        for (int column = 0; column < Columns; ++column)
+            grid->setColumnMinimumWidth(column, px(ColumnPitches[column]));
+    });
 
-    setFixedSize(909, 384);
-    if (Scaling::applyRule(this, Scaling::RuleB) != 100)
+    if (Scaling::applyFontRule(this, Scaling::RuleB) != 100)
         Scaling::centreOnScreen(this);
-}
-
-void PartnersWindow::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    Scaling::centreOnScreen(this);
 }

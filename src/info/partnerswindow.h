@@ -2,14 +2,11 @@
 // The partners window "Наш выбор": eleven partners, each a logo that opens the partner's web site
 // and a description beside it.
 
-#include <QDialog>
+#include "common/centreddialog.h"
 
-class PartnersWindow : public QDialog
+class PartnersWindow : public CentredDialog
 {
     Q_OBJECT
 public:
     explicit PartnersWindow(QWidget *parent = nullptr);
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };

@@ -3,12 +3,14 @@
 #include "common/accessibility.h"
 #include "common/clipboard.h"
 #include "common/fonts.h"
+#include "common/looks.h"
+#include "common/outputstrip.h"
 #include "common/panelbutton.h"
 #include "common/picturelabel.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
 #include "severity/severitycatalogue.h"
-#include "common/wrapradiobutton.h"
+#include "common/wrappingtext.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QShowEvent>
 
 #include <cmath>
+#include <utility>
 
 using namespace Severity;
 
@@ -28,31 +31,20 @@ QColor tooltipColour()
     return QApplication::palette().color(QPalette::ToolTipBase);
 }
 
-void paintBackground(QWidget *w, const QColor &colour)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, colour);
-    pal.setColor(QPalette::Base, colour);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QLabel *heading(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(Fonts::tahoma(16, true));
+    QLabel *label = Looks::label(parent, QString::fromLatin1(name), text, Fonts::tahoma(16, true));
     label->setGeometry(geometry);
     return label;
 }
 
 } // namespace
 
-SeverityWindow::SeverityWindow(std::function<QString()> ceapText, QWidget *parent)
+SeverityWindow::SeverityWindow(const QString &ceapText, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint),
-      m_ceapText(std::move(ceapText))
+      m_ceapText(ceapText)
 {
     setObjectName(QStringLiteral("severityWindow"));
     setWindowTitle(QStringLiteral("Tessaval"));
@@ -88,7 +80,8 @@ void SeverityWindow::buildGroups()
         box->setFont(Fonts::tahoma(g.captionPx));
         box->setGeometry(g.geometry);
         box->setToolTip(g.hint);
-        paintBackground(box, background);
+        Looks::fillBackground(box, background);
+        Looks::setFieldColour(box, background); // the options' boxes too
 
         const QFont optionFont = Fonts::tahoma(g.optionPx);
         const int top = QFontMetrics(box->font()).height() + 2;
@@ -140,49 +133,37 @@ void SeverityWindow::buildGroups()
 
 void SeverityWindow::buildBottomBand()
 {
-    auto *band = new QFrame(this);
-    band->setObjectName(QStringLiteral("outputStrip"));
-    band->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    band->setLineWidth(1);
-    band->setGeometry(1, 621, 952, 79);
-
-    const QFont captionFont = Fonts::tahoma(12);
-    m_clearButton = new PanelButton(band);
-    m_clearButton->nameParts(QStringLiteral("clearAll"));
-    m_clearButton->setGeometry(3, 3, 127, 70);
-    m_clearButton->setLook(PanelButton::clearAllLook());
-    m_clearButton->setPicture(QStringLiteral(":/severity/clear.png"), QRect(48, 6, 30, 31));
-    m_clearButton->setCaption(QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont);
-
-    m_output = new QPlainTextEdit(band);
+    auto *strip = new OutputStrip(new QPlainTextEdit, QStringLiteral("Результат оценки"),
+                                  Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true), tooltipColour(), this);
+    strip->setGeometry(1, 621, 952, 79);
+    m_output = strip->output();
     m_output->setObjectName(QStringLiteral("scoreView"));
     m_output->setReadOnly(true);
-    m_output->setAccessibleName(QStringLiteral("Результат оценки"));
-    m_output->setFont(Fonts::pixelFont(QStringLiteral("Book Antiqua"), 13, true));
     m_output->setGeometry(132, 3, 695, 70);
     m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette outputPalette = m_output->palette();
-    outputPalette.setColor(QPalette::Base, tooltipColour());
-    m_output->setPalette(outputPalette);
 
-    m_copyButton = new PanelButton(band);
-    m_copyButton->nameParts(QStringLiteral("copy"));
-    m_copyButton->setGeometry(829, 3, 116, 70);
-    m_copyButton->setLook(PanelButton::copyLook());
-    m_copyButton->setPicture(QStringLiteral(":/severity/copy.png"), QRect(43, 6, 30, 31));
-    m_copyButton->setCaption(QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont);
-
-    // A little room above the one-line captions, so that the dots of "Ё" are not cut off.
-    m_clearButton->caption()->setContentsMargins(0, 2, 0, 0);
-    m_copyButton->caption()->setContentsMargins(0, 2, 0, 0);
-
+    const QFont captionFont = Fonts::tahoma(12);
+    m_clearButton = strip->clearAllButton();
+    m_clearButton->setParts({QRect(3, 3, 127, 70), QStringLiteral(":/severity/clear.png"), QRect(48, 6, 30, 31),
+                             QStringLiteral("ОЧИСТИТЬ ВСЁ"), QRect(4, 40, 119, 26), captionFont});
+    m_copyButton = strip->copyButton();
+    m_copyButton->setParts({QRect(829, 3, 116, 70), QStringLiteral(":/severity/copy.png"), QRect(43, 6, 30, 31),
+                            QStringLiteral("КОПИРОВАТЬ"), QRect(4, 40, 108, 26), captionFont});
     connect(m_clearButton, &PanelButton::clicked, this, &SeverityWindow::clearAll);
     connect(m_copyButton, &PanelButton::clicked, this, &SeverityWindow::copyOutput);
-    m_copyButton->addCopyShortcut();
 
-    // The pictures take clicks like their panels, but pressing them leaves the panels' look alone.
-    for (PanelButton *panel : {m_clearButton, m_copyButton})
+    for (PanelButton *panel : {m_clearButton, m_copyButton}) {
+        // A little room above the one-line captions, so that the dots of "Ё" are not cut off.
+        panel->caption()->setContentsMargins(0, 2, 0, 0);
+        // The pictures take clicks like their panels, but pressing them leaves the panels' look alone.
         panel->setPictureKeepsLook(true);
+    }
+}
+
+void SeverityWindow::setCeapText(const QString &text)
+{
+    if (std::exchange(m_ceapText, text) != text)
+        rebuildOutput();
 }
 
 void SeverityWindow::setScoreLocale(const QLocale &locale)
@@ -218,7 +199,7 @@ void SeverityWindow::rebuildOutput()
     if (!m_output)
         return;
     const QString line = m_sheet.scores().scoreLine(m_scoreLocale);
-    m_output->setPlainText(SeverityScores::outputText(m_ceapText ? m_ceapText() : QString(), line));
+    m_output->setPlainText(SeverityScores::outputText(m_ceapText, line));
 }
 
 void SeverityWindow::clearAll()
@@ -233,18 +214,9 @@ void SeverityWindow::copyOutput()
     Clipboard::copyAll(m_output);
 }
 
-bool SeverityWindow::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        rebuildOutput();
-    return QWidget::event(event);
-}
-
 void SeverityWindow::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous()) {
+    if (!event->spontaneous())
         Scaling::centreOnScreen(this);
-        rebuildOutput();
-    }
     QWidget::showEvent(event);
 }

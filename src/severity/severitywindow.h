@@ -10,8 +10,6 @@
 #include <QLocale>
 #include <QWidget>
 
-#include <functional>
-
 class PanelButton;
 class QAbstractButton;
 class QPlainTextEdit;
@@ -20,9 +18,9 @@ class SeverityWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // `ceapText` returns the full text of the main window's output field (two lines joined by
-    // CR LF); it is read at every rebuild and copied unchanged.
-    explicit SeverityWindow(std::function<QString()> ceapText, QWidget *parent = nullptr);
+    // `ceapText` is the full text of the main window's output field (two lines joined by CR LF),
+    // copied unchanged; setCeapText() keeps it up to date.
+    explicit SeverityWindow(const QString &ceapText = QString(), QWidget *parent = nullptr);
 
     // The regional settings whose decimal separator the reflux score uses (the system's by default).
     void setScoreLocale(const QLocale &locale);
@@ -30,6 +28,8 @@ public:
     const SeveritySheet &sheet() const { return m_sheet; }
 
 public slots:
+    // The main window's code lines changed: the output shows them at once.
+    void setCeapText(const QString &text);
     // Recomputes the four sums and rewrites the output: the main window's text and the score line.
     void rebuildOutput();
     // Clear all: every item and the disability back to 0, no segment ticked; then rebuild.
@@ -38,7 +38,6 @@ public slots:
     void copyOutput();
 
 protected:
-    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -47,7 +46,7 @@ private:
     void optionClicked(const QString &name, bool checked);
     void showSheet();
 
-    std::function<QString()> m_ceapText;
+    QString m_ceapText;
     SeveritySheet m_sheet;
     QLocale m_scoreLocale = QLocale::system();
     QHash<QString, QAbstractButton *> m_options;

@@ -1,77 +1,80 @@
 #include "newtemplatedialog.h"
 
 #include "common/dialogs.h"
-#include "common/fonts.h"
 #include "common/scaling.h"
-#include "templates/ceaptemplates.h"
-#include "templates/templatespanel.h"
 
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
-NewTemplateDialog::NewTemplateDialog(TemplatesPanel *panel, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_panel(panel)
+NewTemplateDialog::NewTemplateDialog(QWidget *parent)
+    : CentredDialog(QStringLiteral("newTemplateDialog"), QStringLiteral("Создание шаблона СЕАР"),
+                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint, parent)
 {
-    setObjectName(QStringLiteral("newTemplateDialog"));
-    setWindowTitle(QStringLiteral("Создание шаблона СЕАР"));
-    setFont(Fonts::tahoma(11));
-    resize(531, 157);
 
-    m_nameLabel = new QLabel(QStringLiteral("Введите название шаблона:"), this);
-    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->move(8, 10);
-    m_nameLabel->adjustSize();
-
+    auto *nameLabel = new QLabel(QStringLiteral("Введите название шаблона:"), this);
+    nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    m_nameEdit->setGeometry(8, 32, 515, 21);
-
-    m_commentLabel = new QLabel(QStringLiteral("Введите комментарий к шаблону (по умолчанию указан СЕАР):"), this);
-    m_commentLabel->setObjectName(QStringLiteral("commentLabel"));
-    m_commentLabel->move(8, 66);
-    m_commentLabel->adjustSize();
-
+    auto *commentLabel = new QLabel(QStringLiteral("Введите комментарий к шаблону (по умолчанию указан СЕАР):"), this);
+    commentLabel->setObjectName(QStringLiteral("commentLabel"));
     m_commentEdit = new QLineEdit(this);
     m_commentEdit->setObjectName(QStringLiteral("commentEdit"));
-    m_commentEdit->setGeometry(8, 90, 515, 21);
+    // A screen reader names each field by the label above it.
+    nameLabel->setBuddy(m_nameEdit);
+    commentLabel->setBuddy(m_commentEdit);
+    for (QLabel *label : {nameLabel, commentLabel})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_selectionEdit = new QLineEdit(this);
-    m_selectionEdit->setObjectName(QStringLiteral("selectionEdit"));
-    m_selectionEdit->setGeometry(8, 126, 345, 21);
-    m_selectionEdit->hide();
-
-    m_okButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    // OK (Enter) and "Отмена" (Esc), in Qt's own words and with the style's pictures.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_okButton = buttons->button(QDialogButtonBox::Ok);
     m_okButton->setObjectName(QStringLiteral("okButton"));
-    m_okButton->setGeometry(364, 124, 75, 25);
+    m_okButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     m_okButton->setDefault(true);
     m_okButton->setEnabled(false);
+    QPushButton *cancelButton = buttons->button(QDialogButtonBox::Cancel);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancelButton->setAutoDefault(false); // Enter stays with OK
 
-    m_cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), this);
-    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setGeometry(448, 124, 75, 25);
-    m_cancelButton->setAutoDefault(false);
-
-    // A screen reader names each field by the label above it.
-    m_nameLabel->setBuddy(m_nameEdit);
-    m_commentLabel->setBuddy(m_commentEdit);
-
-    setTabOrder(m_nameEdit, m_commentEdit);
-    setTabOrder(m_commentEdit, m_okButton);
-    setTabOrder(m_okButton, m_cancelButton);
+    // Each field below its label, the buttons at the bottom right.
+    auto *column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setSpacing(0);
+    column->addWidget(nameLabel);
+    column->addWidget(m_nameEdit);
+    Scaling::addGap(column, 13, this);
+    column->addWidget(commentLabel);
+    column->addWidget(m_commentEdit);
+    Scaling::addGap(column, 13, this);
+    column->addWidget(buttons);
+    const int iconSize = style()->pixelMetric(QStyle::PM_ButtonIconSize, nullptr, m_okButton);
+    Scaling::keepLengths(this, [=, this](const Scaling::Lengths &px) {
+        column->setContentsMargins(px(QMargins(8, 10, 8, 8)));
+        // labels from their top to their field's
+        nameLabel->setMinimumHeight(px(22));
+        commentLabel->setMinimumHeight(px(24));
+        for (QLineEdit *edit : {m_nameEdit, m_commentEdit}) {
+            edit->setMinimumWidth(px(515));
+            edit->setFixedHeight(px(21));
+        }
+        buttons->layout()->setSpacing(px(9));
+        for (QPushButton *button : {m_okButton, cancelButton}) {
+            button->setFixedSize(px(QSize(75, 25)));
+            button->setIconSize(px(QSize(iconSize, iconSize)));
+        }
+    });
 
     connect(m_nameEdit, &QLineEdit::textChanged, this, &NewTemplateDialog::updateOkButton);
     connect(m_commentEdit, &QLineEdit::textChanged, this, &NewTemplateDialog::updateOkButton);
-    connect(m_okButton, &QPushButton::clicked, this, &NewTemplateDialog::addTemplate);
-    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &NewTemplateDialog::nameTemplate);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    const int percent = Scaling::applyRule(this, Scaling::RuleA);
-    for (QPushButton *button : {m_okButton, m_cancelButton})
-        button->setIconSize(button->iconSize() * percent / 100);
-    setFixedSize(size());
+    Scaling::applyFontRule(this, Scaling::RuleA);
     Scaling::centreOnScreen(this);
 }
 
@@ -79,7 +82,7 @@ void NewTemplateDialog::fill(const QString &comment, const QString &selection)
 {
     m_nameEdit->clear();
     m_commentEdit->setText(comment);
-    m_selectionEdit->setText(selection);
+    m_selection = selection;
     updateOkButton();
     m_nameEdit->setFocus();
 }
@@ -89,9 +92,9 @@ void NewTemplateDialog::updateOkButton()
     m_okButton->setEnabled(!m_nameEdit->text().isEmpty() && !m_commentEdit->text().isEmpty());
 }
 
-void NewTemplateDialog::addTemplate()
+void NewTemplateDialog::nameTemplate()
 {
-    if (!m_okButton->isEnabled() || !m_panel)
+    if (!m_okButton->isEnabled())
         return;
     const QString problem = CeapTemplates::unsavableText(m_nameEdit->text(), m_commentEdit->text());
     if (!problem.isEmpty()) {
@@ -101,14 +104,6 @@ void NewTemplateDialog::addTemplate()
     CeapTemplate row;
     row.name = m_nameEdit->text();
     row.comment = m_commentEdit->text();
-    row.selection = m_selectionEdit->text();
-    if (!m_panel->addTemplate(row, this))
-        return; // the list is full: the dialog stays open with what was typed
-    accept();
-}
-
-void NewTemplateDialog::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    Scaling::centreOnScreen(this);
+    row.selection = m_selection;
+    emit templateNamed(row);
 }

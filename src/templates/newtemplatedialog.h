@@ -1,41 +1,39 @@
 #pragma once
-// "Создание шаблона СЕАР": the modal dialog that names a new own CEAP template. The panel fills
-// it with the current leg's code line and selection string; OK adds the template to the panel's
-// own list and saves the templates file.
+// "Создание шаблона СЕАР": the modal dialog that names a new own CEAP template. Its owner fills it
+// with the current leg's code line and selection string, saves the template that OK names and
+// then closes it.
 
-#include <QDialog>
+#include "templates/ceaptemplates.h"
+
+#include "common/centreddialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TemplatesPanel;
 
-class NewTemplateDialog : public QDialog
+class NewTemplateDialog : public CentredDialog
 {
     Q_OBJECT
 public:
-    explicit NewTemplateDialog(TemplatesPanel *panel, QWidget *parent = nullptr);
+    explicit NewTemplateDialog(QWidget *parent = nullptr);
 
-    // Empties the name, sets the comment and the hidden selection string; OK starts disabled.
+    // Empties the name, sets the comment and the selection string the template keeps; OK starts
+    // disabled.
     void fill(const QString &comment, const QString &selection);
 
-    // OK is enabled only while both the name and the comment hold text (blanks count).
-    void updateOkButton();
-    // Adds the template behind every row of the own list, saves the file and closes. Text the
-    // templates file cannot hold, or a full list, is refused with a message and the dialog stays
-    // open with what was typed.
-    void addTemplate();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+signals:
+    // OK was pressed on a name and a comment that the templates file can hold (text it cannot hold
+    // is refused with a message, and the dialog stays open with what was typed). The dialog stays
+    // open until its owner has saved the template and closes it (accept()).
+    void templateNamed(const CeapTemplate &row);
 
 private:
-    TemplatesPanel *m_panel;
-    QLabel *m_nameLabel = nullptr;
+    // OK is enabled only while both the name and the comment hold text (blanks count).
+    void updateOkButton();
+    void nameTemplate();
+
     QLineEdit *m_nameEdit = nullptr;
-    QLabel *m_commentLabel = nullptr;
     QLineEdit *m_commentEdit = nullptr;
     QPushButton *m_okButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
-    QLineEdit *m_selectionEdit = nullptr;
+    QString m_selection;
 };

@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QRawFont>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
@@ -27,7 +26,6 @@
 namespace {
 
 const QColor kHighlight(214, 237, 254);
-const QColor kNavy(0, 0, 128);
 // A font of the row texts with the line metrics of the Windows text output the lists were
 // designed with (the OS/2 table's win ascent and descent): Tahoma 10 pt lines are 16 pixels,
 // 7 pt lines 11, which gives the rows their designed height. On a scaled panel the lines are
@@ -51,18 +49,9 @@ RowFont measureRowFont(int points, int percent)
     r.font.setPixelSize(std::max(1, QFontInfo(r.font).pixelSize()));
     QFont design = r.font;
     design.setPixelSize(designPx);
-    const QFontMetrics fm(design);
-    int ascent = fm.ascent();
-    int descent = fm.descent();
-    const QRawFont raw = QRawFont::fromFont(design);
-    const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
-    if (os2.size() >= 78 && raw.unitsPerEm() > 0) {
-        const auto u16 = [&os2](int at) { return (uchar(os2.at(at)) << 8) | uchar(os2.at(at + 1)); };
-        ascent = qRound(u16(74) * designPx / raw.unitsPerEm());
-        descent = qRound(u16(76) * designPx / raw.unitsPerEm());
-    }
-    r.ascent = ascent * percent / 100.0;
-    r.lineHeight = std::max(1, ascent + descent) * percent / 100.0;
+    const Fonts::LineMetrics windows = Fonts::windowsLineMetrics(design);
+    r.ascent = windows.ascent * percent / 100.0;
+    r.lineHeight = std::max(1, windows.ascent + windows.descent) * percent / 100.0;
     return r;
 }
 
@@ -216,7 +205,7 @@ public:
                 if (line.baseline.x() == TemplateRowText::Line::kCentreWhenPainted)
                     line.baseline.setX((cell.width() - QFontMetricsF(f.font).horizontalAdvance(line.text)) / 2);
                 painter->setFont(f.font);
-                painter->setPen(line.small ? kNavy : QColor(Qt::black));
+                painter->setPen(line.small ? Colours::Navy : QColor(Qt::black));
                 painter->drawText(cell.topLeft() + line.baseline, line.text);
             }
         }
@@ -643,7 +632,15 @@ void TemplatesPanel::createTemplate()
         m_createDialog = m_createDialogSource();
     m_createDialog->fill(m_link.currentCode ? m_link.currentCode() : QString(),
                          m_link.currentSelection ? m_link.currentSelection() : QString());
+    // The dialog names the template, the panel saves it; the dialog closes once the save has
+    // started, in the background (a full list keeps it open with what was typed).
+    const QMetaObject::Connection saving =
+        connect(m_createDialog, &NewTemplateDialog::templateNamed, this, [this](const CeapTemplate &row) {
+            if (addTemplate(row, m_createDialog))
+                m_createDialog->accept();
+        });
     m_createDialog->exec();
+    disconnect(saving);
 }
 
 void TemplatesPanel::deleteTemplate()

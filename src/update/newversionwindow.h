@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -19,9 +20,6 @@ class NewVersionWindow : public QDialog {
     Q_OBJECT
 public:
     explicit NewVersionWindow(QWidget *parent = nullptr);
-
-    // The window's height with its frame as designed; the news box ends a fixed distance above it.
-    static constexpr int DesignOuterHeight = 390;
 
     // Puts the notice into the window: the version line, new link labels (replacing earlier ones),
     // the news, and moves the news below the links.
@@ -43,6 +41,7 @@ private:
     QLabel *m_newsTitle;
     QPlainTextEdit *m_news;
     QPushButton *m_okButton;
+    QGridLayout *m_links; // a link a row, below the links title
     QList<QLabel *> m_linkLabels;
     QStringList m_linkTexts; // the whole link of each label
 };

@@ -53,7 +53,7 @@ UpdateNotice::~UpdateNotice()
 
 bool UpdateNotice::hasNewVersion() const
 {
-    return m_hasNewVersion.load();
+    return m_hasNewVersion;
 }
 
 QTimer *UpdateNotice::checkTimer() const
@@ -82,8 +82,7 @@ void UpdateNotice::startCheck()
     if (m_started)
         return; // one check per run
     m_started = true;
-    auto *thread = new VersionCheckThread(m_source, QDir(m_folder).filePath(VersionCheck::LocalFileName),
-                                        &m_hasNewVersion);
+    auto *thread = new VersionCheckThread(m_source, QDir(m_folder).filePath(VersionCheck::LocalFileName));
     m_thread = thread;
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, &UpdateNotice::finishCheck, Qt::QueuedConnection);

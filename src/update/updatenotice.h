@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 
 class QTimer;
@@ -67,5 +66,5 @@ private:
     bool m_held = false;
     bool m_startDue = false;
     bool m_finishDue = false;
-    std::atomic<bool> m_hasNewVersion{false};
+    bool m_hasNewVersion = false; // set on the user-interface thread only, once the check has ended
 };

@@ -14,9 +14,6 @@ namespace VersionCheck {
 namespace {
 constexpr qsizetype kMaxVersionLength = 5;
 const QString kLinksEnd = QStringLiteral("*");
-constexpr int kLineStep = 20;      // one link label below the other
-constexpr int kLinkIndent = 10;    // links stand a little right of their title
-constexpr int kNewsBottomGap = 75; // room for the OK button below the news
 } // namespace
 
 QUrl addressForHost(const QString &host)
@@ -64,21 +61,6 @@ Result checkLocalFile(const QString &folder)
     QFile::remove(path);
     result.notice = parse(lines);
     return result;
-}
-
-Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight)
-{
-    Layout layout;
-    layout.linkLeft = titleLeft + kLinkIndent;
-    for (int k = 1; k <= linkCount; ++k)
-        layout.linkTops.append(titleTop + kLineStep * k);
-    // Without links the news take the place of the links title.
-    layout.linksTitleVisible = linkCount > 0;
-    const int lastLinkTop = linkCount > 0 ? layout.linkTops.last() : titleTop - kLineStep;
-    layout.newsTitleTop = lastLinkTop + kLineStep;
-    layout.newsTop = lastLinkTop + 2 * kLineStep;
-    layout.newsHeight = std::max(0, outerHeight - layout.newsTop - kNewsBottomGap);
-    return layout;
 }
 
 QString linkCaption(const QString &linkText)

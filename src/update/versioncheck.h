@@ -55,20 +55,6 @@ struct Result {
 // once its first line has been accepted.
 Result checkLocalFile(const QString &folder);
 
-// Where the window's movable parts stand once it has been filled.
-struct Layout {
-    QList<int> linkTops; // top of the k-th link label
-    int linkLeft = 0;
-    bool linksTitleVisible = true; // "Ссылки для скачивания" only above actual links
-    int newsTitleTop = 0;          // "Что нового"
-    int newsTop = 0; // the news box
-    int newsHeight = 0;
-};
-
-// The layout for `linkCount` links below the links title at (`titleLeft`, `titleTop`), in a
-// window `outerHeight` pixels high with its frame.
-Layout layoutFor(int linkCount, int titleLeft, int titleTop, int outerHeight);
-
 // What the new-version window shows of a notice: as much as a person can read there. Version
 // files are small; a big one (up to a mebibyte of news or tens of thousands of links) must not
 // freeze the window, so each text is cut, with "…" where it is cut. The notice keeps everything.

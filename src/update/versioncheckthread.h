@@ -7,14 +7,11 @@
 #include <QString>
 #include <QThread>
 
-#include <atomic>
-
 class VersionCheckThread : public QThread {
     Q_OBJECT
 public:
-    // Downloads `source` into `target`; clears `hasNewVersion` when it starts.
-    VersionCheckThread(const VersionDownload::Source &source, const QString &target,
-                       std::atomic<bool> *hasNewVersion, QObject *parent = nullptr);
+    // Downloads `source` into `target`.
+    VersionCheckThread(const VersionDownload::Source &source, const QString &target, QObject *parent = nullptr);
 
 protected:
     // The thread's work. Every failure ends it quietly.
@@ -23,5 +20,4 @@ protected:
 private:
     const VersionDownload::Source m_source;
     const QString m_target;
-    std::atomic<bool> *const m_hasNewVersion;
 };

@@ -19,6 +19,7 @@
 #include "update/newversionwindow.h"
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -39,13 +40,15 @@ private slots:
     void cleanup();
     void startLoadsNeitherNetworkNorImagePlugins(); // first: before any window but the main one
     void everyWindowIsMadeAndOnlyTheMainOneShown();
+    void fixedSizeWindowsHaveAFixedFrame_data();
+    void fixedSizeWindowsHaveAFixedFrame();
     void windowsAreBuiltWhenFirstNeeded_data();
     void windowsAreBuiltWhenFirstNeeded();
     void composerKeepsItsStateAndShowsTheFolderAsItIs();
     void templatesFileIsReadAtStart();
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
-    void severityAndComposerReadTheMainWindow();
+    void severityAndComposerFollowTheMainWindow();
     void presetTemplateFillsTheCurrentLeg();
     void ownTemplateAlwaysReplacesTheCurrentLeg();
     void lHeadingStartsTheStrip();
@@ -130,6 +133,42 @@ void TestStartup::everyWindowIsMadeAndOnlyTheMainOneShown()
 
 // At start no window but the main one is built; a command builds its own window only, and the
 // next time shows the same one.
+void TestStartup::fixedSizeWindowsHaveAFixedFrame_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fixed");
+    const std::pair<const char *, bool> windows[] = {
+        {"main", true},   {"severity", true},    {"partners", true}, {"about", true},
+        {"help", true},   {"new version", true}, {"create template", true},
+        {"composer", false}, {"statistics", false}};
+    for (const auto &[name, fixed] : windows)
+        QTest::newRow(name) << QString::fromLatin1(name) << fixed;
+}
+
+// A window the user cannot resize has a frame without sizing edges on Windows (elsewhere the hint
+// changes nothing); one that can be resized keeps its sizing frame.
+void TestStartup::fixedSizeWindowsHaveAFixedFrame()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fixed);
+    const QHash<QString, QWidget *> windows{
+        {QStringLiteral("main"), m_w.mainWindow},
+        {QStringLiteral("severity"), m_w.severityWindow},
+        {QStringLiteral("partners"), m_w.partnersWindow},
+        {QStringLiteral("about"), m_w.aboutWindow},
+        {QStringLiteral("help"), m_w.helpWindow},
+        {QStringLiteral("new version"), m_w.newVersionWindow},
+        {QStringLiteral("create template"), m_w.newTemplateDialog},
+        {QStringLiteral("composer"), m_w.diagnosisWindow},
+        {QStringLiteral("statistics"), m_w.statisticsWindow}};
+    QWidget *w = windows.value(name);
+    QVERIFY(w);
+    if (w->layout())
+        w->layout()->activate(); // a layout fixes its window's size when it is first laid out
+    QCOMPARE(w->minimumSize() == w->maximumSize(), fixed);
+    QCOMPARE(w->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint), fixed);
+}
+
 void TestStartup::windowsAreBuiltWhenFirstNeeded_data()
 {
     QTest::addColumn<QString>("button");
@@ -280,7 +319,7 @@ void TestStartup::commandsOpenTheirWindows()
     }
 }
 
-void TestStartup::severityAndComposerReadTheMainWindow()
+void TestStartup::severityAndComposerFollowTheMainWindow()
 {
     QTest::mouseClick(button("cbC2"), Qt::LeftButton, {}, QPoint(8, 8));
     const QString right = QStringLiteral("Dxt: C2 E A P L-01.02.2026");
@@ -297,6 +336,12 @@ void TestStartup::severityAndComposerReadTheMainWindow()
     auto *composerText = m_w.diagnosisWindow->findChild<QPlainTextEdit *>(QStringLiteral("diagnosisView"));
     QVERIFY(composerText);
     QCOMPARE(composerText->toPlainText(), right + QStringLiteral("\nSin: C E A P L-01.02.2026"));
+
+    // A change in the main window shows in both at once, neither of them activated again.
+    QTest::mouseClick(button("cbC3"), Qt::LeftButton, {}, QPoint(8, 8));
+    const QString changed = QStringLiteral("Dxt: C2,3 E A P L-01.02.2026");
+    QVERIFY2(severityText->toPlainText().startsWith(changed), qPrintable(severityText->toPlainText()));
+    QCOMPARE(composerText->toPlainText(), changed + QStringLiteral("\nSin: C E A P L-01.02.2026"));
 }
 
 void TestStartup::presetTemplateFillsTheCurrentLeg()
@@ -351,6 +396,12 @@ void TestStartup::lHeadingStartsTheStrip()
     QWidget *lHeading = m_w.mainWindow->findChild<QWidget *>(QStringLiteral("lHeading"));
     QVERIFY(lHeading);
     QTest::qWait(600); // the strip is prepared half a second after start
+    // Until it slides out the strip is not on the screen, nor is any other window over the main one.
+    QVERIFY(m_w.partnerStrip.ifBuilt());
+    QVERIFY(!m_w.partnerStrip->isVisible());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(w == m_w.mainWindow || !w->isVisible() || !w->frameGeometry().intersects(m_w.mainWindow->frameGeometry()),
+                 qPrintable(w->objectName()));
     QTest::mouseClick(lHeading, Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_VERIFY(m_w.partnerStrip->width() > 0);
 

@@ -10,7 +10,7 @@
 #include "common/desktopsetup.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
-#include "common/wrapradiobutton.h"
+#include "common/wrappingtext.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/aboutwindow.h"
 #include "info/helpwindow.h"
@@ -22,6 +22,7 @@
 #include "templates/templatespanel.h"
 #include "update/newversionwindow.h"
 #include "info/partnerstripdriver.h"
+#include "info/partnerstriptiming.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -31,6 +32,7 @@
 #include <QAbstractScrollArea>
 #include <QPushButton>
 #include <QScreen>
+#include <QSequentialAnimationGroup>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -411,9 +413,9 @@ void TestTextFit::initTestCase()
     // the partner strip stays fully out while it is looked at
     auto *strip = m_windows.mainWindow->findChild<PartnerStripDriver *>();
     QVERIFY(strip);
-    for (int t = PartnerStripDriver::PrepareTimer; t <= PartnerStripDriver::SlideAwayTimer; ++t)
-        strip->timer(PartnerStripDriver::Timer(t))->stop();
-    m_windows.partnerStrip->resize(PartnerStripDriver::FullWidth, m_windows.partnerStrip->height());
+    strip->timing()->prepareTimer()->stop();
+    strip->timing()->intervalTimer()->stop();
+    m_windows.partnerStrip->resize(PartnerStripTiming::FullWidth, m_windows.partnerStrip->height());
     qInfo("screen %dx%d, pixel ratio %g", QGuiApplication::primaryScreen()->geometry().width(),
           Scaling::primaryScreenHeight(), QGuiApplication::primaryScreen()->devicePixelRatio());
 }
@@ -756,10 +758,9 @@ void TestTextFit::sideWindowsStayOnTheScreen()
         main->toggleTemplatesPanel();
     driver->prepare();
     driver->startSlideOut();
-    for (int step = 0; step < PartnerStripDriver::FullWidth / 3; ++step)
-        driver->growStep();
-    QCOMPARE(strip->width(), PartnerStripDriver::FullWidth);
-    driver->timer(PartnerStripDriver::HoldTimer)->stop();
+    driver->timing()->slideOut()->pause(); // fully grown, and held while it is looked at
+    driver->timing()->slideOut()->setCurrentTime(PartnerStripTiming::GrowthMs);
+    QCOMPARE(strip->width(), PartnerStripTiming::FullWidth);
     QVERIFY(QTest::qWaitForWindowExposed(panel));
 
     const QRect screen = main->screen()->availableGeometry();

@@ -1,6 +1,7 @@
 // Every window besides the main one for a keyboard-only user and a screen reader: names, roles,
 // the Tab order and the keys, on the real widgets.
 
+#include "diagnosis/diagnosiscatalogue.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/aboutwindow.h"
 #include "info/helpwindow.h"
@@ -69,6 +70,7 @@ private slots:
     void composerTemplateAppliedWithEnter();
     void severityOptionsChosenWithTheArrows();
     void composerFieldsHaveNamesOfTheirOwn();
+    void composerOptionsSayTheirLeg();
     void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
     void copyShortcutsCopyAndAreInTheirHints_data();
     void copyShortcutsCopyAndAreInTheirHints();
@@ -83,7 +85,7 @@ private:
 void TestWindowsAccess::composerFieldsHaveNamesOfTheirOwn()
 {
     // A screen reader reads each text field by what it holds, not by a neighbour's caption.
-    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    DiagnosisWindow window(QString(), m_folder->path());
     QStringList captions;
     for (const QCheckBox *box : window.findChildren<QCheckBox *>())
         captions << Accessibility::plainText(box->text()).trimmed();
@@ -103,6 +105,35 @@ void TestWindowsAccess::composerFieldsHaveNamesOfTheirOwn()
     }
 }
 
+void TestWindowsAccess::composerOptionsSayTheirLeg()
+{
+    // A screen reader tells every option of a diagnosis tab from the others on that tab, and an
+    // option for one leg says which leg in its name or description.
+    DiagnosisWindow window(QString(), m_folder->path());
+    const std::pair<QString, QString> legs[] = {{QStringLiteral("правой нижней конечности"), QStringLiteral("правая нога")},
+                                                {QStringLiteral("левой нижней конечности"), QStringLiteral("левая нога")}};
+    QStringList faults;
+    for (const auto &panel : DiagnosisCatalogue::panels()) {
+        QStringList heard;
+        for (const auto &item : panel.items) {
+            if (item.kind != DiagnosisCatalogue::Kind::CheckBox)
+                continue;
+            auto *box = window.findChild<QCheckBox *>(item.name);
+            QVERIFY2(box, qPrintable(item.name));
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box);
+            const QString name = reader->text(QAccessible::Name);
+            const QString said = name + u'\n' + reader->text(QAccessible::Description);
+            if (heard.contains(said))
+                faults << QStringLiteral("%1 reads as another option: %2").arg(item.name, name);
+            heard << said;
+            for (const auto &[words, leg] : legs)
+                if (item.phrase().contains(words) && !said.contains(leg))
+                    faults << QStringLiteral("%1 does not say \"%2\": %3").arg(item.name, leg, name);
+        }
+    }
+    A11Y_VERIFY_NONE(faults);
+}
+
 void TestWindowsAccess::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
@@ -117,7 +148,7 @@ void TestWindowsAccess::cleanup()
 void TestWindowsAccess::addWindowRows()
 {
     QTest::addColumn<Factory>("make");
-    auto ceap = [] { return QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn."); };
+    const QString ceap = QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn.");
     QTest::newRow("templates panel") << Factory([](const QString &f) { return templatesPanel(f); });
     QTest::newRow("new template") << Factory([this](const QString &f) {
         m_owner = templatesPanel(f);
@@ -173,7 +204,7 @@ void TestWindowsAccess::rolesTellWhatControlsDo_data()
     const Factory partners = [](const QString &) { return std::make_unique<PartnersWindow>(); };
     const Factory strip = [](const QString &) { return std::make_unique<PartnerStrip>(); };
     const Factory about = [](const QString &) { return std::make_unique<AboutWindow>(); };
-    const Factory severity = [](const QString &) { return std::make_unique<SeverityWindow>([] { return QString(); }); };
+    const Factory severity = [](const QString &) { return std::make_unique<SeverityWindow>(); };
     QTest::newRow("partner logo") << partners << "logo.1" << int(QAccessible::Link);
     QTest::newRow("strip logo") << strip << "logo.1" << int(QAccessible::Link);
     QTest::newRow("strip button") << strip << "partnersButton" << int(QAccessible::Button);
@@ -235,7 +266,7 @@ void TestWindowsAccess::composerTemplateAppliedWithEnter()
 {
     QVERIFY(TextFile::writeLines(QDir(m_folder->path()).filePath(QStringLiteral("pnVD001.ftm")),
                                  {QStringLiteral("Варикоз"), QStringLiteral("cbVD0001")}));
-    DiagnosisWindow window([] { return QString(); }, m_folder->path());
+    DiagnosisWindow window(QString(), m_folder->path());
     QVERIFY(A11y::activate(&window));
     auto *list = window.findChild<QListView *>(QStringLiteral("templateList.VD"));
     auto *box = window.findChild<QCheckBox *>(QStringLiteral("cbVD0001"));
@@ -250,7 +281,7 @@ void TestWindowsAccess::composerTemplateAppliedWithEnter()
 
 void TestWindowsAccess::severityOptionsChosenWithTheArrows()
 {
-    SeverityWindow window([] { return QString(); });
+    SeverityWindow window;
     QVERIFY(A11y::activate(&window));
     auto *first = window.findChild<QAbstractButton *>(QStringLiteral("pain.0"));
     auto *second = window.findChild<QAbstractButton *>(QStringLiteral("pain.1"));
@@ -286,7 +317,7 @@ void TestWindowsAccess::copyShortcutsCopyAndAreInTheirHints_data()
     QTest::addColumn<Factory>("make");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("output");
-    auto ceap = [] { return QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn."); };
+    const QString ceap = QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn.");
     QTest::newRow("diagnosis") << Factory([ceap](const QString &f) { return std::make_unique<DiagnosisWindow>(ceap, f); })
                                << "copyButton" << "diagnosisView";
     QTest::newRow("severity") << Factory([ceap](const QString &) { return std::make_unique<SeverityWindow>(ceap); })

@@ -23,6 +23,7 @@ private slots:
     void scenarios();
     void startState();
     void changedOncePerAction();
+    void codeLinesAnnouncedWhenTheyChange();
     void templateAlwaysClearsTheLegFirst_data();
     void templateAlwaysClearsTheLegFirst();
 };
@@ -237,6 +238,34 @@ void TestCeapModel::changedOncePerAction()
     m.click(cbAs); // disabled in automatic mode: nothing happens
     QCOMPARE(spy.count(), 1);
     QVERIFY(!m.isTicked(cbAn));
+}
+
+// The code lines are announced once an action, after changed(), and only when they changed: the
+// text of the last announcement is always the model's.
+void TestCeapModel::codeLinesAnnouncedWhenTheyChange()
+{
+    CeapModel m;
+    m.setDateSource([] { return QStringLiteral("D"); });
+    QStringList order;
+    QStringList texts;
+    connect(&m, &CeapModel::changed, this, [&order] { order << QStringLiteral("changed"); });
+    connect(&m, &CeapModel::ceapTextChanged, this, [&order, &texts, &m](const QString &text) {
+        order << QStringLiteral("text");
+        texts << text;
+        QCOMPARE(text, m.ceapText());
+    });
+    const QString empty = m.ceapText();
+    m.click(cbPLd); // many nested rule changes, one new text
+    QCOMPARE(order, (QStringList{"changed", "text"}));
+    QCOMPARE(texts, QStringList{m.ceapText()});
+    QVERIFY(m.ceapText() != empty);
+    m.selectTab(1); // the text stays as it was
+    m.click(cbAs);  // disabled: nothing at all
+    QCOMPARE(order, (QStringList{"changed", "text", "changed"}));
+    m.switchLeg(CeapModel::Left);
+    m.copyLeftToRight(); // both legs empty now
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.last(), empty);
 }
 
 // Every template application clears the current leg and applies the template, also when the same

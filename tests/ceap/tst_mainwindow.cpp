@@ -543,7 +543,7 @@ void TestMainWindow::gateRunsFirst()
         return QStringLiteral("no box");
     };
     QStringList seen;
-    window->setNewVersionGate([&seen, state] { seen << state(); });
+    QObject::connect(window.get(), &MainWindow::outputCommandStarts, window.get(), [&seen, state] { seen << state(); });
     std::shared_ptr<ModalAnswer> box;
     if (button.startsWith(QStringLiteral("copyRight")) || button.startsWith(QStringLiteral("copyLeft")))
         box = answerNextBox(QMessageBox::No);
@@ -632,7 +632,7 @@ void TestMainWindow::clearButtons()
     clickOn(child(window.get(), "leftLegButton"));
     clickOn(child(window.get(), "cbC3"));
     int gateRuns = 0;
-    window->setNewVersionGate([&gateRuns] { ++gateRuns; });
+    QObject::connect(window.get(), &MainWindow::outputCommandStarts, window.get(), [&gateRuns] { ++gateRuns; });
 
     QWidget *w = window->findChild<QWidget *>(button);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());

@@ -1,5 +1,6 @@
 #include "common/scaling.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QtTest>
 
@@ -10,6 +11,8 @@ private slots:
     void percentages_data();
     void percentages();
     void scalesGeometryAndFontsOnce();
+    void laidOutWindowScalesByItsFonts_data();
+    void laidOutWindowScalesByItsFonts();
 };
 
 void TestScaling::percentages_data()
@@ -65,6 +68,57 @@ void TestScaling::scalesGeometryAndFontsOnce()
     QCOMPARE(inherits->font().pixelSize(), 15);
     QCOMPARE(own->font().pixelSize(), 30);
     QVERIFY(own->font().bold());
+}
+
+void TestScaling::laidOutWindowScalesByItsFonts_data()
+{
+    QTest::addColumn<QList<int>>("percents"); // scaled one after the other
+    QTest::addColumn<int>("windowPx");
+    QTest::addColumn<int>("ownPx");
+    QTest::addColumn<int>("gap");
+    QTest::newRow("grown") << QList<int>{150} << 15 << 30 << 12;
+    QTest::newRow("shrunk, as on a small screen") << QList<int>{80} << 8 << 16 << 6;
+    QTest::newRow("grown, then shrunk: from the design, not the grown sizes") << QList<int>{113, 80} << 8 << 16 << 6;
+    QTest::newRow("grown, then back to the design") << QList<int>{161, 100} << 10 << 20 << 8;
+}
+
+// A window laid out by Qt's layouts is scaled by its fonts, from their design sizes each time,
+// and the lengths it keeps follow; its layout then gives it its size.
+void TestScaling::laidOutWindowScalesByItsFonts()
+{
+    QFETCH(QList<int>, percents);
+    QFETCH(int, windowPx);
+    QFETCH(int, ownPx);
+    QFETCH(int, gap);
+    QWidget window;
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(10);
+    window.setFont(f);
+    auto *inherits = new QLabel(QStringLiteral("a"), &window);
+    auto *own = new QLabel(QStringLiteral("b"), &window);
+    QFont bold = own->font();
+    bold.setBold(true);
+    bold.setPixelSize(20);
+    own->setFont(bold);
+    auto *column = new QVBoxLayout(&window);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(inherits);
+    Scaling::addGap(column, 8, &window);
+    column->addWidget(own);
+    Scaling::keepLengths(&window, [inherits](const Scaling::Lengths &px) { inherits->setFixedWidth(px(100)); });
+
+    for (int percent : percents)
+        Scaling::scaleFonts(&window, percent);
+    Scaling::layOutNow(&window);
+    QCOMPARE(Scaling::percentOf(&window), percents.last());
+    QCOMPARE(inherits->font().pixelSize(), windowPx);
+    QCOMPARE(own->font().pixelSize(), ownPx);
+    QVERIFY(own->font().bold());
+    QCOMPARE(inherits->width(), Scaling::scaled(100, percents.last()));
+    QCOMPARE(own->y() - inherits->geometry().bottom() - 1, gap);
+    QCOMPARE(window.height(), inherits->height() + gap + own->height());
 }
 
 QTEST_MAIN(TestScaling)

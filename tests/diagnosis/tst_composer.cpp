@@ -1,7 +1,9 @@
 // The composer's rules and text assembly, driven through the same actions as the window's.
 #include "diagnosis/composer.h"
+#include "workedexamples.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,6 +62,8 @@ class TestDiagnosisModel : public QObject
 private slots:
     void output_data();
     void output();
+    void workedExamples_data() { WorkedExamples::addRows(); }
+    void workedExamples();
     void enabledStates_data();
     void enabledStates();
     void marks_data();
@@ -68,10 +72,12 @@ private slots:
     void alwaysTickedBox();
     void clearingUntouchedTabRaisesNothing();
     void clearingFilledTab();
-    void rebuildReadsCeapTextAfresh();
+    void outputFollowsTheCeapText();
     void stageTooltipsAreMultiLine();
     void catalogueTexts_data();
     void catalogueTexts();
+    void catalogueNamesAndLinks();
+    void newTabsStartAsTheirRulesLeaveThem();
 };
 
 void TestDiagnosisModel::output_data()
@@ -186,7 +192,28 @@ void TestDiagnosisModel::output_data()
     QTest::newRow("occlusion rows still exclude each other")
         << QStringList{"cbTP0801", "cbTP0802", "cbTP0803", "cbTP0806", "cbTP0807"}
         << QStringList{"Хроническая посттромботическая окклюзия притоков и ствола БПВ на бедре."};
-    QTest::newRow("tabs without a catalogue first in the order change nothing")
+    QTest::newRow("ulcer: healed replaces open, one state in the bracket")
+        << QStringList{"cbVU0201", "cbVU0202", "cbVU0203"} << QStringList{"Венозная трофическая язва (зажившая)."};
+    QTest::newRow("ulcer: unticked head silences the ulcer, the disease stays")
+        << QStringList{"cbVU0102", "cbVU0201", "cbVU0202", "cbVU0201"}
+        << QStringList{"Варикозная болезнь нижних конечностей."};
+    QTest::newRow("ulcer: size and onset left at their defaults add nothing")
+        << QStringList{"cbVU0201", "cbVU0202", "cbVU0211"}
+        << QStringList{"Венозная трофическая язва (открытая) правой нижней конечности."};
+    QTest::newRow("post-thrombotic: Villalta score left at its default adds nothing")
+        << QStringList{"cbPS0201", "cbPS0203"} << QStringList{"Тяжесть по шкале Villalta, лёгкая степень."};
+    QTest::newRow("post-thrombotic: a grade replaces the other grade")
+        << QStringList{"cbPS0201", "cbPS0203", "cbPS0205"} << QStringList{"Тяжесть по шкале Villalta, тяжёлая степень."};
+    QTest::newRow("post-injection: the empty head phrase lets the kind begin the sentence")
+        << QStringList{"cbPI0101", "cbPI0102"} << QStringList{"Постинъекционный тромбофлебит."};
+    QTest::newRow("recurrence: the treated veins join each other, not the interventions")
+        << QStringList{"cbRC0201", "cbRC0202", "cbRC0205", "cbRC0207", "cbRC0209"}
+        << QStringList{"Состояние после флебэктомии, склерооблитерации БПВ, притоков."};
+    QTest::newRow("a new tab dragged first gives its sentences first")
+        << QStringList{"cbVD0001", "cbPS0101", "cbPS0103", "order:postThromboticTab,varicoseVeinsTab", "icdSwitch",
+                       "icdSwitch"}
+        << QStringList{"Посттромботическая болезнь левой нижней конечности.", "Варикозная болезнь."};
+    QTest::newRow("tabs with nothing ticked give nothing, wherever they stand")
         << QStringList{"order:venousUlcerTab,postThromboticTab,phlebothrombosisTab,postInjectionTab,recurrenceTab,thrombophlebitisTab,varicoseVeinsTab", "cbVD0001", "cbPT0111"}
         << QStringList{" окклюзивный флеботромбоз.", "Варикозная болезнь."};
 }
@@ -195,9 +222,29 @@ void TestDiagnosisModel::output()
 {
     QFETCH(QStringList, script);
     QFETCH(QStringList, lines);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     c.rebuild();
+    QCOMPARE(c.output(), expectedOutput(lines));
+}
+
+// Each example as the window's output gives it, with the ICD-10 switch off and then on; the tab
+// that gives the sentences is marked.
+void TestDiagnosisModel::workedExamples()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, icd);
+    QFETCH(QStringList, icdLines);
+    QFETCH(QStringList, lines);
+    Composer c(kCeap);
+    run(c, script + icd);
+    QCOMPARE(c.output(), expectedOutput(lines));
+    for (const QString &tab : c.tabOrder())
+        QCOMPARE(c.isMarked(tab), Diagnosis::panelNameOfTab(tab) == panel);
+    c.click(QStringLiteral("icdSwitch"));
+    QCOMPARE(c.output(), expectedOutput(icdLines + lines));
+    c.click(QStringLiteral("icdSwitch"));
     QCOMPARE(c.output(), expectedOutput(lines));
 }
 
@@ -249,6 +296,21 @@ void TestDiagnosisModel::enabledStates_data()
     QTest::newRow("occlusion head item")
         << QStringList{"cbTP0801", "cbTP0803"} << QStringList{"cbTP0802", "cbTP0811", "cbTP0809"}
         << QStringList{"cbTP0104"} << QStringList{"cbTP0803"};
+    QTest::newRow("new tabs at creation: head items and the ulcer's cause enabled, what they head not")
+        << QStringList{}
+        << QStringList{"cbVU0102", "cbVU0104", "cbVU0201", "cbVU0301", "cbPI0101", "cbPI0201", "cbPI0301", "cbRC0101",
+                       "cbRC0201", "cbRC0301", "cbRC0401", "cbPS0101", "cbPS0201", "cbPS0301"}
+        << QStringList{"cbVU0202", "cbVU0213", "cbVU0214", "cbVU0302", "cbPI0102", "cbPI0115", "cbPI0205", "cbPI0207",
+                       "cbPI0306", "cbRC0102", "cbRC0210", "cbRC0310", "cbRC0405", "cbPS0102", "cbPS0105", "cbPS0202",
+                       "cbPS0305"}
+        << QStringList{};
+    QTest::newRow("ulcer head enables its group, the fields included, and no other group")
+        << QStringList{"cbVU0201"}
+        << QStringList{"cbVU0202", "cbVU0205", "cbVU0210", "cbVU0212", "cbVU0213", "cbVU0214", "cbVU0102"}
+        << QStringList{"cbVU0302", "cbVU0304"} << QStringList{"cbVU0201"};
+    QTest::newRow("unticked head keeps its group's ticks and texts, disabled")
+        << QStringList{"cbPS0201", "cbPS0202=12 баллов", "cbPS0204", "cbPS0201"} << QStringList{}
+        << QStringList{"cbPS0202", "cbPS0204"} << QStringList{"cbPS0204"};
     QTest::newRow("clearing disables what hangs on a head or parent; the always-ticked box stays")
         << QStringList{"cbPT0100", "cbPT0105", "cbPT0106=(перелом)", "cbPT0113", "clear:pnPT"}
         << QStringList{"cbPT0133"} << QStringList{"cbPT0102", "cbPT0106", "cbPT0114", "cbPT0115"}
@@ -261,7 +323,7 @@ void TestDiagnosisModel::enabledStates()
     QFETCH(QStringList, enabled);
     QFETCH(QStringList, disabled);
     QFETCH(QStringList, ticked);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     for (const QString &n : enabled)
         QVERIFY2(c.item(n)->enabled, qPrintable(n));
@@ -288,13 +350,22 @@ void TestDiagnosisModel::marks_data()
     QTest::newRow("tab reordering keeps the marks")
         << QStringList{"cbVD0001", "order:venousUlcerTab,phlebothrombosisTab,thrombophlebitisTab,varicoseVeinsTab", "cbTP0709"} << QStringList{"thrombophlebitisTab", "varicoseVeinsTab"};
     QTest::newRow("cleared") << QStringList{"cbVD0001", "cbVD0101=x", "clear:pnVD"} << QStringList{};
+    QTest::newRow("each new tab")
+        << QStringList{"cbVU0102", "cbPI0101", "cbPI0102", "cbRC0101", "cbPS0301"}
+        << QStringList{"venousUlcerTab", "postInjectionTab", "recurrenceTab", "postThromboticTab"};
+    QTest::newRow("a new tab's head alone with an empty phrase marks it")
+        << QStringList{"cbPI0101"} << QStringList{"postInjectionTab"};
+    QTest::newRow("a new tab's date field changed")
+        << QStringList{"cbRC0201", "cbRC0210=от 2020"} << QStringList{"recurrenceTab"};
+    QTest::newRow("a new tab cleared") << QStringList{"cbVU0201", "cbVU0202", "cbVU0213=размером 2 см", "clear:pnVU"}
+                                       << QStringList{};
 }
 
 void TestDiagnosisModel::marks()
 {
     QFETCH(QStringList, script);
     QFETCH(QStringList, marked);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     for (const QString &tab : c.tabOrder())
         QCOMPARE(c.isMarked(tab), marked.contains(tab));
@@ -302,7 +373,7 @@ void TestDiagnosisModel::marks()
 
 void TestDiagnosisModel::groupUntickRunsNoNestedRefresh()
 {
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD1001", "cbVD1002"});
     QSignalSpy rebuilds(&c, &Composer::outputChanged);
     QSignalSpy changes(&c, &Composer::itemChanged);
@@ -316,7 +387,7 @@ void TestDiagnosisModel::groupUntickRunsNoNestedRefresh()
 
 void TestDiagnosisModel::alwaysTickedBox()
 {
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbPT0111"});
     const QString before = c.output();
     c.click(QStringLiteral("cbPT0119"));
@@ -331,7 +402,7 @@ void TestDiagnosisModel::clearingUntouchedTabRaisesNothing()
 {
     // (On "Флеботромбоз" the always-ticked box is unticked and ticked again, which refreshes.)
     for (const QString &panel : {QStringLiteral("pnVD"), QStringLiteral("pnTP")}) {
-        Composer c([] { return kCeap; });
+        Composer c(kCeap);
         QSignalSpy rebuilds(&c, &Composer::outputChanged);
         QSignalSpy changes(&c, &Composer::itemChanged);
         c.clearPanel(panel);
@@ -342,7 +413,7 @@ void TestDiagnosisModel::clearingUntouchedTabRaisesNothing()
 
 void TestDiagnosisModel::clearingFilledTab()
 {
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbPT0100", "cbPT0102", "cbPT0133=от 01.06.2021", "cbPT0131"});
     QVERIFY(c.isMarked(QStringLiteral("phlebothrombosisTab")));
     c.clearPanel(QStringLiteral("pnPT"));
@@ -354,16 +425,28 @@ void TestDiagnosisModel::clearingFilledTab()
     QCOMPARE(c.output(), kCeap);
 }
 
-void TestDiagnosisModel::rebuildReadsCeapTextAfresh()
+void TestDiagnosisModel::outputFollowsTheCeapText()
 {
-    QString ceap = QStringLiteral("Dxt: C1\r\nSin: C2");
-    Composer c([&ceap] { return ceap; });
-    QCOMPARE(c.output(), QStringLiteral("Dxt: C E A P.\r\nSin: C E A P."));
+    Composer c(QStringLiteral("Dxt: C1\r\nSin: C2"));
+    QCOMPARE(c.output(), QStringLiteral("Dxt: C E A P.\r\nSin: C E A P.")); // until the first rebuild
     c.rebuild();
-    QCOMPARE(c.output(), ceap);
-    ceap = QStringLiteral("Dxt: C3\r\nSin: C4");
-    c.rebuild();
-    QCOMPARE(c.output(), ceap);
+    QCOMPARE(c.output(), QStringLiteral("Dxt: C1\r\nSin: C2"));
+
+    // The main window's lines change: the output ends with them at once, once a change.
+    QSignalSpy outputs(&c, &Composer::outputChanged);
+    c.setCeapText(QStringLiteral("Dxt: C3\r\nSin: C4"));
+    QCOMPARE(c.output(), QStringLiteral("Dxt: C3\r\nSin: C4"));
+    c.setCeapText(QStringLiteral("Dxt: C3\r\nSin: C4"));
+    QCOMPARE(outputs.size(), 1);
+
+    // Amid changes made together, the text is built once at their end, with both.
+    c.changeTogether([&c] {
+        c.setCeapText(QStringLiteral("Dxt: C5\r\nSin: C6"));
+        c.setChecked(QStringLiteral("cbVD0001"), true);
+        QCOMPARE(c.output(), QStringLiteral("Dxt: C3\r\nSin: C4"));
+    });
+    QCOMPARE(outputs.size(), 2);
+    QCOMPARE(c.output(), QStringLiteral("Варикозная болезнь.\r\nDxt: C5\r\nSin: C6"));
 }
 
 void TestDiagnosisModel::stageTooltipsAreMultiLine()
@@ -399,6 +482,14 @@ void TestDiagnosisModel::catalogueTexts_data()
         << "Стойкий отек, гипер- или гипопигментация, липодерматосклероз (фибредема), дерматит, экзема.";
     QTest::newRow("thrombophlebitis date") << "cbTP0120" << "caption" << dateDefault();
     QTest::newRow("phlebothrombosis date") << "cbPT0133" << "caption" << dateDefault();
+    QTest::newRow("ulcer onset") << "cbVU0214" << "caption"
+                                 << QStringLiteral("(существует с //%1)").arg(QDate::currentDate().year());
+    QTest::newRow("thrombosis before the post-thrombotic disease")
+        << "cbPS0105" << "caption" << QStringLiteral("после тромбоза от //%1").arg(QDate::currentDate().year());
+    QTest::newRow("intervention before the recurrence") << "cbRC0210" << "caption" << dateDefault();
+    QTest::newRow("degree 2 hint, post-thrombotic tab as the varicose veins tab")
+        << "cbPS0304" << "hint"
+        << "Стойкий отек, гипер- или гипопигментация, липодерматосклероз (фибредема), дерматит, экзема.";
 }
 
 // The texts that go into the record or are shown beside the items, as the doctor should read them.
@@ -415,8 +506,62 @@ void TestDiagnosisModel::catalogueTexts()
     QVERIFY(found);
     QCOMPARE(field == "caption" ? found->caption : field == "keyword" ? found->keyword : found->hint, text);
     if (found->kind == DiagnosisCatalogue::Kind::LineEdit) { // an edit starts with its caption
-        Composer c([] { return kCeap; });
+        Composer c(kCeap);
         QCOMPARE(c.item(name)->text, text);
+    }
+}
+
+// Every panel's items are named for their tab, once each; parents are check boxes of the same
+// panel; each panel is shown by a tab of its own and names template files no other panel's mask
+// takes.
+void TestDiagnosisModel::catalogueNamesAndLinks()
+{
+    QStringList panelNames, tabNames;
+    for (const auto &t : DiagnosisCatalogue::tabs())
+        tabNames << t.name;
+    for (const auto &p : DiagnosisCatalogue::panels()) {
+        QVERIFY2(QRegularExpression(QStringLiteral("^pn[A-Z]{2}$")).match(p.name).hasMatch(), qPrintable(p.name));
+        QVERIFY2(!panelNames.contains(p.name), qPrintable(p.name));
+        QVERIFY2(tabNames.contains(p.tabName), qPrintable(p.tabName));
+        QCOMPARE(Diagnosis::panelNameOfTab(p.tabName), p.name);
+        panelNames << p.name;
+        const QRegularExpression itemName(QStringLiteral("^cb%1\\d{4}$").arg(p.name.mid(2)));
+        QStringList names;
+        for (const auto &i : p.items) {
+            QVERIFY2(itemName.match(i.name).hasMatch(), qPrintable(i.name));
+            QVERIFY2(!names.contains(i.name), qPrintable(i.name));
+            names << i.name;
+        }
+        for (const auto &i : p.items) {
+            if (!i.hasParent())
+                continue;
+            const auto parent = std::find_if(p.items.begin(), p.items.end(),
+                                             [&i](const DiagnosisCatalogue::Item &o) { return o.name == i.parentName(); });
+            QVERIFY2(parent != p.items.end() && parent->kind == DiagnosisCatalogue::Kind::CheckBox, qPrintable(i.name));
+        }
+    }
+    for (const QString &a : panelNames)
+        for (const QString &b : panelNames)
+            QVERIFY(a == b || !b.startsWith(a));
+}
+
+// The items of the new tabs start in the state the rules give them: ticking and unticking a head
+// item (whose clicks run the rules over its panel) leaves every item as it was.
+void TestDiagnosisModel::newTabsStartAsTheirRulesLeaveThem()
+{
+    for (const char *panelName : {"pnVU", "pnPI", "pnRC", "pnPS"}) {
+        Composer c(kCeap);
+        const QList<Diagnosis::Item> start = c.panel(panelName)->items;
+        const auto head = std::find_if(start.begin(), start.end(), [](const Diagnosis::Item &i) {
+            return i.kind == Diagnosis::Kind::CheckBox && i.name.endsWith(QStringLiteral("01"));
+        });
+        QVERIFY(head != start.end());
+        c.click(head->name);
+        c.click(head->name);
+        for (const Diagnosis::Item &i : start) {
+            QVERIFY2(c.item(i.name)->enabled == i.enabled, qPrintable(i.name));
+            QVERIFY2(c.item(i.name)->checked == i.checked, qPrintable(i.name));
+        }
     }
 }
 

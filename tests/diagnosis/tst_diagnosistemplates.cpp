@@ -4,9 +4,11 @@
 #include "testutil/defaultlocale.h"
 #include "testutil/noreadrights.h"
 #include "testutil/secondcopy.h"
+#include "workedexamples.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +60,8 @@ class TestDiagnosisTemplates : public QObject
 private slots:
     void fileLines_data();
     void fileLines();
+    void newTabsReadBackIdentically_data() { WorkedExamples::addRows(); }
+    void newTabsReadBackIdentically();
     void savedFileBytes();
     void firstFreeNumber();
     void allNumbersTaken();
@@ -110,6 +114,12 @@ void TestDiagnosisTemplates::fileLines_data()
         << "pnTP" << QStringList{"cbTP0101", "cbTP0104", "cbTP0101", "cbTP0709", "cbTP0801", "cbTP0811="} << "n"
         << QStringList{"n", "cbTP0801", "*cbTP0302-на  см", "cbTP0709", "*cbTP0502-на  см", "cbTP0104",
                        "*cbTP0811-"};
+    QTest::newRow("post-thrombotic disease: panel order, a changed field")
+        << "pnPS" << QStringList{"cbPS0301", "cbPS0305", "cbPS0101", "cbPS0103", "cbPS0201", "cbPS0202=12 баллов"}
+        << "ПТБ слева"
+        << QStringList{"ПТБ слева", "cbPS0101", "cbPS0103", "cbPS0201", "*cbPS0202-12 баллов", "cbPS0301", "cbPS0305"};
+    QTest::newRow("initial state, each new tab: nothing stored")
+        << "pnVU" << QStringList{} << "n" << QStringList{"n"};
     QTest::newRow("memo ending in a line break")
         << "pnVD" << QStringList{"cbVD0101=а\\n"} << "n" << QStringList{"n", "$cbVD0101-а"};
 }
@@ -120,15 +130,43 @@ void TestDiagnosisTemplates::fileLines()
     QFETCH(QStringList, script);
     QFETCH(QString, name);
     QFETCH(QStringList, lines);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     QCOMPARE(DiagnosisTemplates::fileLines(*c.panel(panel), name), lines);
+}
+
+// A template saved from a new tab and added to the same tab of a fresh window gives back every
+// tick, text and enabled state, and the same diagnosis.
+void TestDiagnosisTemplates::newTabsReadBackIdentically()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, script);
+    QTemporaryDir dir;
+    Composer saved(kCeap);
+    run(saved, script);
+    QString path;
+    QCOMPARE(DiagnosisTemplates::save(dir.path(), *saved.panel(panel), QStringLiteral("пример"), &path),
+             DiagnosisTemplates::SaveResult::Saved);
+    QCOMPARE(QFileInfo(path).fileName(), panel + QStringLiteral("001.ftm"));
+    const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), panel);
+    QCOMPARE(names(list), QStringList{QStringLiteral("пример")});
+
+    Composer applied(kCeap);
+    QCOMPARE(DiagnosisTemplates::applyEntry(applied, panel, list.first()), DiagnosisTemplates::EntryResult::Done);
+    for (const Diagnosis::Item &i : saved.panel(panel)->items) {
+        const Diagnosis::Item *back = applied.item(i.name);
+        QVERIFY2(back->checked == i.checked && back->enabled == i.enabled && back->text == i.text, qPrintable(i.name));
+    }
+    QCOMPARE(applied.output(), saved.output());
+    // and the file it writes again is the same
+    QCOMPARE(DiagnosisTemplates::fileLines(*applied.panel(panel), QStringLiteral("пример")),
+             DiagnosisTemplates::fileLines(*saved.panel(panel), QStringLiteral("пример")));
 }
 
 void TestDiagnosisTemplates::savedFileBytes()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0001", "cbVD0101=строка 1\\nстрока 2"});
     QString path;
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), "ВБ", &path), DiagnosisTemplates::SaveResult::Saved);
@@ -157,7 +195,7 @@ void TestDiagnosisTemplates::allNumbersTaken()
     QTemporaryDir dir;
     for (int n = 1; n <= 999; ++n)
         writeFile(dir.filePath(QStringLiteral("pnPT%1.ftm").arg(n, 3, 10, QLatin1Char('0'))), "keep\r\n");
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnPT"), "new"),
              DiagnosisTemplates::SaveResult::NoFreeNumber);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 999);
@@ -169,7 +207,7 @@ void TestDiagnosisTemplates::allNumbersTaken()
 void TestDiagnosisTemplates::textOutsideCodePageSavesNothing()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), QStringLiteral("шаблон ✓")),
              DiagnosisTemplates::SaveResult::NotEncodable);
     run(c, {"cbVD0101=α-блокатор"});
@@ -182,7 +220,7 @@ void TestDiagnosisTemplates::unwritableFolder()
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath("no-such-folder");
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QString path, error;
     QCOMPARE(DiagnosisTemplates::save(missing, *c.panel("pnVD"), "n", &path, &error),
              DiagnosisTemplates::SaveResult::WriteFailed);
@@ -228,7 +266,7 @@ void TestDiagnosisTemplates::namesAreNeverInterpreted()
 {
     QFETCH(QString, name);
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *c.panel("pnVD"), name), DiagnosisTemplates::SaveResult::Saved);
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), QStringList{name});
@@ -283,7 +321,7 @@ void TestDiagnosisTemplates::apply()
     QTemporaryDir dir;
     const QString path = dir.filePath(panel + "001.ftm");
     QVERIFY(TextFile::writeLines(path, file));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, before);
     QVERIFY(DiagnosisTemplates::applyFile(c, panel, path));
     for (const QString &n : ticked)
@@ -300,11 +338,11 @@ void TestDiagnosisTemplates::applyRunsEachChangeThroughTheRules()
     QTemporaryDir dir;
     const QStringList script = {"cbTP0101", "cbTP0104", "cbTP0107", "cbTP0111", "cbTP0300", "cbTP0302=на 4 см",
                                 "cbTP0118", "cbTP0120=от 12.05.2021", "cbTP0709"};
-    Composer a([] { return kCeap; });
+    Composer a(kCeap);
     run(a, script);
     QString path;
     QCOMPARE(DiagnosisTemplates::save(dir.path(), *a.panel("pnTP"), "t", &path), DiagnosisTemplates::SaveResult::Saved);
-    Composer b([] { return kCeap; });
+    Composer b(kCeap);
     QVERIFY(DiagnosisTemplates::applyFile(b, "pnTP", path));
     QCOMPARE(b.output(), a.output());
     QVERIFY(b.isMarked("thrombophlebitisTab"));
@@ -321,7 +359,7 @@ void TestDiagnosisTemplates::applyRebuildsTheTextOnce()
         memo << QStringLiteral("строка %1 жалоб и анамнеза").arg(i);
     const QString path = dir.filePath("pnVD001.ftm");
     QVERIFY(TextFile::writeLines(path, {"длинный", "cbVD0001", "$cbVD0101-" + memo.join(QChar(0x040A)), "cbVD0201"}));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0101=x"});
     QSignalSpy outputs(&c, &Composer::outputChanged);
     QSignalSpy items(&c, &Composer::itemChanged);
@@ -338,7 +376,7 @@ void TestDiagnosisTemplates::applyRebuildsTheTextOnce()
 void TestDiagnosisTemplates::unreadableFileChangesNothing()
 {
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, {"cbVD0001"});
     const QString before = c.output();
     QString error;
@@ -355,7 +393,7 @@ void TestDiagnosisTemplates::unreadableFileIsListed()
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"читается", "cbVD0001"}));
     QVERIFY(TextFile::writeLines(dir.filePath("pnVD002.ftm"), {"не читается", "cbVD0001"}));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     NoReadRights noRights(dir.path(), dir.filePath("pnVD002.ftm"));
     const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
     QCOMPARE(names(list), (QStringList{"pnVD002", "читается"}));
@@ -387,7 +425,7 @@ void TestDiagnosisTemplates::unsavableTextNamesTheCharacters()
     QFETCH(QString, name);
     QFETCH(QStringList, script);
     QFETCH(QStringList, mentions);
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     run(c, script);
     const QString text = DiagnosisTemplates::unsavableText(*c.panel("pnVD"), name);
     QCOMPARE(text.isEmpty(), mentions.isEmpty());
@@ -424,7 +462,7 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, left);
     QTemporaryDir dir;
-    Composer source([] { return kCeap; });
+    Composer source(kCeap);
     QHash<QChar, QList<DiagnosisTemplate>> lists;
     for (const QString &step : steps) {
         const QChar copy = step.at(0);
@@ -451,7 +489,7 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
         } else if (action == u'-') {
             QCOMPARE(DiagnosisTemplates::remove(entry()), expected);
         } else if (action == u'*') {
-            Composer target([] { return kCeap; });
+            Composer target(kCeap);
             QCOMPARE(DiagnosisTemplates::applyEntry(target, "pnVD", entry()), expected);
             QCOMPARE(target.item("cbVD0001")->checked, !changed && !gone);
         }
@@ -465,7 +503,7 @@ void TestDiagnosisTemplates::twoProcessesSavingAtOnce()
     QTemporaryDir dir;
     constexpr int kEach = 20;
     SecondCopy other(dir.path(), {"diagnosis-save-many", "pnTP", "other ", QString::number(kEach)});
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     bool ok = true;
     for (int i = 0; i < kEach; ++i)
         ok = DiagnosisTemplates::save(dir.path(), *c.panel("pnTP"), QStringLiteral("this %1").arg(i), nullptr, nullptr,
@@ -516,7 +554,7 @@ void TestDiagnosisTemplates::anotherCopysChangeIsWaitedFor()
             other.go();
         return true;
     };
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     bool done = false;
     bool busy = false;
     if (deleting) {
@@ -549,7 +587,7 @@ void TestDiagnosisTemplates::savedFileGetsTheUsualRights()
     QSKIP("Windows has no umask: a new file takes the access rights of its folder");
 #else
     QTemporaryDir dir;
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     for (const mode_t mask : {mode_t(022), mode_t(077)}) {
         const mode_t old = ::umask(mask);
         QString path;
@@ -629,7 +667,7 @@ void TestDiagnosisTemplates::bigFileIsListedButNotRead()
     const DiagnosisTemplate &big = list.at(0).name == QStringLiteral("обычный") ? list.at(1) : list.at(0);
     QCOMPARE(big.name, QStringLiteral("pnVD002"));
     QVERIFY2(big.error.contains(QStringLiteral("не больше 1 МБ")), qPrintable(big.error));
-    Composer c([] { return kCeap; });
+    Composer c(kCeap);
     QString error;
     QCOMPARE(DiagnosisTemplates::applyEntry(c, "pnVD", big, &error), DiagnosisTemplates::EntryResult::Failed);
     QVERIFY(error.contains(QStringLiteral("1 МБ")));

@@ -2,17 +2,20 @@
 #include "common/fonts.h"
 #include "common/panelbutton.h"
 #include "common/textfile.h"
+#include "diagnosis/diagnosiscatalogue.h"
 #include "diagnosis/diagnosiswindow.h"
 #include <QAbstractButton>
 #include "testutil/defaultlocale.h"
 #include "testutil/modal.h"
 #include "testutil/noreadrights.h"
 #include "testutil/secondcopy.h"
+#include "workedexamples.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +38,7 @@ QString ceap()
 }
 
 struct Window {
-    explicit Window(const QString &folder) : window(ceap, folder)
+    explicit Window(const QString &folder) : window(ceap(), folder)
     {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -154,6 +157,8 @@ private slots:
     void clicksBuildTheTextAndTabsReorderIt();
     void handEditsLastUntilTheNextRebuild();
     void copyTakesTheWholeText();
+    void newTabsWorkedExamples_data() { WorkedExamples::addRows(); }
+    void newTabsWorkedExamples();
     void buttonPanelColours_data();
     void buttonPanelColours();
     void alwaysTickedBoxAndClearing();
@@ -183,14 +188,25 @@ void TestDiagnosisWindow::layoutAndStartState()
     QCOMPARE(w.window.size(), QSize(1084, 691));
     QCOMPARE(w.tabs()->count(), 7);
     QCOMPARE(w.tabs()->currentIndex(), 0);
+    QCOMPARE(w.tabs()->tabText(3), QStringLiteral("Венозная язва"));
+    QCOMPARE(w.tabs()->tabText(4), QStringLiteral("Постинъекционные осложнения"));
+    QCOMPARE(w.tabs()->tabText(5), QStringLiteral("Рецидив"));
     QCOMPARE(w.tabs()->tabText(6), QStringLiteral("ПТБ/ ПТС"));
-    for (const char *tab : {"venousUlcerTab", "postInjectionTab", "recurrenceTab", "postThromboticTab"}) {
+    // Every tab works: its panel beside its template box, as on the first three.
+    for (const auto &[tab, code] : {std::pair{"venousUlcerTab", "VU"}, {"postInjectionTab", "PI"},
+                                    {"recurrenceTab", "RC"}, {"postThromboticTab", "PS"}}) {
         auto *page = w.get<QWidget>(tab);
-        QVERIFY(!page->isEnabled());
-        auto *text = w.get<QLabel>(QString::fromLatin1(tab) + QStringLiteral(".text"));
-        QCOMPARE(text->text(), QStringLiteral("Данный диагноз в разработке! Ждите новых версий программы!"));
-        QCOMPARE(text->pos(), QPoint(258, 138));
+        QVERIFY(page->isEnabled());
+        QVERIFY(!page->findChild<QLabel *>(QString::fromLatin1(tab) + QStringLiteral(".text")));
+        QCOMPARE(w.get<QFrame>(QStringLiteral("pn") + code)->parentWidget(), page);
+        QCOMPARE(w.get<QFrame>(QStringLiteral("templateBox.") + code)->parentWidget(), page);
+        QCOMPARE(w.get<QLabel>(QStringLiteral("templateHeading.") + code)->text(), QStringLiteral("Шаблоны (добавляются):"));
+        QVERIFY(!w.get<QPushButton>(QStringLiteral("deleteTemplateButton.") + code)->isEnabled());
     }
+    QCOMPARE(w.get<QCheckBox>("cbVU0201")->pos(), QPoint(8, 90));
+    QVERIFY(!w.get<QCheckBox>("cbVU0202")->isEnabled());
+    QVERIFY(!w.get<QLineEdit>("cbPS0202")->isEnabled());
+    QCOMPARE(w.get<QLineEdit>("cbVU0213")->text(), QStringLiteral("размером  см"));
     QCOMPARE(w.get<QCheckBox>("cbVD0603")->pos(), QPoint(24, 258));
     QVERIFY(w.get<QCheckBox>("cbPT0119")->isChecked());
     QVERIFY(w.get<QCheckBox>("cbPT0102")->isEnabled());
@@ -274,6 +290,37 @@ void TestDiagnosisWindow::copyTakesTheWholeText()
     QTest::mouseClick(w.get<PanelButton>("copyButton"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral(" окклюзивный флеботромбоз.\r\n") + kCeapRight + "\r\n" + kCeapLeft + "\r\nи ещё");
+}
+
+// Each example clicked and typed on its tab, then copied with "КОПИРОВАТЬ": the ICD-10 switch off,
+// then on.
+void TestDiagnosisWindow::newTabsWorkedExamples()
+{
+    QFETCH(QString, panel);
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, icd);
+    QFETCH(QStringList, icdLines);
+    QFETCH(QStringList, lines);
+    QTemporaryDir dir;
+    Window w(dir.path());
+    for (const auto &p : DiagnosisCatalogue::panels())
+        if (p.name == panel)
+            w.showTab(p.tabName);
+    for (const QString &step : script + icd) {
+        const qsizetype eq = step.indexOf(u'=');
+        if (eq < 0)
+            w.click(step);
+        else
+            w.type(step.left(eq), step.mid(eq + 1));
+    }
+    const auto copied = [&w] {
+        QTest::mouseClick(w.get<PanelButton>("copyButton"), Qt::LeftButton, {}, QPoint(5, 5));
+        return QGuiApplication::clipboard()->text();
+    };
+    const auto expected = [](const QStringList &l) { return (l + QStringList{kCeapRight, kCeapLeft}).join("\r\n"); };
+    QCOMPARE(copied(), expected(lines));
+    w.click("icdSwitch");
+    QCOMPARE(copied(), expected(icdLines + lines));
 }
 
 void TestDiagnosisWindow::buttonPanelColours_data()
@@ -521,7 +568,7 @@ void TestDiagnosisWindow::unsavableNameIsOfferedAgain()
     QFETCH(QString, named);
     QTemporaryDir dir;
     Window w(dir.path());
-    auto *memo = w.get<QPlainTextEdit>("cbVD0101");
+    auto *memo = w.get<QPlainTextEdit>("freeText.VD");
     memo->setPlainText(freeText);
     auto warning = answerNextBox(QMessageBox::Ok);
     w.create("VD", name);

@@ -1,7 +1,9 @@
 // The information windows on a screen 1080 pixels high: the about and statistics windows grow by
-// 13 %, the partners and help windows by 16 %.
+// 13 %, the partners and help windows by 16 %: their fonts, and with them their layouts (each
+// length of the design rounded on its own, so a window may come out a pixel off the whole).
 
 #include "common/fonts.h"
+#include "common/scaling.h"
 #include "info/statisticswindow.h"
 #include "info/partnerswindow.h"
 #include "info/aboutwindow.h"
@@ -26,6 +28,8 @@ private slots:
     void initTestCase();
     void windowsScaleByTheirRule_data();
     void windowsScaleByTheirRule();
+    void fontsScaleBackToTheDesign_data();
+    void fontsScaleBackToTheDesign();
     void stripIsNotScaled();
 };
 
@@ -45,9 +49,9 @@ void TestInfoScaling::windowsScaleByTheirRule_data()
     // partners, rule B: 116 %
     QTest::newRow("partners") << u"PartnersWindow"_s << QSize(1054, 445) << u"description.2"_s << QRect(462, 8, 233, 97) << 14;
     // about, rule A: 113 %
-    QTest::newRow("about") << u"AboutWindow"_s << QSize(905, 723) << u"purpose"_s << QRect(5, 9, 892, 35) << 12;
+    QTest::newRow("about") << u"AboutWindow"_s << QSize(906, 724) << u"purpose"_s << QRect(5, 9, 892, 35) << 12;
     // help, rule B: 116 %
-    QTest::newRow("help") << u"HelpWindow"_s << QSize(1108, 783) << u"topic.1.text"_s << QRect(12, 39, 1090, 64) << 13;
+    QTest::newRow("help") << u"HelpWindow"_s << QSize(1108, 782) << u"topic.1.text"_s << QRect(12, 40, 1090, 64) << 13;
     // statistics, rule A: 113 %
     QTest::newRow("statistics") << u"StatisticsWindow"_s << QSize(1225, 568) << u"message"_s << QRect() << 12;
 }
@@ -80,6 +84,40 @@ void TestInfoScaling::windowsScaleByTheirRule()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TestInfoScaling::fontsScaleBackToTheDesign_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("partners") << u"PartnersWindow"_s << QSize(909, 384);
+    QTest::newRow("about") << u"AboutWindow"_s << QSize(801, 640);
+    QTest::newRow("help") << u"HelpWindow"_s << QSize(955, 675);
+    QTest::newRow("statistics") << u"StatisticsWindow"_s << QSize(1084, 503);
+}
+
+// Scaled by its fonts, a window keeps every length of its design at its scale: at 100 % it is the
+// design's again, whatever it was scaled to before (as a window shrunk to fit a small screen).
+void TestInfoScaling::fontsScaleBackToTheDesign()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    std::unique_ptr<QWidget> w;
+    if (window == u"PartnersWindow")
+        w = std::make_unique<PartnersWindow>();
+    else if (window == u"AboutWindow")
+        w = std::make_unique<AboutWindow>();
+    else if (window == u"HelpWindow")
+        w = std::make_unique<HelpWindow>();
+    else
+        w = std::make_unique<StatisticsWindow>();
+    QVERIFY(w->width() > size.width());
+    Scaling::scaleFonts(w.get(), 90);
+    Scaling::layOutNow(w.get());
+    QVERIFY(w->width() < size.width());
+    Scaling::scaleFonts(w.get(), 100);
+    Scaling::layOutNow(w.get());
+    QCOMPARE(w->size(), size);
 }
 
 void TestInfoScaling::stripIsNotScaled()

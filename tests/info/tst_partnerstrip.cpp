@@ -3,18 +3,21 @@
 #include "common/clicklabel.h"
 #include "info/content.h"
 #include "info/partnerstripdriver.h"
+#include "info/partnerstriptiming.h"
 #include "info/partnerstrip.h"
 #include "linkcatcher.h"
 
+#include <QEvent>
+#include <QPauseAnimation>
 #include <QPushButton>
+#include <QSequentialAnimationGroup>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
-using enum PartnerStripDriver::Timer;
-
-// A main window and a strip, with a driver whose random draws are scripted.
+// A main window and a strip, with a driver whose random draws are scripted and whose slide-out is
+// driven by hand, to the millisecond.
 struct StripFixture {
     QWidget main;
     QWidget strip;
@@ -34,18 +37,12 @@ struct StripFixture {
         });
         driver->prepare();
     }
-    void grow()
-    {
-        for (int i = 0; i < 60; ++i)
-            driver->growStep();
-    }
-    void runToSlideAway()
-    {
-        driver->startSlideOut();
-        grow();
-        driver->endHold();
-    }
+    PartnerStripTiming *timing() const { return driver->timing(); }
+    // The slide-out's time, in milliseconds from its start.
+    void at(int ms) { timing()->slideOut()->setCurrentTime(ms); }
 };
+
+constexpr int HoldEnds = PartnerStripTiming::GrowthMs + PartnerStripTiming::HoldMs; // 15.6 s
 
 class TestPartnerStrip : public QObject
 {
@@ -53,13 +50,11 @@ class TestPartnerStrip : public QObject
 private slots:
     void initTestCase() { Fonts::registerDesignFonts(); }
 
-    void timersAtStart_data();
-    void timersAtStart();
-    void preparingHidesAndShowsTheStrip();
+    void preparingBuildsTheStripOffTheScreen();
+    void stripIsOnTheScreenOnlyWhileOut();
     void slideOutStartsBesideTheMainWindow_data();
     void slideOutStartsBesideTheMainWindow();
     void growthTakesSixtyStepsToFullWidth();
-    void holdEndsInSlidingAway();
     void slidingAwayAcceleratesAndEndsAtWidthZero();
     void triggerDuringSlideOutIsIgnored_data();
     void triggerDuringSlideOutIsIgnored();
@@ -70,54 +65,66 @@ private slots:
     void choiceButtonAsksForThePartnersWindow();
 };
 
-void TestPartnerStrip::timersAtStart_data()
+void TestPartnerStrip::preparingBuildsTheStripOffTheScreen()
 {
-    QTest::addColumn<int>("timer");
-    QTest::addColumn<QString>("objectName");
-    QTest::addColumn<int>("interval");
-    QTest::addColumn<bool>("singleShot");
-    QTest::addColumn<bool>("running");
-    QTest::newRow("preparation once") << int(PrepareTimer) << "prepareTimer" << 500 << true << true;
-    QTest::newRow("slide-out every five minutes") << int(SlideOutTimer) << "slideOutTimer" << 300000 << false << true;
-    QTest::newRow("growth") << int(GrowthTimer) << "growthTimer" << 10 << false << false;
-    QTest::newRow("hold") << int(HoldTimer) << "holdTimer" << 15000 << true << false;
-    QTest::newRow("slide away") << int(SlideAwayTimer) << "slideAwayTimer" << 10 << false << false;
-}
-
-void TestPartnerStrip::timersAtStart()
-{
-    QFETCH(int, timer);
-    QFETCH(QString, objectName);
-    QFETCH(int, interval);
-    QFETCH(bool, singleShot);
-    QFETCH(bool, running);
-    QWidget main, strip;
+    QWidget main;
     SideWindowDocking docking;
-    PartnerStripDriver driver(&main, &strip, &docking);
-    QTimer *t = driver.timer(PartnerStripDriver::Timer(timer));
-    QVERIFY(t);
-    QCOMPARE(t->objectName(), objectName);
-    QCOMPARE(t->interval(), interval);
-    QCOMPARE(t->isSingleShot(), singleShot);
-    QCOMPARE(t->isActive(), running);
-    QCOMPARE(t->timerType(), Qt::PreciseTimer); // a coarse timer may end the hold 5 % early
-    QCOMPARE(driver.grownWidth(), 0);
-    QCOMPARE(driver.slideSpeed(), 0);
-}
+    int built = 0;
+    QWidget *strip = nullptr;
+    PartnerStripDriver driver(&main, [&] {
+        ++built;
+        strip = new QWidget(&main, Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
+        strip->setGeometry(30, 40, 180, 543);
+        strip->show();
+        return strip;
+    }, &docking);
+    QVERIFY(driver.timing()->prepareTimer()->isActive());
+    driver.startSlideOut(); // before the preparation: nothing to slide
+    QCOMPARE(built, 0);
+    QVERIFY(!driver.timing()->isRunning());
 
-void TestPartnerStrip::preparingHidesAndShowsTheStrip()
-{
-    QWidget main, strip;
-    SideWindowDocking docking;
-    strip.setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::Tool);
-    strip.setGeometry(30, 40, 180, 543);
-    PartnerStripDriver driver(&main, &strip, &docking);
-    driver.prepare();
-    QVERIFY(!driver.timer(PrepareTimer)->isActive());
-    QVERIFY(strip.isVisible());
-    QCOMPARE(strip.width(), 0);
-    QCOMPARE(strip.height(), 543);
+    QSignalSpy due(driver.timing(), &PartnerStripTiming::prepareDue);
+    QVERIFY(due.wait(2000)); // half a second after start
+    QCOMPARE(built, 1);
+    QVERIFY(driver.timing()->isPrepared());
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(strip->size(), QSize(0, 543));
     QVERIFY(!docking.carriesSideWindows()); // only a slide-out lets the strip follow the main window
+}
+
+void TestPartnerStrip::stripIsOnTheScreenOnlyWhileOut()
+{
+    // Every time the strip is shown, with the width it has then.
+    struct ShowWatcher : QObject {
+        QList<int> widths;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                widths.append(static_cast<QWidget *>(watched)->width());
+            return false;
+        }
+    } shows;
+    StripFixture f;
+    QVERIFY(!f.strip.isVisible());
+    QCOMPARE(f.strip.width(), 0);
+    f.strip.installEventFilter(&shows);
+
+    for (int round = 1; round <= 2; ++round) {
+        f.driver->startSlideOut();
+        QVERIFY(!f.strip.isVisible()); // still 0 wide
+        f.at(10);
+        QVERIFY(f.strip.isVisible());
+        QCOMPARE(shows.widths, QList<int>(round, 3));
+        for (int k = 1; k < 90; ++k) {
+            f.at(HoldEnds + 10 * k);
+            QVERIFY2(f.strip.isVisible(), qPrintable(QString::number(k)));
+        }
+        f.at(HoldEnds + 900);
+        QVERIFY(!f.strip.isVisible());
+        QCOMPARE(f.strip.width(), 0);
+        QVERIFY(!f.timing()->isRunning());
+    }
+    QCOMPARE(shows.widths, QList<int>({3, 3}));
 }
 
 void TestPartnerStrip::slideOutStartsBesideTheMainWindow_data()
@@ -148,8 +155,8 @@ void TestPartnerStrip::slideOutStartsBesideTheMainWindow()
     QCOMPARE(f.docking.partnerStripOffset(), expectedOffset);
     QCOMPARE(f.strip.pos(), QPoint(400, 100 + expectedOffset));
     QVERIFY(f.docking.carriesSideWindows());
-    QVERIFY(f.driver->timer(GrowthTimer)->isActive());
-    QVERIFY(f.driver->timer(SlideOutTimer)->isActive()); // the five-minute rhythm goes on
+    QVERIFY(f.timing()->isRunning());
+    QVERIFY(f.timing()->intervalTimer()->isActive()); // the five-minute rhythm goes on
     if (expectedBound > 0) // the strip's bottom edge stays above the main window's bottom edge
         QVERIFY(f.strip.y() + 543 < 100 + mainHeight);
 }
@@ -160,93 +167,67 @@ void TestPartnerStrip::growthTakesSixtyStepsToFullWidth()
     f.draw = 10;
     f.driver->startSlideOut();
     for (int k = 1; k <= 60; ++k) {
-        QVERIFY2(f.driver->timer(GrowthTimer)->isActive(), qPrintable(QString::number(k)));
-        f.driver->growStep();
+        f.at(10 * k);
         QCOMPARE(f.strip.width(), 3 * k);
         QCOMPARE(f.strip.x(), 400 - 3 * k);
         QCOMPARE(f.strip.y(), 100 + 35);
     }
-    QVERIFY(!f.driver->timer(GrowthTimer)->isActive());
-    QVERIFY(f.driver->timer(HoldTimer)->isActive());
-    QCOMPARE(f.driver->grownWidth(), 0);
-}
-
-void TestPartnerStrip::holdEndsInSlidingAway()
-{
-    StripFixture f;
-    f.driver->startSlideOut();
-    f.grow();
-    f.driver->endHold();
-    QVERIFY(!f.driver->timer(HoldTimer)->isActive());
-    QVERIFY(f.driver->timer(SlideAwayTimer)->isActive());
-    QCOMPARE(f.strip.geometry(), QRect(400 - 180, 125, 180, 543));
+    // fully out for the 15 seconds of the hold
+    f.at(HoldEnds - 1);
+    QCOMPARE(f.strip.geometry(), QRect(400 - 180, 135, 180, 543));
+    QCOMPARE(f.timing()->slideOut()->currentAnimation(), f.timing()->holdPause());
 }
 
 void TestPartnerStrip::slidingAwayAcceleratesAndEndsAtWidthZero()
 {
     StripFixture f;
-    f.runToSlideAway();
+    f.driver->startSlideOut();
+    f.at(HoldEnds);
     const int L = f.strip.x();
     const int y = f.strip.y();
     for (int k = 1; k <= 90; ++k) {
-        QVERIFY2(f.driver->timer(SlideAwayTimer)->isActive(), qPrintable(QString::number(k)));
-        f.driver->slideAwayStep();
+        f.at(HoldEnds + 10 * k);
         QCOMPARE(f.strip.width(), 180 - 2 * k);
         QCOMPARE(f.strip.x(), L - k * k + 2 * k);
         QCOMPARE(f.strip.y(), y);
     }
     QCOMPARE(f.strip.x(), L - 7920);
-    QVERIFY(!f.driver->timer(SlideAwayTimer)->isActive());
-    QCOMPARE(f.driver->slideSpeed(), 0);
-    QVERIFY(!f.driver->isRunning());
-    QVERIFY(f.strip.isVisible());
+    QVERIFY(!f.timing()->isRunning());
+    QVERIFY(!f.strip.isVisible());
 
     // The next slide-out starts afresh.
     f.draw = 50;
     f.driver->startSlideOut();
     QCOMPARE(f.docking.partnerStripOffset(), 75);
-    f.driver->growStep();
+    f.at(10);
     QCOMPARE(f.strip.geometry(), QRect(397, 175, 3, 543));
 }
 
 void TestPartnerStrip::triggerDuringSlideOutIsIgnored_data()
 {
-    QTest::addColumn<int>("growthSteps");
-    QTest::addColumn<bool>("hold");
-    QTest::addColumn<int>("slideSteps");
-    QTest::newRow("just started") << 0 << false << 0;
-    QTest::newRow("growing") << 20 << false << 0;
-    QTest::newRow("holding") << 60 << false << 0;
-    QTest::newRow("sliding away") << 60 << true << 30;
-    QTest::newRow("last slide step due") << 60 << true << 89;
+    QTest::addColumn<int>("time");
+    QTest::newRow("just started") << 0;
+    QTest::newRow("growing") << 200;
+    QTest::newRow("holding") << 600;
+    QTest::newRow("sliding away") << HoldEnds + 300;
+    QTest::newRow("last slide step due") << HoldEnds + 890;
 }
 
 void TestPartnerStrip::triggerDuringSlideOutIsIgnored()
 {
-    QFETCH(int, growthSteps);
-    QFETCH(bool, hold);
-    QFETCH(int, slideSteps);
+    QFETCH(int, time);
     StripFixture f;
     f.draw = 10;
     f.driver->startSlideOut();
-    for (int i = 0; i < growthSteps; ++i)
-        f.driver->growStep();
-    if (hold)
-        f.driver->endHold();
-    for (int i = 0; i < slideSteps; ++i)
-        f.driver->slideAwayStep();
+    f.at(time);
     const QRect before = f.strip.geometry();
-    const bool timers[3] = {f.driver->timer(GrowthTimer)->isActive(), f.driver->timer(HoldTimer)->isActive(),
-                            f.driver->timer(SlideAwayTimer)->isActive()};
 
     f.draw = 100;
     f.driver->startSlideOut();
     QCOMPARE(f.bounds.size(), 1);
     QCOMPARE(f.docking.partnerStripOffset(), 35);
     QCOMPARE(f.strip.geometry(), before);
-    QCOMPARE(f.driver->timer(GrowthTimer)->isActive(), timers[0]);
-    QCOMPARE(f.driver->timer(HoldTimer)->isActive(), timers[1]);
-    QCOMPARE(f.driver->timer(SlideAwayTimer)->isActive(), timers[2]);
+    QCOMPARE(f.timing()->slideOut()->currentTime(), time);
 }
 
 void TestPartnerStrip::logosWidenWithTheStrip_data()
@@ -266,7 +247,7 @@ void TestPartnerStrip::logosWidenWithTheStrip()
     QFETCH(int, logoWidth);
     PartnerStrip strip;
     QCOMPARE(strip.size(), QSize(180, 543));
-    strip.show(); // as in the program: the strip is shown before it changes its width
+    strip.show(); // as in the program while it slides: shown, and changing its width
     strip.resize(stripWidth, strip.height());
     const QList<ClickLabel *> logos = strip.findChildren<ClickLabel *>();
     QCOMPARE(logos.size(), 11);

@@ -25,7 +25,7 @@ const QString ZeroLine = QStringLiteral("Тяжесть: 0, Рефлюкс: 0, �
 // The severity window fed by a text the test changes as the main window would.
 struct Fixture {
     QString ceap = EmptyLegs;
-    SeverityWindow window{[this] { return ceap; }};
+    SeverityWindow window{EmptyLegs};
 
     Fixture()
     {
@@ -41,6 +41,12 @@ struct Fixture {
         QAbstractButton *b = option(name);
         QVERIFY2(b, qPrintable(name));
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+    // The main window's code lines change.
+    void setCeap(const QString &text)
+    {
+        ceap = text;
+        window.setCeapText(text);
     }
     static QString lines(const QString &text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 };
@@ -134,20 +140,22 @@ void TestSeverityWindow::outputFollowsTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QCOMPARE(f.outputText(), Fixture::lines(EmptyLegs + QStringLiteral("\r\n") + ZeroLine));
 
-    // The main window's code changes while this window is open: activation shows it.
-    f.ceap = QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
+    // The main window's code changes while another window is active: the output shows it at once,
+    // for the eye and for the copy command alike.
     QWidget other;
     other.show();
     other.activateWindow();
     QTRY_VERIFY(other.isActiveWindow());
-    QCOMPARE(f.outputText(), Fixture::lines(EmptyLegs + QStringLiteral("\r\n") + ZeroLine)); // not pushed
-    f.window.raise();
-    f.window.activateWindow();
-    QTRY_COMPARE(f.outputText(), Fixture::lines(f.ceap + QStringLiteral("\r\n") + ZeroLine));
+    f.setCeap(QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026"));
+    QCOMPARE(f.outputText(), Fixture::lines(f.ceap + QStringLiteral("\r\n") + ZeroLine));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    f.window.copyOutput();
+    QCOMPARE(QGuiApplication::clipboard()->text(), f.ceap + QStringLiteral("\r\n") + ZeroLine);
 
-    // ... and so does any click on an option.
-    f.ceap = QStringLiteral("Dxt: C3 Ep Ad Pd:FV LII-  15.12.2026\r\nSin: C1 Ep As Pr:GSVb LII-  15.12.2026");
+    // So also while the window is hidden, and the scores stay as they were.
     f.click(QStringLiteral("pain.1"));
+    f.window.hide();
+    f.setCeap(QStringLiteral("Dxt: C3 Ep Ad Pd:FV LII-  15.12.2026\r\nSin: C1 Ep As Pr:GSVb LII-  15.12.2026"));
     QCOMPARE(f.outputText(), Fixture::lines(f.ceap + QStringLiteral("\r\nТяжесть: 1, Рефлюкс: 0, Обструкция: 0, Нетрудоспособность: 0.")));
 }
 
@@ -167,7 +175,7 @@ void TestSeverityWindow::copyPutsTheThreeLines()
     Fixture f;
     f.click(QStringLiteral("reflux.smallSaphenousVein"));
     f.click(QStringLiteral("reflux.singleCalfMuscleVein"));
-    f.ceap = QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
+    f.setCeap(QStringLiteral("Dxt: C2,S Ep As Pr:GSVa LII-  15.12.2026\r\nSin: C E A P L-  15.12.2026"));
     f.click(QStringLiteral("oedema.3"));
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
 
@@ -192,7 +200,7 @@ void TestSeverityWindow::clearAllResets()
     for (const QString &name : allTopScores() + QStringList{QStringLiteral("reflux.greatSaphenousVein"), QStringLiteral("reflux.calfMuscleVeins"),
                                                            QStringLiteral("obstruction.inferiorVenaCava"), QStringLiteral("disability.2")})
         f.click(name);
-    f.ceap = QStringLiteral("Dxt: C1 L-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
+    f.setCeap(QStringLiteral("Dxt: C1 L-  15.12.2026\r\nSin: C E A P L-  15.12.2026"));
     auto *caption = f.window.findChild<QLabel *>(QStringLiteral("clearAllCaption"));
     QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(caption->width() / 2, 4));
 
@@ -212,7 +220,7 @@ void TestSeverityWindow::closingHidesAndKeepsTheTicks()
     f.window.close();
     QVERIFY(!f.window.isVisible());
 
-    f.ceap = QStringLiteral("Dxt: C4a L-  15.12.2026\r\nSin: C E A P L-  15.12.2026");
+    f.setCeap(QStringLiteral("Dxt: C4a L-  15.12.2026\r\nSin: C E A P L-  15.12.2026"));
     f.window.show();
     QVERIFY(f.option(QStringLiteral("pain.3"))->isChecked());
     QVERIFY(f.option(QStringLiteral("reflux.poplitealVein"))->isChecked());

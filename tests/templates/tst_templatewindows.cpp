@@ -2,6 +2,7 @@
 #include "common/textfile.h"
 #include <QAbstractButton>
 
+#include "common/desktopsetup.h"
 #include "common/fonts.h"
 #include "common/scaling.h"
 #include "templates/templatespanel.h"
@@ -191,6 +192,7 @@ QStringList visibleNames(QListView *list)
 void TestTemplateWindows::initTestCase()
 {
     Fonts::registerDesignFonts();
+    DesktopSetup::loadToolkitTranslation(); // "Отмена" in Qt's own words
 }
 
 void TestTemplateWindows::panelAtFirstStart()
@@ -296,8 +298,6 @@ void TestTemplateWindows::createThroughDialog()
         auto *name = child<QLineEdit>(w, "nameEdit");
         QVERIFY(name->text().isEmpty());
         QCOMPARE(child<QLineEdit>(w, "commentEdit")->text(), kOut);
-        QCOMPARE(child<QLineEdit>(w, "selectionEdit")->text(), kCode);
-        QVERIFY(child<QLineEdit>(w, "selectionEdit")->isHidden());
         auto *ok = child<QPushButton>(w, "okButton");
         QVERIFY(!ok->isEnabled());
         QVERIFY(ok->isDefault());

@@ -195,7 +195,7 @@ int main(int argc, char *argv[])
     }
 
     if (command.startsWith(QLatin1String("diagnosis-"))) {
-        Diagnosis::Composer composer([] { return QStringLiteral("Dxt: C E A P L-\r\nSin: C E A P L-"); });
+        Diagnosis::Composer composer(QStringLiteral("Dxt: C E A P L-\r\nSin: C E A P L-"));
         const Diagnosis::Panel *panel = composer.panel(args.value(2));
         if (!panel)
             return 2;

@@ -361,7 +361,8 @@ void TestUpdateNotice::bigVersionFile()
     f.notice.finishCheck();
     QCOMPARE(watcher.shown.size(), 1);
 
-    const QRect ok = f.window.findChild<QPushButton *>(QStringLiteral("okButton"))->geometry();
+    auto *okButton = f.window.findChild<QPushButton *>(QStringLiteral("okButton"));
+    const QRect ok(okButton->mapTo(&f.window, QPoint(0, 0)), okButton->size());
     const QList<QLabel *> &links = f.window.linkLabels();
     QVERIFY(!links.isEmpty());
     QVERIFY(links.size() <= VersionCheck::MaxShownLinks);

@@ -1,4 +1,4 @@
-// The version file's check, the window's layout arithmetic and which link texts may be opened.
+// The version file's check, what the new-version window shows of it and which link texts may be opened.
 
 #include "common/textfile.h"
 #include "update/versioncheck.h"
@@ -34,8 +34,6 @@ class TestVersionCheck : public QObject {
 private slots:
     void checkLocalFile_data();
     void checkLocalFile();
-    void layout_data();
-    void layout();
     void shownPart_data();
     void shownPart();
     void openableAddress_data();
@@ -158,43 +156,6 @@ void TestVersionCheck::checkLocalFile()
     QCOMPARE(result.notice.versionLine, versionLine);
     QCOMPARE(result.notice.links, links);
     QCOMPARE(result.notice.news, news);
-}
-
-void TestVersionCheck::layout_data()
-{
-    QTest::addColumn<int>("links");
-    QTest::addColumn<QList<int>>("linkTops");
-    QTest::addColumn<bool>("titleVisible");
-    QTest::addColumn<int>("newsTitleTop");
-    QTest::addColumn<int>("newsTop");
-    QTest::addColumn<int>("newsHeight");
-
-    // The links title stands at 8, 52 in a window 390 pixels high with its frame.
-    QTest::newRow("one link") << 1 << QList<int>{72} << true << 92 << 112 << 203;
-    QTest::newRow("two links") << 2 << QList<int>{72, 92} << true << 112 << 132 << 183;
-    QTest::newRow("no links: the news take the title's place")
-        << 0 << QList<int>{} << false << 52 << 72 << 243;
-    QTest::newRow("too many links: the news box shrinks to nothing")
-        << 13 << QList<int>{72, 92, 112, 132, 152, 172, 192, 212, 232, 252, 272, 292, 312} << true
-        << 332 << 352 << 0;
-}
-
-void TestVersionCheck::layout()
-{
-    QFETCH(int, links);
-    QFETCH(QList<int>, linkTops);
-    QFETCH(bool, titleVisible);
-    QFETCH(int, newsTitleTop);
-    QFETCH(int, newsTop);
-    QFETCH(int, newsHeight);
-
-    const VersionCheck::Layout layout = VersionCheck::layoutFor(links, 8, 52, 390);
-    QCOMPARE(layout.linkLeft, 18);
-    QCOMPARE(layout.linkTops, linkTops);
-    QCOMPARE(layout.linksTitleVisible, titleVisible);
-    QCOMPARE(layout.newsTitleTop, newsTitleTop);
-    QCOMPARE(layout.newsTop, newsTop);
-    QCOMPARE(layout.newsHeight, newsHeight);
 }
 
 void TestVersionCheck::shownPart_data()

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
@@ -64,6 +65,14 @@ int main(int argc, char *argv[])
     snap(w.aboutWindow, out, QStringLiteral("AboutWindow-about"));
     snap(w.helpWindow, out, QStringLiteral("HelpWindow-help"));
     snap(w.diagnosisWindow, out, QStringLiteral("DiagnosisWindow-diagnosis"));
+    // the composer's other tabs, one picture each
+    if (auto *tabs = w.diagnosisWindow ? w.diagnosisWindow->findChild<QTabWidget *>(QStringLiteral("tabs")) : nullptr) {
+        for (int i = 1; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            snap(w.diagnosisWindow, out, QStringLiteral("DiagnosisWindow-") + tabs->widget(i)->objectName());
+        }
+        tabs->setCurrentIndex(0);
+    }
     snap(w.newVersionWindow, out, QStringLiteral("NewVersionWindow-new-version"));
     snap(w.partnerStrip, out, QStringLiteral("PartnerStrip-partner-strip"));
     snap(w.templatesPanel, out, QStringLiteral("TemplatesPanel-templates"));

@@ -1,15 +1,36 @@
-#include "wrapradiobutton.h"
+#include "wrappingtext.h"
+
+#include "accessibility.h"
+#include "looks.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "accessibility.h"
-
 #include <cmath>
 
-WrapRadioButton::WrapRadioButton(QWidget *parent) : QRadioButton(parent)
+namespace WrappingText {
+
+qreal linesHeight(const QFont &font, int width, const QString &text, Qt::Alignment alignment)
 {
-    Accessibility::install();
+    return QFontMetricsF(font)
+        .boundingRect(QRectF(0, 0, std::max(1, width), 1e6), int(alignment) | Qt::TextWordWrap, text)
+        .height();
+}
+
+} // namespace WrappingText
+
+WrapLabel::WrapLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+int WrapLabel::heightForWidth(int width) const
+{
+    const QMargins margins = contentsMargins() + QMargins(margin(), margin(), margin(), margin());
+    const qreal lines = WrappingText::linesHeight(font(), width - margins.left() - margins.right(), text(), alignment());
+    return int(std::lround(lines)) + margins.top() + margins.bottom();
 }
 
 WrapRadioButton::WrapRadioButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
@@ -25,11 +46,9 @@ int WrapRadioButton::textLeft() const
 
 int WrapRadioButton::heightForWidth(int width) const
 {
-    // the lines as they are drawn, a fraction of a pixel apart
-    const QRectF bound = QFontMetricsF(font()).boundingRect(QRectF(0, 0, std::max(1, width - textLeft()), 100000),
-                                                            Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
+    const qreal lines = WrappingText::linesHeight(font(), width - textLeft(), text());
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
-    return std::max(int(std::ceil(bound.height() - 0.01)), indicator) + 1; // the caption starts a pixel down
+    return std::max(int(std::ceil(lines - 0.01)), indicator) + 1; // the caption starts a pixel down
 }
 
 bool WrapRadioButton::hitButton(const QPoint &pos) const
@@ -56,10 +75,6 @@ void WrapRadioButton::paintEvent(QPaintEvent *)
     const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
     p.drawItemText(textRect, flags, opt.palette, isEnabled(), text(), QPalette::WindowText);
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = fm.boundingRect(textRect, flags, text()).adjusted(-1, 0, 1, 0);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    if (hasFocus())
+        Looks::drawFocusFrame(&p, this, fm.boundingRect(textRect, flags, text()).adjusted(-1, 0, 1, 0));
 }

@@ -1,0 +1,141 @@
+// Every window of the program stands wholly on the real screen it is shown on, frame and title bar
+// included, with the system's own window frames: the Windows build runs it under Wine on a screen
+// of 1920 x 1080 pixels at 144 dpi (scripts/windows-dpi.sh), where Qt sees 1280 x 720.
+
+#include "app/startup.h"
+#include "ceap/mainwindow.h"
+#include "common/desktopsetup.h"
+#include "diagnosis/diagnosiswindow.h"
+#include "info/aboutwindow.h"
+#include "info/helpwindow.h"
+#include "info/partnerstrip.h"
+#include "info/partnerswindow.h"
+#include "info/statisticswindow.h"
+#include "severity/severitywindow.h"
+#include "templates/newtemplatedialog.h"
+#include "templates/templatespanel.h"
+#include "update/newversionwindow.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Windows taller or wider than the screen at 144 dpi with their design sizes: they are to shrink
+// to fit the screen, which they do not do yet.
+const QStringList TooBigForTheScreen = {QStringLiteral("severity")};
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+} // namespace
+
+class TestWindowsOnScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void windowIsWhollyOnTheScreen_data();
+    void windowIsWhollyOnTheScreen();
+
+private:
+    QWidget *shown(const QString &name);
+    QTemporaryDir m_folder;
+    AppWindows m_windows;
+};
+
+void TestWindowsOnScreen::initTestCase()
+{
+    DesktopSetup::prepareApplication();
+    QVERIFY(m_folder.isValid());
+    m_windows = createWindows(m_folder.path());
+    m_windows.mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows.mainWindow));
+    const QScreen *screen = m_windows.mainWindow->screen();
+    qInfo("screen %s, available %s, pixel ratio %g, %g dpi", qPrintable(describe(screen->geometry())),
+          qPrintable(describe(screen->availableGeometry())), screen->devicePixelRatio(),
+          screen->logicalDotsPerInch() * screen->devicePixelRatio());
+}
+
+void TestWindowsOnScreen::cleanupTestCase()
+{
+    destroyWindows(m_windows);
+}
+
+// The window of `name` where the program shows it: the side windows beside the main window.
+QWidget *TestWindowsOnScreen::shown(const QString &name)
+{
+    MainWindow *main = m_windows.mainWindow;
+    if (name == QLatin1String("main"))
+        return main;
+    if (name == QLatin1String("templates")) {
+        if (!main->templatesPanelShown())
+            main->toggleTemplatesPanel();
+        return m_windows.templatesPanel;
+    }
+    if (name == QLatin1String("partner strip")) {
+        // out in full after the half second of preparing and the growth, a click on the L heading
+        QTest::qWait(600);
+        emit main->partnerStripRequested();
+        if (!QTest::qWaitFor([this] { return m_windows.partnerStrip.ifBuilt() && m_windows.partnerStrip->width() >= 180; }))
+            return nullptr;
+        return m_windows.partnerStrip;
+    }
+    // The windows that do not block the others, through the main window's commands.
+    if (name == QLatin1String("severity")) {
+        emit main->severityRequested();
+        return m_windows.severityWindow;
+    }
+    if (name == QLatin1String("composer")) {
+        emit main->diagnosisRequested();
+        return m_windows.diagnosisWindow;
+    }
+    if (name == QLatin1String("statistics")) {
+        emit main->statisticsRequested();
+        return m_windows.statisticsWindow;
+    }
+    // The modal ones place themselves when shown; shown without blocking, they stand the same.
+    const QHash<QString, QWidget *> modal{
+        {QStringLiteral("partners"), m_windows.partnersWindow},
+        {QStringLiteral("about"), m_windows.aboutWindow},
+        {QStringLiteral("help"), m_windows.helpWindow},
+        {QStringLiteral("new version"), m_windows.newVersionWindow},
+        {QStringLiteral("create template"), m_windows.newTemplateDialog},
+    };
+    QWidget *w = modal.value(name);
+    if (w)
+        w->show();
+    return w;
+}
+
+void TestWindowsOnScreen::windowIsWhollyOnTheScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"main", "severity", "partners", "about", "help", "composer", "new version",
+                             "templates", "partner strip", "statistics", "create template"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestWindowsOnScreen::windowIsWhollyOnTheScreen()
+{
+    QFETCH(QString, name);
+    QWidget *w = shown(name);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::qWait(50); // the frame's final size
+    const QRect screen = w->screen()->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    if (w != m_windows.mainWindow && w != m_windows.templatesPanel && w != m_windows.partnerStrip)
+        w->hide();
+    const bool tooBig = frame.width() > screen.width() || frame.height() > screen.height();
+    if (tooBig && TooBigForTheScreen.contains(name))
+        QEXPECT_FAIL("", "bigger than the screen at 144 dpi: the window does not shrink to fit yet", Continue);
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1 on a screen of %2").arg(describe(frame), describe(screen))));
+}
+
+QTEST_MAIN(TestWindowsOnScreen)
+#include "tst_windowsonscreen.moc"
