@@ -34,7 +34,7 @@ fi
 
 for copy in A B C; do
   LD_PRELOAD=$share ORMETA_SLOW_SHARE_NO_LOCKS=$no_locks ORMETA_SLOW_SHARE_SYNC_MS=$sync_ms \
-    "$helper" "$folder" soak "$seconds" "$copy" "$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')" > "$logs/$copy" &
+    "$helper" "$folder" soak "$seconds" "$copy" "$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')" > "$logs/$copy" 2>/dev/null &
 done
 wait
 
@@ -52,5 +52,6 @@ echo "lost: $(comm -23 "$logs/expected" "$logs/disk" | wc -l | tr -d ' ')" \
      " resurrected: $(comm -12 "$logs/deleted" "$logs/disk" | wc -l | tr -d ' ')" \
      " never created: $(comm -13 "$logs/created" "$logs/disk" | wc -l | tr -d ' ')" \
      " duplicated: $(uniq -d "$logs/disk" | wc -l | tr -d ' ')"
-echo "warnings \"deleted elsewhere\": $(grep -c '^gone ' "$logs/all" || true)  failures: $(grep -c '^failed ' "$logs/all" || true)"
+echo "warnings \"deleted elsewhere\": $(grep -c '^gone ' "$logs/all" || true)  list full: $(grep -c '^full ' "$logs/all" || true)" \
+     " failures: $(grep -c '^failed ' "$logs/all" || true)"
 grep '^failed ' "$logs/all" | sort | uniq -c | head -5

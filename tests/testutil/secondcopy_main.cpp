@@ -26,8 +26,8 @@
 // its new content on disk and waits, before the file is checked and replaced, for a line on the
 // input (a slow disk); "locked" when hold-lock holds the lock, which it keeps until a line comes;
 // then "result WORD [reason]" and, for the CEAP templates, "list NAME|NAME…" as the list shows them.
-// soak writes "created NAME", "deleted NAME", "gone NAME" (deleted by another copy meanwhile) and
-// "failed REASON" for each change, then "result ok".
+// soak writes "created NAME", "deleted NAME", "gone NAME" (deleted by another copy meanwhile),
+// "full NAME" (the list took no more) and "failed REASON NAME" for each change, then "result ok".
 
 #include "common/changelock.h"
 #include "common/datafolder.h"
@@ -127,10 +127,13 @@ int main(int argc, char *argv[])
             QString name;
             t.refresh();
             const int count = t.ownTemplateCount();
-            if (count == 0 || random.bounded(100) < 55) {
+            // more creations than deletions while the list is short, fewer once it is long: it
+            // stays some dozens long, far from full
+            if (count == 0 || random.bounded(100) < (count < 40 ? 65 : 35)) {
                 name = prefix + QString::number(n++);
                 r = t.create({QString(), name, QStringLiteral("C2"), QStringLiteral("Panel8@cbC2 ")}, keepWaiting);
-                say((r.ok ? QStringLiteral("created ") : QStringLiteral("failed ") + r.reason + u' ') + name);
+                say((r.full ? QStringLiteral("full ") : r.ok ? QStringLiteral("created ") : QStringLiteral("failed ") + r.reason + u' ')
+                    + name);
             } else {
                 int pick = random.bounded(count);
                 for (int row = 0; row < t.own().size(); ++row) {
