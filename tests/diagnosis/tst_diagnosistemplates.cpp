@@ -114,10 +114,11 @@ void TestDiagnosisTemplates::fileLines_data()
         << "pnTP" << QStringList{"cbTP0101", "cbTP0104", "cbTP0101", "cbTP0709", "cbTP0801", "cbTP0811="} << "n"
         << QStringList{"n", "cbTP0801", "*cbTP0302-на  см", "cbTP0709", "*cbTP0502-на  см", "cbTP0104",
                        "*cbTP0811-"};
-    QTest::newRow("post-thrombotic disease: panel order, a changed field")
+    QTest::newRow("post-thrombotic disease: panel order, a changed field and the grade it gives")
         << "pnPS" << QStringList{"cbPS0301", "cbPS0305", "cbPS0101", "cbPS0103", "cbPS0201", "cbPS0202=12 баллов"}
         << "ПТБ слева"
-        << QStringList{"ПТБ слева", "cbPS0101", "cbPS0103", "cbPS0201", "*cbPS0202-12 баллов", "cbPS0301", "cbPS0305"};
+        << QStringList{"ПТБ слева", "cbPS0101", "cbPS0103", "cbPS0201", "*cbPS0202-12 баллов", "cbPS0204", "cbPS0301",
+                       "cbPS0305"};
     QTest::newRow("initial state, each new tab: nothing stored")
         << "pnVU" << QStringList{} << "n" << QStringList{"n"};
     QTest::newRow("memo ending in a line break")
