@@ -81,16 +81,16 @@ ChangeLock::~ChangeLock()
         m_lock.unlock();
 }
 
-QStringList ChangeLock::removeInterruptedSaves(const QString &folder, const QString &name, const QString &namePattern)
+QStringList ChangeLock::removeInterruptedSaves(const QString &folder, const QString &name, const QStringList &wildcards)
 {
-    if (TextFile::interruptedSaves(folder, namePattern).isEmpty())
+    if (TextFile::interruptedSaves(folder, wildcards).isEmpty())
         return {}; // the usual case, which takes no lock
     const ChangeLock lock(folder, name, {}, 0);
     switch (lock.state()) {
     case State::Locked:
-        return TextFile::removeInterruptedSaves(folder, namePattern);
+        return TextFile::removeInterruptedSaves(folder, wildcards);
     case State::Unavailable:
-        return TextFile::removeInterruptedSaves(folder, namePattern, LeftoverAgeSeconds);
+        return TextFile::removeInterruptedSaves(folder, wildcards, LeftoverAgeSeconds);
     case State::Busy:
     case State::Foreign:
         break;

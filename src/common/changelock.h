@@ -54,10 +54,10 @@ public:
     static constexpr int LeftoverAgeSeconds = 10 * 60;
 
     // Removes the temporary files that saves interrupted in `folder` left behind (those of
-    // TextFile::interruptedSaves() for `namePattern`), when the lock `name` is free at once, that
+    // TextFile::interruptedSaves() for `wildcards`), when the lock `name` is free at once, that
     // is when no other copy is saving; where locks do not work, those older than
     // LeftoverAgeSeconds. Returns the names removed.
-    static QStringList removeInterruptedSaves(const QString &folder, const QString &name, const QString &namePattern);
+    static QStringList removeInterruptedSaves(const QString &folder, const QString &name, const QStringList &wildcards);
 
     // The message for a change refused for a Foreign lock file at `path`.
     static QString foreignLockText(const QString &path);

@@ -130,7 +130,7 @@ bool TemplatesFolder::readsProgramFolder() const
 {
     return !m_programFolder.isEmpty() && QDir::cleanPath(m_programFolder) != QDir::cleanPath(m_folder)
            && !QFileInfo::exists(QDir(m_folder).filePath(m_marker))
-           && !QDir(m_programFolder).entryList(m_nameFilters, QDir::Files | QDir::Hidden).isEmpty();
+           && !TextFile::entriesLike(m_programFolder, m_nameFilters, QDir::Files | QDir::Hidden).isEmpty();
 }
 
 TemplatesFolder::Move TemplatesFolder::prepareChange(const ChangeLock::KeepWaiting &keepWaiting) const
@@ -158,7 +158,7 @@ TemplatesFolder::Move TemplatesFolder::prepareChange(const ChangeLock::KeepWaiti
         return move; // another copy of the program has moved them meanwhile
     const QDir from(m_programFolder);
     const QDir to(m_folder);
-    QStringList names = from.entryList(m_nameFilters, QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names = TextFile::entriesLike(m_programFolder, m_nameFilters, QDir::Files | QDir::Hidden, QDir::Name);
     // The marker goes last: once it is there, the program reads the data folder.
     names.removeAll(m_marker);
     names.append(m_marker);

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 
 #ifdef Q_OS_UNIX
@@ -613,24 +613,61 @@ QFileDevice::Permissions newFilePermissions()
     return p;
 }
 
-QStringList interruptedSaves(const QString &folder, const QString &namePattern)
+bool matchesWildcard(QStringView name, const QStringList &wildcards, Qt::CaseSensitivity cs)
 {
-    // temporaryTemplate()'s names: QTemporaryFile puts letters and digits in place of the Xs.
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\.(?:%1)\\.~ormeta-[A-Za-z0-9]{6}").arg(namePattern)));
-    QStringList found;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System))
-        if (temporary.match(name).hasMatch())
-            found << name;
+    for (const QString &w : wildcards) {
+        const qsizetype star = w.indexOf(u'*');
+        if (star < 0) {
+            if (name.compare(w, cs) == 0)
+                return true;
+            continue;
+        }
+        const QStringView head = QStringView(w).left(star);
+        const QStringView tail = QStringView(w).mid(star + 1);
+        if (name.size() >= head.size() + tail.size() && name.startsWith(head, cs) && name.endsWith(tail, cs))
+            return true;
+    }
+    return false;
+}
+
+QStringList entriesLike(const QString &folder, const QStringList &wildcards, QDir::Filters filters,
+                        QDir::SortFlags sort)
+{
+    const Qt::CaseSensitivity cs = filters.testFlag(QDir::CaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QStringList found = QDir(folder).entryList(filters, sort);
+    found.removeIf([&](const QString &name) { return !matchesWildcard(name, wildcards, cs); });
     return found;
 }
 
-QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern, int minAgeSeconds)
+QStringList interruptedSaves(const QString &folder, const QStringList &wildcards)
+{
+    // temporaryTemplate()'s names: the file's name behind a dot, then the mark and the six letters
+    // and digits QTemporaryFile puts in place of the Xs.
+    const QString mark = QStringLiteral(".~ormeta-");
+    constexpr qsizetype kRandom = 6;
+    const auto isRandom = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    };
+    QStringList found;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System)) {
+        const qsizetype markAt = name.size() - kRandom - mark.size();
+        if (markAt < 2 || !name.startsWith(u'.') || QStringView(name).mid(markAt, mark.size()) != mark)
+            continue;
+        const QStringView random = QStringView(name).right(kRandom);
+        if (!std::all_of(random.begin(), random.end(), isRandom))
+            continue;
+        if (matchesWildcard(QStringView(name).mid(1, markAt - 1), wildcards, Qt::CaseSensitive))
+            found << name;
+    }
+    return found;
+}
+
+QStringList removeInterruptedSaves(const QString &folder, const QStringList &wildcards, int minAgeSeconds)
 {
     QStringList removed;
     const QDir dir(folder);
     const QDateTime now = QDateTime::currentDateTime();
-    for (const QString &name : interruptedSaves(folder, namePattern)) {
+    for (const QString &name : interruptedSaves(folder, wildcards)) {
         const QFileInfo info(dir.filePath(name));
         if (minAgeSeconds > 0 && info.lastModified().secsTo(now) < minAgeSeconds)
             continue;

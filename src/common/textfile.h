@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -121,13 +122,23 @@ QFileDevice::Permissions newFilePermissions();
 // that no name a person gives has, so that leftovers are told apart from the user's own files.
 QString temporaryTemplate(const QString &path);
 
+// Whether `name` matches one of `wildcards`, each a file name with at most one '*' standing for
+// any characters ("VD*.ftm", "CEAPTmplts.ftm"), in the letter case `cs`.
+bool matchesWildcard(QStringView name, const QStringList &wildcards, Qt::CaseSensitivity cs);
+// The entries of `folder` that QDir lists with `filters` and `sort` and whose names match one of
+// `wildcards` (case-insensitively unless `filters` has QDir::CaseSensitive). As QDir's own name
+// filters, but without a regular expression: those leave a JIT stack in each thread that matches
+// one, and a change's thread must leave nothing behind (on Windows the program then never ends).
+QStringList entriesLike(const QString &folder, const QStringList &wildcards, QDir::Filters filters,
+                        QDir::SortFlags sort = QDir::NoSort);
+
 // The temporary files that saves interrupted in `folder` left behind: those named by
-// temporaryTemplate() for a file name matching `namePattern` (a regular expression, anchored).
-QStringList interruptedSaves(const QString &folder, const QString &namePattern);
+// temporaryTemplate() for a file name matching one of `wildcards` (as entriesLike's).
+QStringList interruptedSaves(const QString &folder, const QStringList &wildcards);
 // Removes them, or only those last written at least `minAgeSeconds` ago. Only the caller knows
 // that no save is running (it holds the lock the saves take), or that one so old has ended.
 // Returns the names removed.
-QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern, int minAgeSeconds = 0);
+QStringList removeInterruptedSaves(const QString &folder, const QStringList &wildcards, int minAgeSeconds = 0);
 
 enum class CreateResult { Created, Exists, Stopped, Failed };
 // Writes `lines` as writeLines does, but only into a new file: when a file of that name exists,

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -99,13 +98,9 @@ QStringList fileFilters(const QStringList &panelNames)
 
 QStringList removeInterruptedSaves(const QString &folder, const QStringList &panelNames)
 {
-    QStringList prefixes;
-    for (const QString &p : panelNames)
-        prefixes << QRegularExpression::escape(p);
-    if (prefixes.isEmpty())
+    if (panelNames.isEmpty())
         return {};
-    return ChangeLock::removeInterruptedSaves(folder, kLockName,
-                                              QStringLiteral("(?:%1).*\\.ftm").arg(prefixes.join(u'|')));
+    return ChangeLock::removeInterruptedSaves(folder, kLockName, fileFilters(panelNames));
 }
 
 QString freeFile(const QString &folder, const QString &panelName)
@@ -125,7 +120,7 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
     QList<DiagnosisTemplate> list;
     const QDir dir(folder);
     const QStringList files =
-        dir.entryList({panelName + QStringLiteral("*.ftm")}, listFilters(), QDir::Name);
+        TextFile::entriesLike(folder, {panelName + QStringLiteral("*.ftm")}, listFilters(), QDir::Name);
     for (const QString &file : files) {
         if (!file.startsWith(panelName, kFileNameCase))
             continue;

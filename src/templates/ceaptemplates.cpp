@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -475,8 +474,7 @@ TemplatesFileResult CeapTemplates::deleteChosen(const ChangeLock::KeepWaiting &k
 
 QStringList CeapTemplates::removeInterruptedSaves()
 {
-    return ChangeLock::removeInterruptedSaves(m_folder->dataFolder(), fileName(),
-                                              QRegularExpression::escape(fileName()));
+    return ChangeLock::removeInterruptedSaves(m_folder->dataFolder(), fileName(), {fileName()});
 }
 
 CeapTemplatesReader::CeapTemplatesReader(const QString &path) : m_file(std::make_shared<OwnTemplatesFile>())
