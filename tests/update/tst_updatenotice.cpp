@@ -140,6 +140,7 @@ private slots:
     void limits();
     void endWhileDownloading();
     void quitWhileDownloading();
+    void heldWhileTemplatesChange();
 
 private:
     bool m_servesTls = true;
@@ -626,6 +627,23 @@ void TestUpdateNotice::quitWhileDownloading()
     QTest::qWait(50);
     QCOMPARE(ended.size(), 0);
     QVERIFY(watcher.shown.isEmpty());
+}
+
+// While a change of the templates files runs, the check's outcome waits: the new-version window
+// comes after the change, not in the middle of it.
+void TestUpdateNotice::heldWhileTemplatesChange()
+{
+    Fixture f;
+    QVERIFY(f.writeLocalFile(newVersionFile()));
+    NoticeWatcher watcher;
+    QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
+    f.notice.hold(true);
+    f.notice.finishCheck();
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(watcher.shown.isEmpty());
+    f.notice.hold(false);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(watcher.shown.size(), 1);
 }
 
 QTEST_MAIN(TestUpdateNotice)
