@@ -78,9 +78,7 @@ click 17 95
 click 430 202
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+shift+c
-# The copy may come late: under Wine the version check's start (five seconds after the program's,
-# loading the download module with Qt Network and the system's TLS) keeps the window's thread busy
-# for one to two seconds, and the key waits for it.
+# Wine hands the clipboard to X on its own time: the copy is read as soon as it is there.
 clip=
 for _ in $(seq 1 50); do
   clip=$(timeout 10 xclip -selection clipboard -o 2>/dev/null | tr -d '\r') && [ -n "$clip" ] && break

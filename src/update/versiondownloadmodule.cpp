@@ -1,7 +1,8 @@
 // The download module: the only code that needs Qt Network. The program loads it when the version
-// check starts, so the network libraries are not loaded at start. The download runs on the thread
-// that starts it, as QNetworkAccessManager's requests do: its transfer runs in Qt's own network
-// thread, its answer arrives through the event loop.
+// check starts, so the network libraries are not loaded at start. The download is Qt's asynchronous
+// request, driven by the event loop of a thread of its own: what a request does on the thread that
+// makes it can take seconds (on Windows, finding the proxy may look for a proxy configuration on the
+// network; the system's TLS is set up on first use), and the windows must not wait for it.
 #include "versiondownload.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QSaveFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThread>
 #include <QTimer>
 
 namespace VersionDownload {
@@ -49,29 +51,36 @@ QString agentName()
 class VersionFileDownload : public QObject {
     Q_OBJECT
 public:
-    VersionFileDownload(const QUrl &url, const QList<QSslCertificate> &trusted, const QString &target, int timeLimitMs,
-                        QObject *parent)
-        : QObject(parent), m_file(target)
+    VersionFileDownload(const QUrl &url, const QList<QSslCertificate> &trusted, const QString &target, int timeLimitMs)
+        : m_url(url), m_trusted(trusted), m_timeLimitMs(timeLimitMs), m_file(target, this)
+    {
+    }
+
+    // Stops a transfer under way; nothing of it is kept.
+    ~VersionFileDownload() override { stopTransfer(); }
+
+    // Starts the download, on the thread this object lives in.
+    void start()
     {
         // Whatever ends the download without a whole answer, an earlier run's file must not be read
         // as this one's: only a complete, non-empty answer is kept.
-        QFile::remove(target);
+        QFile::remove(m_file.fileName());
         // The version file is fetched over HTTPS only.
-        if (!url.isValid() || url.scheme() != QLatin1String("https") || !m_file.open(QIODevice::WriteOnly)) {
+        if (!m_url.isValid() || m_url.scheme() != QLatin1String("https") || !m_file.open(QIODevice::WriteOnly)) {
             endLater(false);
             return;
         }
 
         m_manager.setProxyFactory(new SystemProxies); // the manager owns it
         m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkRequest request(url);
+        QNetworkRequest request(m_url);
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
         request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
         request.setHeader(QNetworkRequest::UserAgentHeader, agentName());
         QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
         tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        if (!trusted.isEmpty())
-            tls.addCaCertificates(trusted);
+        if (!m_trusted.isEmpty())
+            tls.addCaCertificates(m_trusted);
         request.setSslConfiguration(tls);
 
         m_reply = m_manager.get(request);
@@ -82,11 +91,8 @@ public:
 
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, this, [this] { end(false); });
-        m_deadline.start(timeLimitMs);
+        m_deadline.start(m_timeLimitMs);
     }
-
-    // Stops a transfer under way; nothing of it is kept.
-    ~VersionFileDownload() override { stopTransfer(); }
 
 signals:
     // The download has ended; `ok` when the whole answer is now the target file.
@@ -162,12 +168,45 @@ private:
             m_file.commit();
     }
 
-    QNetworkAccessManager m_manager;
+    const QUrl m_url;
+    const QList<QSslCertificate> m_trusted;
+    const int m_timeLimitMs;
+    // children, so that they move to the download's thread with it
+    QNetworkAccessManager m_manager{this};
     QSaveFile m_file;
     QNetworkReply *m_reply = nullptr;
-    QTimer m_deadline;
+    QTimer m_deadline{this};
     qint64 m_total = 0;
     bool m_ended = false;
+};
+
+// A download in a thread of its own, which ends with this object: the transfer is stopped and
+// what it wrote removed before the thread ends.
+class BackgroundDownload : public QObject {
+    Q_OBJECT
+public:
+    BackgroundDownload(VersionFileDownload *download, QObject *parent) : QObject(parent)
+    {
+        download->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::started, download, &VersionFileDownload::start);
+        connect(download, &VersionFileDownload::finished, this, &BackgroundDownload::finished);
+        connect(&m_thread, &QThread::finished, download, &QObject::deleteLater);
+        m_thread.setObjectName(QStringLiteral("version download"));
+        m_thread.start();
+    }
+
+    ~BackgroundDownload() override
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+signals:
+    // The download has ended; `ok` when the whole answer is now the target file.
+    void finished(bool ok);
+
+private:
+    QThread m_thread;
 };
 
 } // namespace VersionDownload
@@ -175,10 +214,11 @@ private:
 extern "C" Q_DECL_EXPORT QObject *ormeta_download_version_file(const char *address, const char *trustedCertificatesPem,
                                                                const char *target, int timeLimitMs, QObject *parent)
 {
-    return new VersionDownload::VersionFileDownload(
+    auto *download = new VersionDownload::VersionFileDownload(
         QUrl::fromEncoded(QByteArray(address), QUrl::StrictMode),
         QSslCertificate::fromData(QByteArray(trustedCertificatesPem), QSsl::Pem), QString::fromUtf8(target),
-        timeLimitMs, parent);
+        timeLimitMs);
+    return new VersionDownload::BackgroundDownload(download, parent);
 }
 
 #include "versiondownloadmodule.moc"
