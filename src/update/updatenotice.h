@@ -1,8 +1,8 @@
 #pragma once
 // The background version check and the gate of the new-version window.
 //
-// Five seconds after it is made, the notice downloads the version file once, in the background of
-// the user-interface thread (Qt's network requests do not block it); when the download has ended
+// Five seconds after it is made, the notice downloads the version file once, in the background
+// (VersionDownload); when the download has ended
 // it reads the file and, when the maker has published a version other than the built-in one, shows
 // the new-version window. From then on showIfNewVersion() shows the window again each time it is
 // called.

@@ -3,8 +3,9 @@
 //
 // The download itself lives in a module of its own (libormeta-download.so; on Windows
 // ormeta-download.dll beside the program), the only part of the program that needs Qt Network;
-// it is loaded when the first check starts, not at start. It runs on the thread that starts it,
-// driven by that thread's event loop, as any QNetworkAccessManager request does.
+// it is loaded when the first check starts, not at start. Its QNetworkAccessManager request runs in
+// a thread of its own, driven by that thread's event loop (finding the proxy and setting up TLS can
+// take seconds on Windows); what it reports comes back through this thread's event loop.
 
 #include <QByteArray>
 #include <QObject>
