@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMoveEvent>
+#include <QShowEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -115,11 +116,18 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     Accessibility::letEnterClickButtons(this);
     wireModel();
 
-    m_scalePercent = Scaling::applyRule(this, Scaling::RuleA);
+    Scaling::applyRule(this, Scaling::RuleA, [this] {
+        TextFit::fitTexts(this);
+        // the fonts of the leg switch are those of the design again: the current leg bold
+        m_legShown = -1;
+        if (m_built)
+            syncFromModel();
+    });
     Scaling::centreOnScreen(this);
 
     m_model->rebuildOutput();
     syncFromModel();
+    m_built = true;
 }
 
 MainWindow::~MainWindow() = default;
@@ -472,7 +480,7 @@ void MainWindow::ensurePPanel(int tab)
     // order; the states come from the model when the caller syncs.
     buildPPanel(tab);
     QWidget *panel = m_pPanels[tab];
-    Scaling::scalePart(panel, m_scalePercent);
+    Scaling::scalePart(panel, Scaling::percentOf(this));
     TextFit::fitTexts(panel);
     Accessibility::letEnterClickButtons(panel);
     setReadingOrder();
@@ -778,6 +786,17 @@ void MainWindow::carrySideWindows()
     // The user has put this window where it is: it stays, and the side windows find room beside it.
     placeTemplatesPanel(SidePlacement::MainWindowMoves::Never);
     placePartnerStrip();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // Shown for the first time, the window has its frame (on some systems known only now): it
+    // fits the screen with it and stands in its centre.
+    if (!event->spontaneous() && !m_shownOnce) {
+        m_shownOnce = true;
+        Scaling::centreOnScreen(this);
+    }
+    QWidget::showEvent(event);
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)

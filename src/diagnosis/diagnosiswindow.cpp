@@ -124,11 +124,16 @@ DiagnosisWindow::DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFo
     QList<DiagnosisTemplate> unreadable;
     for (TemplateBox &box : m_boxes)
         unreadable += showList(box, lists.value(box.panelName));
-    // The ICD-10 block and the tabs' pages keep the design's places; their texts get the room they need.
-    TextFit::fitTexts(m_icdBlock);
-    for (int i = 0; i < m_tabs->count(); ++i)
-        TextFit::fitTexts(m_tabs->widget(i));
     layOut();
+    // Scaled as the main window it is opened from. The ICD-10 block and the tabs' pages keep the
+    // design's places; their texts get the room they need.
+    Scaling::applyRule(this, Scaling::RuleA, [this] {
+        TextFit::fitTexts(m_icdBlock);
+        for (int i = 0; i < m_tabs->count(); ++i)
+            TextFit::fitTexts(m_tabs->widget(i));
+        for (TemplateBox &box : m_boxes)
+            sizeListRows(box);
+    });
     Scaling::centreOnScreen(this);
     reportUnreadable(unreadable);
 }
@@ -212,7 +217,6 @@ QWidget *DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalog
     const QString code = def.name.mid(2); // "VD" of "pnVD"
     auto *frame = new QFrame(page);
     frame->setObjectName(QStringLiteral("templateBox.") + code);
-    frame->setFixedSize(kTemplateBox.size());
     Looks::fillBackground(frame, kBoxBackground);
     placedLabel(frame, def.templatesHeading, 6, 4, font())->setObjectName(QStringLiteral("templateHeading.") + code);
 
@@ -266,7 +270,6 @@ void DiagnosisWindow::buildTabs()
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setIconSize(QSize(14, 14));
     m_tabs->tabBar()->setMovable(true);
-    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 23px; }"));
 
     const auto &panels = DiagnosisCatalogue::panels();
     for (const auto &tab : DiagnosisCatalogue::tabs()) {
@@ -391,48 +394,64 @@ void DiagnosisWindow::layOut()
 {
     // Top to bottom: the ICD-10 block, the tabs and the output strip, each as wide as the window
     // but for its distances to the window's edges. When the window grows, the tabs take what it
-    // grows by downwards; the strip stays at the bottom.
+    // grows by downwards; the strip stays at the bottom. The lengths are the design's at the
+    // window's scale.
     auto *column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetNoConstraint);
-    column->setContentsMargins(0, 2, 0, 2);
     column->setSpacing(0);
-    const auto addRow = [column](QWidget *w, int left, int right, int stretch) {
+    QList<std::pair<QHBoxLayout *, QMargins>> rows;
+    const auto addRow = [column, &rows](QWidget *w, int left, int right, int stretch) {
         auto *row = new QHBoxLayout;
-        row->setContentsMargins(left, 0, right, 0);
         row->addWidget(w);
         column->addLayout(row, stretch);
+        rows.append({row, QMargins(left, 0, right, 0)});
     };
-    m_icdBlock->setFixedHeight(135);
     addRow(m_icdBlock, 1, 3, 0);
-    column->addSpacing(2);
+    Scaling::addGap(column, 2, this);
     addRow(m_tabs, 2, 2, 1);
-    column->addSpacing(4);
-    m_bottom->setFixedHeight(163);
+    Scaling::addGap(column, 4, this);
     addRow(m_bottom, 1, 2, 0);
 
     // The output strip: the two buttons at their size, the text between them as wide as they leave.
-    m_clearAll->setFixedSize(m_clearAll->size());
-    m_copy->setFixedSize(m_copy->size());
-    m_output->setFixedHeight(152);
     auto *strip = new QHBoxLayout(m_bottom);
-    strip->setContentsMargins(3, 4, 8, 0);
-    strip->setSpacing(4);
     strip->addWidget(m_clearAll, 0, Qt::AlignTop);
     strip->addWidget(m_output, 1, Qt::AlignTop);
     strip->addWidget(m_copy, 0, Qt::AlignTop);
+    const QSize clearAll = m_clearAll->size();
+    const QSize copy = m_copy->size();
+    Scaling::keepLengths(this, [this, column, rows, strip, clearAll, copy](const Scaling::Lengths &px) {
+        column->setContentsMargins(0, px(2), 0, px(2));
+        for (const auto &[row, margins] : rows)
+            row->setContentsMargins(px(margins));
+        m_icdBlock->setFixedHeight(px(135));
+        m_bottom->setFixedHeight(px(163));
+        m_clearAll->setFixedSize(px(clearAll));
+        m_copy->setFixedSize(px(copy));
+        m_output->setFixedHeight(px(152));
+        strip->setContentsMargins(px(QMargins(3, 4, 8, 0)));
+        strip->setSpacing(px(4));
+        m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(px(23)));
+    });
 }
 
 void DiagnosisWindow::layOutPage(QWidget *page, QWidget *templateBox, QWidget *catalogue, const QRect &place)
 {
     // The template box at its place and size; the catalogue panel beside it takes what the page
     // grows by. Where the design has the panel over the page's top edge, it stays there.
-    const QMargins beyond(0, -place.top(), 0, place.bottom() + 1 - kDesignPage.height());
     auto *row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, kDesignPage.width() - 1 - place.right(), 0);
     row->setSpacing(0);
-    row->addItem(new BeyondEdgesItem(templateBox, QMargins(0, -kTemplateBox.top(), 0, 0)));
-    row->addSpacing(place.left() - kTemplateBox.right() - 1);
-    row->addItem(new BeyondEdgesItem(catalogue, beyond));
+    auto *boxItem = new BeyondEdgesItem(templateBox, QMargins());
+    row->addItem(boxItem);
+    Scaling::addGap(row, place.left() - kTemplateBox.right() - 1, this);
+    auto *panelItem = new BeyondEdgesItem(catalogue, QMargins());
+    row->addItem(panelItem);
+    Scaling::keepLengths(this, [row, boxItem, panelItem, templateBox, place](const Scaling::Lengths &px) {
+        row->setContentsMargins(0, 0, px(kDesignPage.width() - 1 - place.right()), 0);
+        templateBox->setFixedSize(px(kTemplateBox.size()));
+        boxItem->setBeyond(px(QMargins(0, -kTemplateBox.top(), 0, 0)));
+        panelItem->setBeyond(px(QMargins(0, -place.top(), 0, place.bottom() + 1 - kDesignPage.height())));
+        row->invalidate();
+    });
 }
 
 // ---------------------------------------------------------------- templates
@@ -457,14 +476,22 @@ QList<DiagnosisTemplate> DiagnosisWindow::showList(TemplateBox &box, const QList
     for (const DiagnosisTemplate &t : templates) {
         auto *entry = new QListWidgetItem(Texts::shownName(t.name), box.list);
         entry->setData(Qt::UserRole, QVariant::fromValue(t));
-        entry->setSizeHint(QSize(entry->sizeHint().width(), 13));
         if (!t.error.isEmpty())
             unreadable << t;
     }
+    sizeListRows(box);
     box.list->setCurrentItem(nullptr);
     box.list->clearSelection();
     updateDeleteButton(box);
     return unreadable;
+}
+
+void DiagnosisWindow::sizeListRows(TemplateBox &box)
+{
+    // 13 pixels a row in the design, at the window's scale
+    const int height = Scaling::scaled(13, Scaling::percentOf(this));
+    for (int i = 0; i < box.list->count(); ++i)
+        box.list->item(i)->setSizeHint(QSize(-1, height));
 }
 
 void DiagnosisWindow::reportUnreadable(const QList<DiagnosisTemplate> &entries)

@@ -87,6 +87,8 @@ private:
     QList<DiagnosisTemplate> readList(TemplateBox &box);
     // Fills the box's list with `templates`; returns the entries of files that cannot be read.
     QList<DiagnosisTemplate> showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates);
+    // Gives the rows of the box's list their height at the window's scale.
+    void sizeListRows(TemplateBox &box);
     // Reports template files that cannot be read, each once.
     void reportUnreadable(const QList<DiagnosisTemplate> &entries);
     void showChangedElsewhere(TemplateBox &box, const QString &name);

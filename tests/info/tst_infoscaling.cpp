@@ -31,12 +31,18 @@ private slots:
     void fontsScaleBackToTheDesign_data();
     void fontsScaleBackToTheDesign();
     void stripIsNotScaled();
+
+private:
+    QWidget m_opener;
 };
 
 void TestInfoScaling::initTestCase()
 {
     Fonts::registerDesignFonts();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().height(), 1080);
+    // The window the information windows are opened from, on the screen with its frame.
+    m_opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_opener));
 }
 
 void TestInfoScaling::windowsScaleByTheirRule_data()
@@ -80,10 +86,12 @@ void TestInfoScaling::windowsScaleByTheirRule()
     QCOMPARE(l->font().pixelSize(), labelPixels);
     if (window == u"StatisticsWindow")
         QCOMPARE(w->maximumSize(), QSize(1243, 802));
-    // centred on the screen
+    // centred on the screen by its frame
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 1);
+    // (not shown yet: its position is that of its frame, which it will have as the opener has)
+    const QRect frame(w->pos(), w->size().grownBy(m_opener.windowHandle()->frameMargins()));
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
 }
 
 void TestInfoScaling::fontsScaleBackToTheDesign_data()
@@ -134,7 +142,7 @@ int main(int argc, char *argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(R"({"screens": [{"name": "tall", "x": 0, "y": 0, "width": 1920, "height": 1080,
+    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "tall", "x": 0, "y": 0, "width": 1920, "height": 1080,
                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
