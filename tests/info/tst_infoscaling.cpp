@@ -3,6 +3,7 @@
 // length of the design rounded on its own, so a window may come out a pixel off the whole).
 
 #include "common/fonts.h"
+#include "common/looks.h"
 #include "common/scaling.h"
 #include "info/statisticswindow.h"
 #include "info/partnerswindow.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -20,6 +22,20 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// How much higher the help window stands than its design at its scale: the topics of a group
+// move below the frame's top line where the style draws it lower than the design's first heading
+// (16 and 18 pixels down); nothing for the other windows. Of the first `groups` groups.
+int belowTheFrames(const QWidget *w, int groups = 2)
+{
+    int lower = 0;
+    for (int group = 1; group <= groups; ++group)
+        if (auto *box = w->findChild<QGroupBox *>(u"group.%1"_s.arg(group)))
+            lower += std::max(0, Looks::groupInsideTop(box) - Scaling::scaled(group == 1 ? 16 : 18, Scaling::percentOf(w)));
+    return lower;
+}
+} // namespace
 
 class TestInfoScaling : public QObject
 {
@@ -78,11 +94,11 @@ void TestInfoScaling::windowsScaleByTheirRule()
         w = std::make_unique<HelpWindow>();
     else
         w = std::make_unique<StatisticsWindow>();
-    QCOMPARE(w->size(), size);
+    QCOMPARE(w->size(), size.grownBy(QMargins(0, 0, 0, belowTheFrames(w.get()))));
     auto *l = w->findChild<QLabel *>(label);
     QVERIFY(l);
-    if (!labelPlace.isNull())
-        QCOMPARE(l->geometry(), labelPlace);
+    if (!labelPlace.isNull()) // the help topic's text with its group's topics
+        QCOMPARE(l->geometry(), labelPlace.translated(0, belowTheFrames(w.get(), 1)));
     QCOMPARE(l->font().pixelSize(), labelPixels);
     if (window == u"StatisticsWindow")
         QCOMPARE(w->maximumSize(), QSize(1243, 802));
@@ -125,7 +141,7 @@ void TestInfoScaling::fontsScaleBackToTheDesign()
     QVERIFY(w->width() < size.width());
     Scaling::scaleFonts(w.get(), 100);
     Scaling::layOutNow(w.get());
-    QCOMPARE(w->size(), size);
+    QCOMPARE(w->size(), size.grownBy(QMargins(0, 0, 0, belowTheFrames(w.get()))));
 }
 
 void TestInfoScaling::stripIsNotScaled()
