@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QWidget>
 
+#include <functional>
+
 class PanelButton;
 class QAbstractButton;
 class QPlainTextEdit;
@@ -42,10 +44,16 @@ protected:
 
 private:
     void buildGroups();
+    // The height of a check box's row: a line of its caption, or its box where that is higher.
+    static int checkRowHeight(const QAbstractButton *check);
     void buildBottomBand();
     void optionClicked(const QString &name, bool checked);
     void showSheet();
 
+    // Between two options of a group, at the least, in design pixels.
+    static constexpr int OptionGap = 2;
+    // How far what the design puts at a height moves down, below groups that needed more room.
+    std::function<int(int)> m_growthBelow;
     QString m_ceapText;
     SeveritySheet m_sheet;
     QLocale m_scoreLocale = QLocale::system();
