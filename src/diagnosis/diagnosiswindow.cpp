@@ -30,6 +30,8 @@
 #include <QTabWidget>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kClientWidth = 1084;
@@ -56,6 +58,54 @@ QString toWidgetText(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+// Where the text of a check box of `panel` runs up to a control beside it on its right, that
+// control and everything standing at or right of its left edge move right by what is missing
+// for a gap of `gap` pixels, as far as the panel has room; the check box then ends before it.
+// The texts keep their size.
+void keepRowsApart(QWidget *panel, int gap)
+{
+    QList<QWidget *> items;
+    for (QObject *o : panel->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && !w->isWindow() && !w->isHidden())
+            items << w;
+    }
+    std::sort(items.begin(), items.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    // where a control's text ends: a box of text left to right as far as its text needs
+    const auto textEnd = [](const QWidget *w) {
+        const bool text = qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w);
+        return w->x() + (text && w->layoutDirection() == Qt::LeftToRight ? w->sizeHint().width() : w->width());
+    };
+    // the room: the panel's, or as far as its controls reach already where the panel is narrower
+    int bound = panel->width() - 2;
+    for (const QWidget *c : std::as_const(items))
+        bound = std::max(bound, textEnd(c));
+    for (QWidget *a : std::as_const(items)) {
+        if (!qobject_cast<QCheckBox *>(a))
+            continue;
+        for (QWidget *b : std::as_const(items)) {
+            if (b->x() <= a->x() || b->y() > a->geometry().bottom() || b->geometry().bottom() < a->y())
+                continue;
+            const int need = textEnd(a) + gap - b->x();
+            if (need > 0) {
+                int right = 0;
+                for (const QWidget *c : std::as_const(items))
+                    if (c->x() >= b->x())
+                        right = std::max(right, textEnd(c));
+                const int shift = std::min(need, bound - right);
+                if (shift > 0) {
+                    const int from = b->x();
+                    for (QWidget *c : std::as_const(items))
+                        if (c->x() >= from)
+                            c->setGeometry(c->x() + shift, c->y(), std::min(c->width(), bound + 2 - c->x() - shift), c->height());
+                }
+            }
+            if (a->geometry().right() >= b->x() && textEnd(a) <= b->x())
+                a->resize(std::max(0, b->x() - a->x()), a->height());
+        }
+    }
 }
 
 } // namespace
@@ -126,11 +176,18 @@ DiagnosisWindow::DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFo
         unreadable += showList(box, lists.value(box.panelName));
     layOut();
     // Scaled as the main window it is opened from. The ICD-10 block and the tabs' pages keep the
-    // design's places; their texts get the room they need.
+    // design's places; their texts get the room they need, and options of a row keep apart.
     Scaling::applyRule(this, Scaling::RuleA, [this] {
+        const int gap = Scaling::scaled(4, Scaling::percentOf(this));
         TextFit::fitTexts(m_icdBlock);
-        for (int i = 0; i < m_tabs->count(); ++i)
+        keepRowsApart(m_icdBlock, gap);
+        for (int i = 0; i < m_tabs->count(); ++i) {
             TextFit::fitTexts(m_tabs->widget(i));
+            // the options of a catalogue panel too
+            for (QWidget *panel : m_tabs->widget(i)->findChildren<QWidget *>())
+                if (panel->findChild<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly))
+                    keepRowsApart(panel, gap);
+        }
         for (TemplateBox &box : m_boxes)
             sizeListRows(box);
     });
