@@ -327,6 +327,11 @@ void DiagnosisWindow::buildTabs()
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setIconSize(QSize(14, 14));
     m_tabs->tabBar()->setMovable(true);
+    // the tab bar is the keyboard's stop, not the tab widget around it as well (which would say
+    // it has the focus while its bar has it)
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->setFocusProxy(nullptr);
+    m_tabs->tabBar()->setFocusPolicy(Qt::TabFocus);
 
     const auto &panels = DiagnosisCatalogue::panels();
     for (const auto &tab : DiagnosisCatalogue::tabs()) {

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -72,6 +73,8 @@ private slots:
     void severityOptionsChosenWithTheArrows();
     void composerFieldsHaveNamesOfTheirOwn();
     void composerOptionsSayTheirLeg();
+    void windowsAnnouncedAsWindows_data();
+    void windowsAnnouncedAsWindows();
     void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
     void copyShortcutsCopyAndAreInTheirHints_data();
     void copyShortcutsCopyAndAreInTheirHints();
@@ -133,6 +136,41 @@ void TestWindowsAccess::composerOptionsSayTheirLeg()
         }
     }
     A11Y_VERIFY_NONE(faults);
+}
+
+void TestWindowsAccess::windowsAnnouncedAsWindows_data()
+{
+    QTest::addColumn<Factory>("make");
+    const QString ceap = QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn.");
+    QTest::newRow("severity") << Factory([ceap](const QString &) { return std::make_unique<SeverityWindow>(ceap); });
+    QTest::newRow("diagnosis") << Factory(
+        [ceap](const QString &f) { return std::make_unique<DiagnosisWindow>(ceap, f); });
+}
+
+void TestWindowsAccess::windowsAnnouncedAsWindows()
+{
+    // A window is announced as a window, its panels as named groups or not at all, and one thing
+    // is focused at a time: the focused control, or the current tab while the tab strip has the
+    // keyboard (the composer's tab widget is no stop of its own).
+    QFETCH(Factory, make);
+    std::unique_ptr<QWidget> window = make(m_folder->path());
+    QVERIFY(A11y::activate(window.get()));
+    A11Y_VERIFY_NONE(A11y::misannounced(window.get()));
+    if (auto *bar = window->findChild<QTabBar *>()) {
+        QVERIFY(!bar->hasFocus());
+        bar->setFocus(Qt::TabFocusReason);
+        QVERIFY(bar->hasFocus());
+        A11Y_VERIFY_NONE(A11y::misannounced(window.get()));
+        QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(bar);
+        QAccessibleInterface *current = tabs->child(bar->currentIndex());
+        QVERIFY(current && current->state().focused && current->state().selected);
+        QCOMPARE(current->text(QAccessible::Name), bar->tabText(bar->currentIndex()));
+        QCOMPARE(tabs->focusChild(), current);
+        // pressed, a tab becomes the current one
+        QAccessibleInterface *next = tabs->child((bar->currentIndex() + 1) % bar->count());
+        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(tabs->indexOfChild(next), bar->currentIndex());
+    }
 }
 
 void TestWindowsAccess::init()
