@@ -70,6 +70,7 @@ SeverityWindow::SeverityWindow(const QString &ceapText, QWidget *parent)
     // The colours of the two panel buttons are set by their looks; then scaling and centring.
     Scaling::applyRule(this, Scaling::RuleB, [this, severityHeading, segmentsHeading] {
         TextFit::fitTexts(this);
+        placeOptions();
         // The headings size themselves to their text: a rounded-up font must not cut off their end.
         for (QLabel *label : {severityHeading, segmentsHeading})
             label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
@@ -161,25 +162,37 @@ void SeverityWindow::buildGroups()
             return g.top() <= r.first.bottom() && g.bottom() >= r.first.top();
         });
         b.box->setGeometry(g.translated(0, m_growthBelow(g.top())).adjusted(0, 0, 0, row->second));
-        // The options share the room evenly, half a share above the first and below the last; a
-        // list of segments no further apart than a row and a half.
-        const int room = b.box->height() - b.top - b.bottom;
+        QList<int> lefts;
+        for (const Option &o : b.group->options)
+            lefts << o.left;
+        m_groupOptions.append({b.box, b.options, lefts, b.bottom, b.group->kind == Kind::Check});
+    }
+    placeOptions();
+    showSheet();
+}
+
+void SeverityWindow::placeOptions()
+{
+    // The options share the room inside the frame evenly, half a share above the first and below
+    // the last; a list of segments no further apart than a row and a half. The frame's top line is
+    // where the style draws it at the fonts of now: a caption kept at its least size stands lower
+    // than the scaled design would have it.
+    const int percent = Scaling::percentOf(this);
+    for (const GroupOptions &g : std::as_const(m_groupOptions)) {
+        const int top = Looks::groupInsideTop(g.box);
+        const int room = g.box->height() - top - Scaling::scaled(g.bottom, percent);
         int used = 0;
-        for (const QAbstractButton *o : std::as_const(b.options))
+        for (const QAbstractButton *o : g.options)
             used += o->height();
-        const int n = int(b.options.size());
-        double gap = double(room - used) / n;
-        if (b.group->kind == Kind::Check)
-            gap = std::min(gap, b.options.first()->height() / 2.0);
-        else
-            gap = std::min(gap, 12.0);
-        double y = b.top + gap / 2;
+        const int n = int(g.options.size());
+        double gap = std::max(0.0, double(room - used) / n);
+        gap = std::min(gap, g.checks ? g.options.first()->height() / 2.0 : Scaling::scaled(12, percent));
+        double y = top + gap / 2;
         for (int i = 0; i < n; ++i) {
-            b.options.at(i)->move(b.group->options.at(i).left, int(std::lround(y)));
-            y += b.options.at(i)->height() + gap;
+            g.options.at(i)->move(Scaling::scaled(g.lefts.at(i), percent), int(std::lround(y)));
+            y += g.options.at(i)->height() + gap;
         }
     }
-    showSheet();
 }
 
 int SeverityWindow::checkRowHeight(const QAbstractButton *check)

@@ -14,6 +14,7 @@
 
 class PanelButton;
 class QAbstractButton;
+class QGroupBox;
 class QPlainTextEdit;
 
 class SeverityWindow : public QWidget
@@ -46,6 +47,8 @@ private:
     void buildGroups();
     // The height of a check box's row: a line of its caption, or its box where that is higher.
     static int checkRowHeight(const QAbstractButton *check);
+    // The options of each group spread over the room inside its frame at the window's scale now.
+    void placeOptions();
     void buildBottomBand();
     void optionClicked(const QString &name, bool checked);
     void showSheet();
@@ -54,6 +57,15 @@ private:
     static constexpr int OptionGap = 2;
     // How far what the design puts at a height moves down, below groups that needed more room.
     std::function<int(int)> m_growthBelow;
+    // A group's options, their left edges and the room the design leaves below the last.
+    struct GroupOptions {
+        QGroupBox *box;
+        QList<QAbstractButton *> options;
+        QList<int> lefts;
+        int bottom;
+        bool checks;
+    };
+    QList<GroupOptions> m_groupOptions;
     QString m_ceapText;
     SeveritySheet m_sheet;
     QLocale m_scoreLocale = QLocale::system();
