@@ -1,9 +1,12 @@
 #include "looks.h"
 
+#include <QApplication>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -49,6 +52,23 @@ void drawFocusFrame(QPainter *painter, const QWidget *control, const QRect &fram
     option.initFrom(control);
     option.rect = frame;
     control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, control);
+}
+
+void showFocusFrame(QWidget *control)
+{
+    // The frame follows the control (its place, its showing and hiding) while it is set to it; it
+    // stands beside the control, in its parent, and goes with the control.
+    QPointer<QFocusFrame> frame = new QFocusFrame(control);
+    frame->hide();
+    QObject::connect(control, &QObject::destroyed, frame, &QObject::deleteLater);
+    QObject::connect(qApp, &QApplication::focusChanged, control, [frame, control](QWidget *, QWidget *now) {
+        if (!frame)
+            return;
+        if (now == control && frame->widget() != control)
+            frame->setWidget(control);
+        else if (now != control && frame->widget())
+            frame->setWidget(nullptr);
+    });
 }
 
 int groupInsideTop(const QGroupBox *box)

@@ -229,6 +229,7 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     case Kind::TextEdit: {
         auto *textEdit = new QPlainTextEdit(panel);
         textEdit->setTabChangesFocus(true); // Tab leaves the field: a diagnosis has no tab stops
+        Looks::showFocusFrame(textEdit);
         textEdit->resize(def.width, def.height);
         connect(textEdit, &QPlainTextEdit::textChanged, this, [this, name, textEdit] {
             if (m_syncing)
@@ -286,6 +287,7 @@ QWidget *DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalog
     box.list->setUniformItemSizes(true);
     box.list->setSelectionMode(QAbstractItemView::SingleSelection);
     Looks::setFieldColour(box.list, kBoxBackground);
+    Looks::showFocusFrame(box.list); // seen on an empty list too
 
     box.create = new QPushButton(QStringLiteral("Создать"), frame);
     box.create->setObjectName(QStringLiteral("createTemplateButton.") + code);

@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableWidget>
@@ -74,6 +75,7 @@ private slots:
     void composerFieldsHaveNamesOfTheirOwn();
     void composerOptionsSayTheirLeg();
     void windowsAnnouncedAsWindows_data();
+    void composerFocusIsVisible();
     void windowsAnnouncedAsWindows();
     void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
     void copyShortcutsCopyAndAreInTheirHints_data();
@@ -171,6 +173,37 @@ void TestWindowsAccess::windowsAnnouncedAsWindows()
         next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(tabs->indexOfChild(next), bar->currentIndex());
     }
+}
+
+void TestWindowsAccess::composerFocusIsVisible()
+{
+    // A field or list of the composer that has the keyboard shows it around itself, not only by a
+    // caret or a tint: the empty templates list, the free-text field and the diagnosis text.
+    DiagnosisWindow window(QString(), m_folder->path());
+    QVERIFY(A11y::activate(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    QStringList unseen;
+    for (const QString &name : {QStringLiteral("templateList.VD"), QStringLiteral("freeText.VD"), QStringLiteral("diagnosisView")}) {
+        auto *control = window.findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(control))
+                tabs->setCurrentIndex(i);
+        window.findChild<QCheckBox *>()->setFocus(Qt::TabFocusReason);
+        // the control and a few pixels around it, in the window
+        const QRect around = QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-3, -3, 3, 3);
+        const QImage before = window.grab(around).toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        QImage after = window.grab(around).toImage();
+        // the control's inside left out: a caret or a tint is not enough
+        QPainter inside(&after);
+        inside.drawImage(QRect(QPoint(3, 3), control->size()), before, QRect(QPoint(3, 3), control->size()));
+        inside.end();
+        if (after == before)
+            unseen << name;
+    }
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(u' ')));
 }
 
 void TestWindowsAccess::init()
