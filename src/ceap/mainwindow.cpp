@@ -760,7 +760,16 @@ void MainWindow::toggleTemplatesPanel()
     m_templatesShown = !m_templatesShown;
     // Asked for, the panel may move the pair to stand wholly on the screen; a strip that is out
     // then gets out of its way.
-    placeTemplatesPanel(m_templatesShown ? SidePlacement::MainWindowMoves::ToFit : SidePlacement::MainWindowMoves::Never);
+    if (m_templatesShown) {
+        const QPoint before = pos();
+        placeTemplatesPanel(SidePlacement::MainWindowMoves::ToFit);
+        m_docking.mainWindowMovedForPanel(before, pos());
+    } else {
+        // back where it stood before the panel moved it, unless the user has moved it since
+        if (const std::optional<QPoint> back = m_docking.mainWindowReturn(pos()))
+            move(*back);
+        placeTemplatesPanel(SidePlacement::MainWindowMoves::Never);
+    }
     if (m_partnerStrip && m_partnerStrip->width() > 0
         && m_partnerStrip->frameGeometry().intersects(m_docking.templatesPanelArea()))
         placePartnerStrip();
