@@ -22,11 +22,10 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -320,13 +319,13 @@ void benchLongMemoTemplate()
     DiagnosisWindow w(ceap, dir.path());
     w.show();
     QCoreApplication::processEvents();
-    auto *list = w.findChild<QListWidget *>(QStringLiteral("templateList.VD"));
-    for (int i = 0; list && list->count() > 0 && i < 30; ++i) {
+    auto *list = w.findChild<QListView *>(QStringLiteral("templateList.VD"));
+    for (int i = 0; list && list->model()->rowCount() > 0 && i < 30; ++i) {
         w.composer().clearPanel(QStringLiteral("pnVD"));
-        list->setCurrentRow(0);
+        list->setCurrentIndex(list->model()->index(0, 0));
         QCoreApplication::processEvents();
         t.start();
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
         QCoreApplication::processEvents();
         window.push_back(t.nsecsElapsed() / 1e6);
     }
@@ -448,10 +447,10 @@ void benchBigTemplatesFile(int megabytes)
             windows.templatesPanel->show();
             QCoreApplication::processEvents();
             show.push_back(ms(t));
-            auto *grid = windows.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
-            for (int r = 0; grid && r < 4 && r < grid->rowCount(); ++r) {
+            auto *grid = windows.templatesPanel->findChild<QListView *>(QStringLiteral("ownList"));
+            for (int r = 0; grid && r < 4 && r < grid->model()->rowCount(); ++r) {
                 t.start();
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(r, 0)).center());
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(r, 0)).center());
                 grid->viewport()->repaint();
                 click.push_back(ms(t));
             }
@@ -465,6 +464,7 @@ void benchBigTemplatesFile(int megabytes)
                 t.start();
                 panel->addTemplate(CeapTemplate{QString(), QStringLiteral("Новый"), QStringLiteral("C2"), kFullString},
                                    panel);
+                QTest::qWaitFor([panel] { return !panel->isChanging(); }, 120000); // saved in the background
                 QCoreApplication::processEvents();
                 okClick.push_back(ms(t));
                 t.start();

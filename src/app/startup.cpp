@@ -20,6 +20,7 @@
 #include "update/updatenotice.h"
 
 #include <QObject>
+#include <QPointer>
 
 LazyWindowBase::LazyWindowBase(std::function<QWidget *()> build) : m_slot(std::make_shared<Slot>())
 {
@@ -97,11 +98,18 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         QStringList{CeapTemplates::fileName()} + DiagnosisTemplates::fileFilters(DiagnosisWindow::templatePanelNames()),
         CeapTemplates::fileName());
 
+    // While the panel or the composer changes the templates files (waiting for another copy of
+    // the program, or for a slow disk), the partner strip and the version check hold their timers'
+    // work until the change has ended: nothing else acts in the middle of it. Set below.
+    const auto changeRunning = std::make_shared<std::function<void(bool)>>([](bool) {});
+    const auto announce = [changeRunning](bool running) { (*changeRunning)(running); };
+
     // The composer's template lists are read at start; the window shows them when it is built.
     w.diagnosisWindow = LazyWindow<DiagnosisWindow>(
-        [ceap, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder)] {
+        [ceap, templatesFolder, lists = DiagnosisWindow::readTemplateLists(*templatesFolder), announce] {
             auto *composer = new DiagnosisWindow(ceap->ceapText(), templatesFolder, lists);
             QObject::connect(ceap, &CeapModel::ceapTextChanged, composer, &DiagnosisWindow::setCeapText);
+            QObject::connect(composer, &DiagnosisWindow::changeRunning, composer, announce);
             return composer;
         });
     report(stepDone, "composer's template lists");
@@ -124,9 +132,10 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     w.newTemplateDialog = LazyWindow<NewTemplateDialog>([] { return withFixedFrame(new NewTemplateDialog); });
     w.templatesPanel = LazyWindow<TemplatesPanel>(
         [templatesFolder, reader = TemplatesPanel::startReadingOwnTemplates(templatesFolder), link,
-         createDialog = w.newTemplateDialog]() mutable {
+         createDialog = w.newTemplateDialog, announce]() mutable {
             auto *panel = new TemplatesPanel(TemplatesPanel::ownTemplatesRead(templatesFolder, *reader), std::move(link));
             panel->setCreateDialogSource([createDialog] { return createDialog.get(); });
+            QObject::connect(panel, &TemplatesPanel::changeRunning, panel, announce);
             return panel;
         });
     report(stepDone, "templates file");
@@ -152,6 +161,14 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
         },
         mainWindow->docking(), mainWindow);
     QObject::connect(mainWindow, &MainWindow::partnerStripRequested, strip, &PartnerStripDriver::startSlideOut);
+    *changeRunning = [notice = QPointer<UpdateNotice>(notice), strip = QPointer<PartnerStripDriver>(strip),
+                      changes = 0](bool running) mutable {
+        changes += running ? 1 : -1;
+        if (notice)
+            notice->hold(changes > 0);
+        if (strip)
+            strip->hold(changes > 0);
+    };
     mainWindow->setTemplatesPanelSource([mainWindow, partnerStrip, templatesPanel] {
         QWidget *built = templatesPanel.get();
         mainWindow->setSideWindows(partnerStrip.ifBuilt(), built);

@@ -8,6 +8,10 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_WIN
+#include <shlobj.h>
+#endif
+
 namespace DataFolder {
 
 bool isWritable(const QString &folder)
@@ -26,11 +30,56 @@ bool isWritable(const QString &folder)
 #endif
 }
 
+namespace {
+
+#ifdef Q_OS_WIN
+// The system's folders of programs, as its known folders give them; those it does not have left out.
+QStringList systemProgramFolders()
+{
+    QStringList folders;
+    for (const KNOWNFOLDERID *id : {&FOLDERID_ProgramFiles, &FOLDERID_ProgramFilesX86, &FOLDERID_ProgramFilesX64}) {
+        PWSTR path = nullptr;
+        if (SUCCEEDED(::SHGetKnownFolderPath(*id, KF_FLAG_DEFAULT, nullptr, &path)) && path)
+            folders << QDir::fromNativeSeparators(QString::fromWCharArray(path));
+        ::CoTaskMemFree(path);
+    }
+    return folders;
+}
+
+// A folder as the file system names it: links and short names resolved, where it exists.
+QString resolved(const QString &folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return QDir::cleanPath(canonical.isEmpty() ? QDir(folder).absolutePath() : canonical);
+}
+#endif
+
+// Whether templates may be kept in the program's own folder.
+bool keepsTemplates(const QString &program)
+{
+    return !isUnderSystemProgramFolders(program) && isWritable(program);
+}
+
+} // namespace
+
+bool isUnderSystemProgramFolders([[maybe_unused]] const QString &folder)
+{
+#ifdef Q_OS_WIN
+    const QString f = resolved(folder);
+    for (const QString &programs : systemProgramFolders()) {
+        const QString p = resolved(programs);
+        if (f.compare(p, Qt::CaseInsensitive) == 0 || f.startsWith(p + u'/', Qt::CaseInsensitive))
+            return true;
+    }
+#endif
+    return false;
+}
+
 QString choose(const QString &programFolder, const QString &userFolder, const QString &installFolder)
 {
     const QString program = QDir::cleanPath(programFolder);
     const bool installed = !installFolder.isEmpty() && program == QDir::cleanPath(installFolder);
-    if (!installed && isWritable(program))
+    if (!installed && keepsTemplates(program))
         return program;
     QDir().mkpath(userFolder); // a failure shows later, as the failed write of a file
     return QDir::cleanPath(userFolder);
@@ -59,7 +108,7 @@ QString readOnlyProgramFolder(const QString &programFolder, const QString &insta
 {
     const QString program = QDir::cleanPath(programFolder);
     const bool installed = !installFolder.isEmpty() && program == QDir::cleanPath(installFolder);
-    return installed || isWritable(program) ? QString() : program;
+    return installed || keepsTemplates(program) ? QString() : program;
 }
 
 QString readOnlyProgramFolderOfThisProgram()
@@ -75,20 +124,41 @@ TemplatesFolder::TemplatesFolder(const QString &folder, const QString &programFo
                                  const QString &marker)
     : m_folder(folder), m_programFolder(programFolder), m_nameFilters(nameFilters), m_marker(marker)
 {
-    m_readFromProgram = !programFolder.isEmpty() && QDir::cleanPath(programFolder) != QDir::cleanPath(folder)
-                        && !QFileInfo::exists(QDir(folder).filePath(marker))
-                        && !QDir(programFolder).entryList(nameFilters, QDir::Files | QDir::Hidden).isEmpty();
 }
 
-TemplatesFolder::Move TemplatesFolder::prepareChange()
+bool TemplatesFolder::readsProgramFolder() const
+{
+    return !m_programFolder.isEmpty() && QDir::cleanPath(m_programFolder) != QDir::cleanPath(m_folder)
+           && !QFileInfo::exists(QDir(m_folder).filePath(m_marker))
+           && !TextFile::entriesLike(m_programFolder, m_nameFilters, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+TemplatesFolder::Move TemplatesFolder::prepareChange(const ChangeLock::KeepWaiting &keepWaiting) const
 {
     Move move;
-    if (!m_readFromProgram)
+    if (!readsProgramFolder())
         return move;
     QDir().mkpath(m_folder); // a failure shows as the failed copy below
+    const ChangeLock lock(m_folder, QStringLiteral("TemplatesFolder"), keepWaiting);
+    switch (lock.state()) {
+    case ChangeLock::State::Locked:
+    case ChangeLock::State::Unavailable:
+        break;
+    case ChangeLock::State::Busy:
+        move.ok = false;
+        move.cancelled = true;
+        return move;
+    case ChangeLock::State::Foreign:
+        move.ok = false;
+        move.path = lock.path();
+        move.reason = ChangeLock::foreignLockText(lock.path());
+        return move;
+    }
+    if (!readsProgramFolder())
+        return move; // another copy of the program has moved them meanwhile
     const QDir from(m_programFolder);
     const QDir to(m_folder);
-    QStringList names = from.entryList(m_nameFilters, QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList names = TextFile::entriesLike(m_programFolder, m_nameFilters, QDir::Files | QDir::Hidden, QDir::Name);
     // The marker goes last: once it is there, the program reads the data folder.
     names.removeAll(m_marker);
     names.append(m_marker);
@@ -118,7 +188,6 @@ TemplatesFolder::Move TemplatesFolder::prepareChange()
             return move;
         }
     }
-    m_readFromProgram = false;
     move.copiedTo = m_folder;
     return move;
 }

@@ -1,14 +1,10 @@
 #pragma once
 // Small modal boxes that several windows share.
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
-
-class QProgressDialog;
+class FileChange;
 class QWidget;
 
 namespace Dialogs {
@@ -32,25 +28,16 @@ void showWarning(QWidget *owner, const QString &text);
 // first change has copied them into `folder`.
 void showTemplatesCopied(QWidget *owner, const QString &folder);
 
-// While a change of a file waits for another running copy of the program that is changing it: from
-// the first call of keepWaiting(), the modal box "Сохранение… (файл занят другой копией программы)"
-// with "Отмена" over `owner`. Each call lets the box be painted and answered and tells whether to
-// go on waiting; the box goes with this object.
-class BusyFileWait
-{
-public:
-    explicit BusyFileWait(QWidget *owner);
-    ~BusyFileWait();
-    BusyFileWait(const BusyFileWait &) = delete;
-    BusyFileWait &operator=(const BusyFileWait &) = delete;
+// While `change` runs: no window of the program takes input (a modal window that is never put on
+// the screen stands over them all at once, so that no click, key or double click starts anything
+// in the middle of the change), and the modal box "Сохранение…" with "Отмена" appears over `owner`
+// once the change has taken ChangeWaitDelayMs, or "Сохранение… (файл занят другой копией
+// программы)" as soon as it waits for another copy of the program. "Отмена" (also Esc) stops the
+// change. All of it goes when the change's work ends, before its outcome is reported.
+void showChangeWait(FileChange *change, QWidget *owner);
 
-    std::function<bool()> keepWaiting();
-
-private:
-    bool waitOn();
-
-    QPointer<QWidget> m_owner;
-    std::unique_ptr<QProgressDialog> m_box;
-};
+// How long a change runs before the box shows that it is saving: well within the 300 ms after
+// which a window that shows nothing seems to hang.
+inline constexpr int ChangeWaitDelayMs = 250;
 
 } // namespace Dialogs

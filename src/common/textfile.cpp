@@ -5,11 +5,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cmath>
 
 #ifdef Q_OS_UNIX
@@ -19,6 +18,10 @@
 #endif
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
+#endif
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <qt_windows.h>
 #endif
 
 namespace TextFile {
@@ -279,14 +282,6 @@ QString notRegularFileText()
     return QStringLiteral("Это не обычный файл, а папка, канал или устройство: программа его не читает и не изменяет.");
 }
 
-QString tooBigText(qint64 size)
-{
-    const double mb = std::ceil(double(size) * 10 / (1024 * 1024)) / 10;
-    return QStringLiteral("Файл слишком большой (%1 МБ): программа читает файлы не больше %2 МБ. Файл оставлен как есть.")
-        .arg(QLocale(QLocale::Russian).toString(mb, 'f', 1))
-        .arg(MaxFileSize / (1024 * 1024));
-}
-
 void setError(QString *error, const QString &text)
 {
     if (error)
@@ -295,18 +290,26 @@ void setError(QString *error, const QString &text)
 
 } // namespace
 
+QString tooBigText(qint64 size, qint64 maxSize)
+{
+    const double mb = std::ceil(double(size) * 10 / (1024 * 1024)) / 10;
+    return QStringLiteral("Файл слишком большой (%1 МБ): программа читает файлы не больше %2 МБ. Файл оставлен как есть.")
+        .arg(QLocale(QLocale::Russian).toString(mb, 'f', 1))
+        .arg(maxSize / (1024 * 1024));
+}
+
 namespace {
 
-// Opens `file` for reading when it is a regular file of at most MaxFileSize bytes.
-bool openToRead(QFile &file, QString *error)
+// Opens `file` for reading when it is a regular file of at most `maxSize` bytes.
+bool openToRead(QFile &file, QString *error, qint64 maxSize)
 {
     const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile()) {
         setError(error, notRegularFileText());
         return false;
     }
-    if (info.size() > MaxFileSize) {
-        setError(error, tooBigText(info.size()));
+    if (info.size() > maxSize) {
+        setError(error, tooBigText(info.size(), maxSize));
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -318,20 +321,20 @@ bool openToRead(QFile &file, QString *error)
 
 } // namespace
 
-bool canRead(const QString &path, QString *error)
+bool canRead(const QString &path, QString *error, qint64 maxSize)
 {
     QFile file(path);
-    return openToRead(file, error);
+    return openToRead(file, error, maxSize);
 }
 
-bool readBytes(const QString &path, QByteArray &bytes, QString *error)
+bool readBytes(const QString &path, QByteArray &bytes, QString *error, qint64 maxSize)
 {
     bytes.clear();
     QFile file(path);
-    if (!openToRead(file, error))
+    if (!openToRead(file, error, maxSize))
         return false;
     // What was measured is read in one go; a file that has grown since is read on, up to the limit.
-    bytes.resize(qsizetype(std::min(file.size(), MaxFileSize)));
+    bytes.resize(qsizetype(std::min(file.size(), maxSize)));
     preferHugePages(bytes.data(), bytes.size());
     qint64 got = 0;
     while (got < bytes.size()) {
@@ -342,9 +345,9 @@ bool readBytes(const QString &path, QByteArray &bytes, QString *error)
     }
     bytes.truncate(qsizetype(got));
     for (QByteArray more; file.error() == QFileDevice::NoError && !(more = file.read(64 * 1024)).isEmpty();) {
-        if (bytes.size() + more.size() > MaxFileSize) {
+        if (bytes.size() + more.size() > maxSize) {
             bytes.clear();
-            setError(error, tooBigText(MaxFileSize + 1));
+            setError(error, tooBigText(maxSize + 1, maxSize));
             return false;
         }
         bytes += more;
@@ -453,53 +456,116 @@ bool grantsWriting(const QFileInfo &info)
     return info.isWritable() && (info.permissions() & anyWrite);
 }
 
-// Puts what was written on the disk itself, so that the time a slow disk takes is spent before the
-// file is checked and replaced, not after. Elsewhere the save's commit does it.
-void syncToDisk([[maybe_unused]] QFileDevice &file)
+QString writeProtectedText()
 {
-#ifdef Q_OS_UNIX
-    if (file.handle() >= 0)
-        ::fsync(file.handle());
+    return QStringLiteral("Файл защищён от записи: программа его не изменяет.");
+}
+
+QString linkText(const QFileInfo &link)
+{
+    return QStringLiteral("Это символическая ссылка на файл \"%1\": программа не изменяет файлы через ссылки, "
+                          "чтобы не испортить файл в другом месте.")
+        .arg(QDir::toNativeSeparators(link.symLinkTarget()));
+}
+
+// Puts what was written to `file` on the disk itself, so that the time a slow disk takes is spent
+// before the file is checked and replaced, not between the two.
+void syncToDisk(QFileDevice &file)
+{
+    if (file.handle() < 0)
+        return;
+#ifdef Q_OS_WIN
+    ::FlushFileBuffers(reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle())));
+#else
+    ::fsync(file.handle());
+#endif
+}
+
+// Puts the file `from` in the place of `to`, replacing it, as one step of the file system, and
+// without syncing again (what matters is on the disk already).
+ReplaceResult renameOver(const QString &from, const QString &to, QString *error)
+{
+#ifdef Q_OS_WIN
+    if (::MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                      reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                      MOVEFILE_REPLACE_EXISTING))
+        return ReplaceResult::Replaced;
+    const DWORD err = ::GetLastError();
+    setError(error, qt_error_string(int(err)));
+    // A program that reads the file (another copy of this one, a virus scanner) keeps it from
+    // being replaced for as long as it has it open.
+    if (err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION || err == ERROR_ACCESS_DENIED)
+        return ReplaceResult::HeldOpen;
+    return ReplaceResult::Failed;
+#else
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return ReplaceResult::Replaced;
+    setError(error, qt_error_string(errno));
+    return ReplaceResult::Failed;
 #endif
 }
 
 } // namespace
 
+bool mayChange(const QString &path, QString *error)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        setError(error, linkText(info));
+        return false;
+    }
+    if (!info.exists())
+        return true;
+    if (!info.isFile()) {
+        setError(error, notRegularFileText());
+        return false;
+    }
+    if (!grantsWriting(info)) {
+        setError(error, writeProtectedText());
+        return false;
+    }
+    return true;
+}
+
+QString temporaryTemplate(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".~ormeta-XXXXXX"));
+}
+
 ReplaceResult replaceBytes(const QString &path, const QByteArray &bytes, const std::function<bool()> &stillCurrent,
                            QString *error)
 {
+    if (!mayChange(path, error))
+        return ReplaceResult::Failed;
     const QFileInfo old(path);
-    if (old.exists() && !old.isFile()) {
-        setError(error, notRegularFileText());
-        return ReplaceResult::Failed;
+    QString tempPath;
+    {
+        QTemporaryFile temp(temporaryTemplate(path));
+        if (!temp.open()) {
+            setError(error, temp.errorString());
+            return ReplaceResult::Failed;
+        }
+        // A new file gets the rights of the umask, an existing one keeps its own (a temporary file
+        // is made for its owner alone). A write that stops short (a full disk, a size limit) fails
+        // here.
+        temp.setPermissions(old.exists() ? old.permissions() : newFilePermissions());
+        if (temp.write(bytes) != bytes.size() || !temp.flush()) {
+            setError(error, temp.errorString());
+            return ReplaceResult::Failed;
+        }
+        syncToDisk(temp);
+        // Closed for good only when the object goes (its close() keeps the file open), which
+        // Windows needs before the file can be renamed.
+        tempPath = temp.fileName();
+        temp.setAutoRemove(false);
     }
-    if (old.exists() && !grantsWriting(old)) {
-        setError(error, QStringLiteral("Файл защищён от записи: программа его не изменяет."));
-        return ReplaceResult::Failed;
-    }
-    // flush() before commit(): QSaveFile's commit does not notice a write that stopped short
-    // (a full disk, a size limit) and would put the cut file in place of the old one. A new file
-    // gets the rights of the umask from QSaveFile, an existing one keeps its own.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return ReplaceResult::Failed;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
-        return ReplaceResult::Failed;
-    }
-    syncToDisk(file);
-    if (stillCurrent && !stillCurrent()) {
-        file.cancelWriting();
-        return ReplaceResult::Moved;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return ReplaceResult::Failed;
-    }
-    return ReplaceResult::Replaced;
+    ReplaceResult replaced = ReplaceResult::Moved;
+    if (!stillCurrent || stillCurrent())
+        replaced = renameOver(tempPath, path, error);
+    if (replaced != ReplaceResult::Replaced)
+        QFile::remove(tempPath);
+    return replaced;
 }
 
 // Replaces the file at `path` with `bytes` through a temporary file.
@@ -547,28 +613,67 @@ QFileDevice::Permissions newFilePermissions()
     return p;
 }
 
-QStringList interruptedSaves(const QString &folder, const QString &namePattern)
+bool matchesWildcard(QStringView name, const QStringList &wildcards, Qt::CaseSensitivity cs)
 {
-    // QSaveFile and QTemporaryFile add a dot and six random letters to the file's name. A name a
-    // person gives ("CEAPTmplts.ftm.backup", ".Backup", ".BACKUP") is not taken for one: the
-    // random letters are taken only with a capital after the first and a small letter somewhere,
-    // as all but one in twenty of them have.
-    const QRegularExpression temporary(QRegularExpression::anchoredPattern(
-        QStringLiteral("(?:%1)\\.(?=[A-Za-z]*[a-z])[A-Za-z](?=[a-z]*[A-Z])[A-Za-z]{5}").arg(namePattern)));
-    QStringList found;
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
-        if (temporary.match(name).hasMatch())
-            found << name;
+    for (const QString &w : wildcards) {
+        const qsizetype star = w.indexOf(u'*');
+        if (star < 0) {
+            if (name.compare(w, cs) == 0)
+                return true;
+            continue;
+        }
+        const QStringView head = QStringView(w).left(star);
+        const QStringView tail = QStringView(w).mid(star + 1);
+        if (name.size() >= head.size() + tail.size() && name.startsWith(head, cs) && name.endsWith(tail, cs))
+            return true;
+    }
+    return false;
+}
+
+QStringList entriesLike(const QString &folder, const QStringList &wildcards, QDir::Filters filters,
+                        QDir::SortFlags sort)
+{
+    const Qt::CaseSensitivity cs = filters.testFlag(QDir::CaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QStringList found = QDir(folder).entryList(filters, sort);
+    found.removeIf([&](const QString &name) { return !matchesWildcard(name, wildcards, cs); });
     return found;
 }
 
-QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern)
+QStringList interruptedSaves(const QString &folder, const QStringList &wildcards)
+{
+    // temporaryTemplate()'s names: the file's name behind a dot, then the mark and the six letters
+    // and digits QTemporaryFile puts in place of the Xs.
+    const QString mark = QStringLiteral(".~ormeta-");
+    constexpr qsizetype kRandom = 6;
+    const auto isRandom = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    };
+    QStringList found;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::System)) {
+        const qsizetype markAt = name.size() - kRandom - mark.size();
+        if (markAt < 2 || !name.startsWith(u'.') || QStringView(name).mid(markAt, mark.size()) != mark)
+            continue;
+        const QStringView random = QStringView(name).right(kRandom);
+        if (!std::all_of(random.begin(), random.end(), isRandom))
+            continue;
+        if (matchesWildcard(QStringView(name).mid(1, markAt - 1), wildcards, Qt::CaseSensitive))
+            found << name;
+    }
+    return found;
+}
+
+QStringList removeInterruptedSaves(const QString &folder, const QStringList &wildcards, int minAgeSeconds)
 {
     QStringList removed;
     const QDir dir(folder);
-    for (const QString &name : interruptedSaves(folder, namePattern))
-        if (QFile::remove(dir.filePath(name)))
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &name : interruptedSaves(folder, wildcards)) {
+        const QFileInfo info(dir.filePath(name));
+        if (minAgeSeconds > 0 && info.lastModified().secsTo(now) < minAgeSeconds)
+            continue;
+        if (QFile::remove(info.filePath()))
             removed << name;
+    }
     return removed;
 }
 
@@ -577,18 +682,20 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error)
     return writeBytes(path, encode(lines), error);
 }
 
-CreateResult createLines(const QString &path, const QStringList &lines, QString *error)
+CreateResult createLines(const QString &path, const QStringList &lines, QString *error,
+                         const std::function<bool()> &stopped)
 {
-    return createBytes(path, encode(lines), error);
+    return createBytes(path, encode(lines), error, stopped);
 }
 
-CreateResult createBytes(const QString &path, const QByteArray &bytes, QString *error)
+CreateResult createBytes(const QString &path, const QByteArray &bytes, QString *error,
+                         const std::function<bool()> &stopped)
 {
     if (QFileInfo::exists(path))
         return CreateResult::Exists;
     // The content goes into a temporary file beside the new one first, so that nobody ever reads
     // it half written, and is then put in place under its name only if that name is still free.
-    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(temporaryTemplate(path));
     if (!temp.open() || temp.write(bytes) != bytes.size() || !temp.flush()) {
         setError(error, temp.errorString());
         return CreateResult::Failed;
@@ -596,7 +703,11 @@ CreateResult createBytes(const QString &path, const QByteArray &bytes, QString *
 #ifdef Q_OS_UNIX
     // A temporary file is made for its owner alone; the template file gets the usual rights.
     temp.setPermissions(newFilePermissions());
-    ::fsync(temp.handle());
+#endif
+    syncToDisk(temp);
+    if (stopped && stopped())
+        return CreateResult::Stopped;
+#ifdef Q_OS_UNIX
     // A hard link is made only where no file of that name exists, as one step of the system.
     if (::link(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
         return CreateResult::Created; // the temporary name goes with `temp`

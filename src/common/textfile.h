@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
@@ -45,12 +46,19 @@ QByteArray fingerprint(const QByteArray &bytes);
 // cannot freeze the program or take its memory.
 inline constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
 
-// The bytes of the file at `path`. Only a regular file (a link is followed) of at most MaxFileSize
+// The bytes of the file at `path`. Only a regular file (a link is followed) of at most `maxSize`
 // bytes is read: a folder, a pipe or a device is refused at once, never waited on or read without
 // end. On failure returns false and puts the reason, in words for the user, in `error`.
-bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
+bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr, qint64 maxSize = MaxFileSize);
 // Whether readBytes() would read the file at `path`, told without reading it: the same reasons.
-bool canRead(const QString &path, QString *error = nullptr);
+bool canRead(const QString &path, QString *error = nullptr, qint64 maxSize = MaxFileSize);
+// The message for a file of `size` bytes that is over `maxSize`.
+QString tooBigText(qint64 size, qint64 maxSize = MaxFileSize);
+
+// Whether the program may change or replace the file at `path` (a missing one it may create): not
+// a folder, pipe or device, not a symbolic link (whose target may be any file of anyone's) and not
+// made read-only, whoever runs the program. Otherwise false, with the reason for the user in `error`.
+bool mayChange(const QString &path, QString *error = nullptr);
 
 // What the program saw of a file when it read it: the fingerprint of its bytes and, when they can
 // vouch for those bytes later, its size and times. Times vouch only for a file that had been left
@@ -89,13 +97,19 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error = 
 // Replaces the file at `path` with `bytes`, as writeLines does.
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
-enum class ReplaceResult { Replaced, Moved, Failed };
+enum class ReplaceResult {
+    Replaced,
+    Moved,    // `stillCurrent` said no: nothing was replaced
+    HeldOpen, // Windows: another program has the file open and keeps it from being replaced; try again
+    Failed,
+};
 // Replaces the file at `path` with `bytes` through a temporary file beside it, as writeBytes does,
-// but only when `stillCurrent`, asked once the new content is safely on disk and immediately before
-// it takes the old file's place, says the file is still what the change was made against;
-// otherwise nothing is replaced and Moved is returned. A new file gets the rights the user's
-// umask gives, an existing one keeps its own; a file whose permissions grant no writing (a
-// read-only file) is never replaced, whoever runs the program. On failure puts the reason in `error`.
+// but only when `stillCurrent`, asked once the new content is on the disk itself (synced) and
+// immediately before it takes the old file's place, says the file is still what the change was
+// made against; otherwise nothing is replaced and Moved is returned. Nothing slow stands between
+// that answer and the replacing: no second sync. A new file gets the rights the user's umask
+// gives, an existing one keeps its own; a file mayChange() refuses is never replaced. On failure
+// puts the reason in `error`.
 ReplaceResult replaceBytes(const QString &path, const QByteArray &bytes, const std::function<bool()> &stillCurrent,
                            QString *error = nullptr);
 
@@ -103,20 +117,38 @@ ReplaceResult replaceBytes(const QString &path, const QByteArray &bytes, const s
 // umask takes away, as for any file a program makes.
 QFileDevice::Permissions newFilePermissions();
 
-// The temporary files that saves interrupted in `folder` left behind: those of the pattern QSaveFile
-// and QTemporaryFile name them by, a file name matching `namePattern` (a regular expression,
-// anchored) followed by a dot and six random letters, not a word a person would give.
-QStringList interruptedSaves(const QString &folder, const QString &namePattern);
-// Removes them. Only the caller knows that no save is running (it holds the lock the saves take).
-// Returns the names removed.
-QStringList removeInterruptedSaves(const QString &folder, const QString &namePattern);
+// The name of the temporary file a save of `path` writes first, beside it, with "XXXXXX" where
+// QTemporaryFile puts six random characters: the file's name behind a dot and followed by a mark
+// that no name a person gives has, so that leftovers are told apart from the user's own files.
+QString temporaryTemplate(const QString &path);
 
-enum class CreateResult { Created, Exists, Failed };
+// Whether `name` matches one of `wildcards`, each a file name with at most one '*' standing for
+// any characters ("VD*.ftm", "CEAPTmplts.ftm"), in the letter case `cs`.
+bool matchesWildcard(QStringView name, const QStringList &wildcards, Qt::CaseSensitivity cs);
+// The entries of `folder` that QDir lists with `filters` and `sort` and whose names match one of
+// `wildcards` (case-insensitively unless `filters` has QDir::CaseSensitive). As QDir's own name
+// filters, but without a regular expression: those leave a JIT stack in each thread that matches
+// one, and a change's thread must leave nothing behind (on Windows the program then never ends).
+QStringList entriesLike(const QString &folder, const QStringList &wildcards, QDir::Filters filters,
+                        QDir::SortFlags sort = QDir::NoSort);
+
+// The temporary files that saves interrupted in `folder` left behind: those named by
+// temporaryTemplate() for a file name matching one of `wildcards` (as entriesLike's).
+QStringList interruptedSaves(const QString &folder, const QStringList &wildcards);
+// Removes them, or only those last written at least `minAgeSeconds` ago. Only the caller knows
+// that no save is running (it holds the lock the saves take), or that one so old has ended.
+// Returns the names removed.
+QStringList removeInterruptedSaves(const QString &folder, const QStringList &wildcards, int minAgeSeconds = 0);
+
+enum class CreateResult { Created, Exists, Stopped, Failed };
 // Writes `lines` as writeLines does, but only into a new file: when a file of that name exists,
 // or appears while this one is written, nothing is replaced and Exists is returned. The new file
-// appears whole or not at all. On failure puts the system's reason in `error`.
-CreateResult createLines(const QString &path, const QStringList &lines, QString *error = nullptr);
+// appears whole or not at all. `stopped`, asked once the content is on disk, can still stop it
+// (Stopped). On failure puts the system's reason in `error`.
+CreateResult createLines(const QString &path, const QStringList &lines, QString *error = nullptr,
+                         const std::function<bool()> &stopped = {});
 // The same for bytes.
-CreateResult createBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+CreateResult createBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                         const std::function<bool()> &stopped = {});
 
 } // namespace TextFile

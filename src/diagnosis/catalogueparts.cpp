@@ -27,6 +27,7 @@ Item withTraits(Item i, const Traits &traits)
     i.listKey = traits.listKey;
     i.enabled = traits.enabled;
     i.hint = traits.hint;
+    i.band = traits.band;
     return i;
 }
 

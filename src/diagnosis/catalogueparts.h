@@ -13,6 +13,7 @@ struct Traits {
     int listKey = 0;        // 0: none
     bool enabled = true;    // at start
     QString hint = {};      // the stored tooltip, "~" for a line break
+    ScoreBand band = {};    // a grade box: the score band it stands for
 };
 
 // A check box at (x, y).

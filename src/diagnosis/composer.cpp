@@ -9,6 +9,21 @@ const QString kCrLf = QStringLiteral("\r\n");
 using DiagnosisCatalogue::AlwaysTicked;
 // Parent chains of the catalogue are two links long; anything deeper than this is a loop.
 constexpr int kMaxChain = 32;
+
+// The score a field holds: its first whole number ("12 баллов" is 12); none: -1.
+int scoreIn(const QString &text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && !(text.at(n) >= u'0' && text.at(n) <= u'9'))
+        ++n;
+    int score = -1;
+    for (; n < text.size() && text.at(n) >= u'0' && text.at(n) <= u'9'; ++n) {
+        score = std::max(score, 0) * 10 + (text.at(n).unicode() - u'0');
+        if (score > 100000)
+            return score; // far beyond any scale
+    }
+    return score;
+}
 } // namespace
 
 // ---------------------------------------------------------------- items and panels
@@ -232,6 +247,7 @@ void Composer::refresh(Panel *panel, Item *sender)
         if (sender->kind == Kind::CheckBox)
             headItemPass(*panel);
         parentPass(*panel);
+        gradePass(*panel);
     }
     if (m_together > 0) {
         m_pendingRebuild = true;
@@ -301,6 +317,53 @@ void Composer::parentPass(Panel &panel)
     for (Item &item : panel.items)
         if (item.hasParent())
             settleFromParent(panel, item, 0);
+}
+
+void Composer::gradePass(Panel &panel)
+{
+    QStringList fields;
+    for (const Item &i : std::as_const(panel.items))
+        if (!i.band.field.isEmpty() && !fields.contains(i.band.field))
+            fields.append(i.band.field);
+    for (const QString &fieldName : std::as_const(fields)) {
+        const Item *field = std::as_const(panel).find(fieldName);
+        if (!field || !field->enabled)
+            continue;
+        const int score = scoreIn(field->text);
+        // The grade the score gives, or that a ticked box forces; none decided: the ticks stay.
+        QString wanted;
+        bool decided = false;
+        int lowest = -1;
+        for (const Item &grade : std::as_const(panel.items)) {
+            if (grade.band.field != fieldName)
+                continue;
+            lowest = lowest < 0 ? grade.band.from : std::min(lowest, grade.band.from);
+            if (!grade.band.orWhenTicked.isEmpty()) {
+                const Item *forcing = std::as_const(panel).find(grade.band.orWhenTicked);
+                if (forcing && forcing->checked && forcing->enabled) {
+                    wanted = grade.name;
+                    decided = true;
+                    break;
+                }
+            }
+            if (score >= grade.band.from && score <= grade.band.to) {
+                wanted = grade.name;
+                decided = true;
+            }
+        }
+        // A score below every band grades nothing; one beyond the scale is left to the doctor.
+        if (!decided && score >= 0 && score < lowest)
+            decided = true;
+        if (!decided)
+            continue;
+        for (qsizetype n = 0; n < panel.items.size(); ++n) {
+            const Item &grade = panel.items.at(n);
+            if (grade.band.field != fieldName || !grade.enabled || grade.checked == (grade.name == wanted))
+                continue;
+            const QString name = grade.name; // the tick's rules may move the items
+            setChecked(name, name == wanted);
+        }
+    }
 }
 
 void Composer::updateMarks()

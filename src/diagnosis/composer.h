@@ -4,8 +4,8 @@
 // Holds every item of the window (the three catalogue panels, the ICD-10 boxes and their switch)
 // with its ticked, enabled and text state, the tabs in their display order with their in-use
 // marks, and the output text. The rules read only the item properties of the catalogue (name,
-// kind, stored keyword, exclusive group, list key); the one item they name is the always-ticked
-// "флеботромбоз" box.
+// kind, stored keyword, exclusive group, list key, score band); the one item they name is the
+// always-ticked "флеботромбоз" box.
 //
 // A change of a tick or a text, whether the user's or the window's own (a group member unticked,
 // a tab cleared, a template applied), raises the item's event exactly as the widget would, and
@@ -102,6 +102,8 @@ private:
     void exclusivityPass(Panel &panel, const Item &sender);
     void headItemPass(Panel &panel);
     void parentPass(Panel &panel);
+    // Ticks the grade boxes that the scores of the panel's fields give (see ScoreBand).
+    void gradePass(Panel &panel);
     void settleFromParent(Panel &panel, Item &item, int depth);
     void updateMarks();
 

@@ -13,6 +13,16 @@ namespace DiagnosisCatalogue {
 
 enum class Kind { CheckBox, LineEdit, TextEdit };
 
+// The band of a score that a grade box stands for: the rules tick the box when the line edit
+// `field` holds a whole score from `from` to `to`, or when the box `orWhenTicked` (if any) is
+// ticked; a score below every band of the field unticks its grades. No field: not a grade box.
+struct ScoreBand {
+    QString field;
+    int from = 0;
+    int to = 0;
+    QString orWhenTicked;
+};
+
 // An item as the catalogue defines it and as the composer keeps it: the catalogue's items hold the
 // state at start, the composer's their state now.
 struct Item {
@@ -29,6 +39,7 @@ struct Item {
     QString hint;           // stored tooltip ("~" = line break); empty: none shown
     QString spokenName;     // a field's name for screen readers: what it holds
     bool italic = true;
+    ScoreBand band;         // a grade box: the score band it stands for
     // the state
     bool checked = false;
     bool enabled = true;

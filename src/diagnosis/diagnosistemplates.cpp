@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -49,7 +48,7 @@ enum class FileNow { Same, Gone, Changed, Unreadable };
 FileNow checkEntry(const DiagnosisTemplate &entry, QStringList *lines, QString *readError)
 {
     QByteArray bytes;
-    if (!TextFile::readBytes(entry.path, bytes, readError)) {
+    if (!TextFile::readBytes(entry.path, bytes, readError, MaxFileSize)) {
         if (readError->isEmpty())
             *readError = QStringLiteral("Файл не удалось прочитать.");
         if (!QFileInfo::exists(entry.path) && !QFileInfo(entry.path).isSymLink())
@@ -99,13 +98,9 @@ QStringList fileFilters(const QStringList &panelNames)
 
 QStringList removeInterruptedSaves(const QString &folder, const QStringList &panelNames)
 {
-    QStringList prefixes;
-    for (const QString &p : panelNames)
-        prefixes << QRegularExpression::escape(p);
-    if (prefixes.isEmpty())
+    if (panelNames.isEmpty())
         return {};
-    return ChangeLock::removeInterruptedSaves(folder, kLockName,
-                                              QStringLiteral("(?:%1).*\\.ftm").arg(prefixes.join(u'|')));
+    return ChangeLock::removeInterruptedSaves(folder, kLockName, fileFilters(panelNames));
 }
 
 QString freeFile(const QString &folder, const QString &panelName)
@@ -125,7 +120,7 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
     QList<DiagnosisTemplate> list;
     const QDir dir(folder);
     const QStringList files =
-        dir.entryList({panelName + QStringLiteral("*.ftm")}, listFilters(), QDir::Name);
+        TextFile::entriesLike(folder, {panelName + QStringLiteral("*.ftm")}, listFilters(), QDir::Name);
     for (const QString &file : files) {
         if (!file.startsWith(panelName, kFileNameCase))
             continue;
@@ -133,7 +128,7 @@ QList<DiagnosisTemplate> readList(const QString &folder, const QString &panelNam
         entry.path = dir.absoluteFilePath(file);
         QByteArray bytes;
         QStringList lines;
-        if (TextFile::readBytes(entry.path, bytes, &entry.error)) {
+        if (TextFile::readBytes(entry.path, bytes, &entry.error, MaxFileSize)) {
             entry.fingerprint = TextFile::fingerprint(bytes);
             lines = TextFile::decodeLines(bytes);
         } else if (entry.error.isEmpty()) {
@@ -231,26 +226,40 @@ void apply(Diagnosis::Composer &composer, const QList<Step> &steps)
 }
 
 SaveResult save(const QString &folder, const Diagnosis::Panel &panel, const QString &name, QString *path,
-                QString *error, const ChangeLock::KeepWaiting &keepWaiting)
+                QString *error, const ChangeLock::KeepWaiting &keepWaiting, const ChangeLock::Stopped &stopped)
 {
-    const QStringList lines = fileLines(panel, name);
+    return saveLines(folder, panel.name, fileLines(panel, name), path, error, keepWaiting, stopped);
+}
+
+SaveResult saveLines(const QString &folder, const QString &panelName, const QStringList &lines, QString *path,
+                     QString *error, const ChangeLock::KeepWaiting &keepWaiting, const ChangeLock::Stopped &stopped)
+{
     if (!TextFile::fitsCodePage(lines.join(u'\n')))
         return SaveResult::NotEncodable;
     // A new file never replaces one: without the lock (where locks do not work) saving is as safe.
     const ChangeLock lock(folder, kLockName, keepWaiting);
     if (lock.state() == ChangeLock::State::Busy)
         return SaveResult::Busy;
+    if (lock.state() == ChangeLock::State::Foreign) {
+        if (path)
+            *path = lock.path();
+        if (error)
+            *error = ChangeLock::foreignLockText(lock.path());
+        return SaveResult::WriteFailed;
+    }
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const QString file = freeFile(folder, panel.name);
+        const QString file = freeFile(folder, panelName);
         if (file.isEmpty())
             break;
         if (path)
             *path = file;
-        switch (TextFile::createLines(file, lines, error)) {
+        switch (TextFile::createLines(file, lines, error, stopped)) {
         case TextFile::CreateResult::Created:
             return SaveResult::Saved;
         case TextFile::CreateResult::Exists:
             continue; // written by another copy a moment ago: the next free number
+        case TextFile::CreateResult::Stopped:
+            return SaveResult::Busy;
         case TextFile::CreateResult::Failed:
             return SaveResult::WriteFailed;
         }
@@ -263,9 +272,10 @@ bool applyFile(Diagnosis::Composer &composer, const QString &panelName, const QS
     const Diagnosis::Panel *panel = composer.panel(panelName);
     if (!panel)
         return true;
-    QStringList lines;
-    if (!TextFile::readLines(path, lines, error))
+    QByteArray bytes;
+    if (!TextFile::readBytes(path, bytes, error, MaxFileSize))
         return false;
+    QStringList lines = TextFile::decodeLines(bytes);
     if (!lines.isEmpty())
         lines.removeFirst();
     apply(composer, parse(lines, *panel));
@@ -286,6 +296,7 @@ EntryResult applyEntry(Diagnosis::Composer &composer, const QString &panelName, 
     case FileNow::Changed:
         return EntryResult::Changed;
     case FileNow::Gone:
+        return EntryResult::Gone;
     case FileNow::Unreadable:
         if (error)
             *error = readError;
@@ -297,16 +308,27 @@ EntryResult applyEntry(Diagnosis::Composer &composer, const QString &panelName, 
     return EntryResult::Done;
 }
 
-EntryResult remove(const DiagnosisTemplate &entry, QString *error, const ChangeLock::KeepWaiting &keepWaiting)
+EntryResult remove(const DiagnosisTemplate &entry, QString *error, const ChangeLock::KeepWaiting &keepWaiting,
+                   const ChangeLock::Stopped &stopped)
 {
     const ChangeLock lock(QFileInfo(entry.path).absolutePath(), kLockName, keepWaiting);
     if (lock.state() == ChangeLock::State::Busy)
         return EntryResult::Busy;
+    if (lock.state() == ChangeLock::State::Foreign) {
+        if (error)
+            *error = ChangeLock::foreignLockText(lock.path());
+        return EntryResult::Failed;
+    }
     QString readError;
     switch (checkEntry(entry, nullptr, &readError)) {
     case FileNow::Same:
+        // A link goes alone, whatever it points to; a file made read-only stays, as the CEAP
+        // templates file does.
+        if (!QFileInfo(entry.path).isSymLink() && !TextFile::mayChange(entry.path, error))
+            return EntryResult::Failed;
         break;
     case FileNow::Gone:
+        return EntryResult::Gone;
     case FileNow::Changed:
         return EntryResult::Changed;
     case FileNow::Unreadable:
@@ -316,10 +338,12 @@ EntryResult remove(const DiagnosisTemplate &entry, QString *error, const ChangeL
             *error = readError;
         return EntryResult::Failed;
     }
+    if (stopped && stopped())
+        return EntryResult::Busy;
     QFile file(entry.path);
     if (!file.remove()) {
         if (!QFileInfo::exists(entry.path))
-            return EntryResult::Changed;
+            return EntryResult::Gone;
         if (error)
             *error = file.errorString();
         return EntryResult::Failed;
@@ -328,3 +352,9 @@ EntryResult remove(const DiagnosisTemplate &entry, QString *error, const ChangeL
 }
 
 } // namespace DiagnosisTemplates
+
+bool DiagnosisTemplate::sameAs(const DiagnosisTemplate &other) const
+{
+    return QFileInfo(path).fileName().compare(QFileInfo(other.path).fileName(), DiagnosisTemplates::kFileNameCase) == 0
+           && fingerprint == other.fingerprint && error.isEmpty() == other.error.isEmpty();
+}

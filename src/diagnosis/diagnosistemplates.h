@@ -20,6 +20,10 @@ struct DiagnosisTemplate {
     QString path;   // full path of the file
     QByteArray fingerprint; // of the file's content as the list read it
     QString error;  // the system's reason when the file could not be read
+
+    // Whether `other` is this template as another reading of a folder (perhaps another folder:
+    // the templates moved) lists it: the same file name, holding the same.
+    bool sameAs(const DiagnosisTemplate &other) const;
 };
 Q_DECLARE_METATYPE(DiagnosisTemplate)
 
@@ -27,6 +31,10 @@ namespace DiagnosisTemplates {
 
 // The separator of a text edit's lines within one file line.
 inline constexpr char16_t kStoredLineBreak = u'\u040A'; // "Њ"
+
+// The largest template file the program reads: the program writes a few hundred bytes; a bigger
+// file is listed with a message, as one that cannot be read, and is never read whole.
+inline constexpr qint64 MaxFileSize = 1024 * 1024;
 
 // The file lines of a template named `name` holding the current state of `panel`.
 QStringList fileLines(const Diagnosis::Panel &panel, const QString &name);
@@ -71,28 +79,36 @@ enum class SaveResult { Saved, NotEncodable, NoFreeNumber, WriteFailed, Busy };
 // Saves the panel's state under `name` in the first free file, chosen as it is written: a file
 // that exists, also one another copy of the program writes at the same moment, is never replaced.
 // While another copy saves or deletes a template, waits as long as `keepWaiting` says (Busy when
-// it stops). `path` receives the file chosen (also on a write failure), `error` the reason of a
-// failure.
+// it stops, or when `stopped` says so before the file appears). `path` receives the file chosen
+// (also on a write failure), `error` the reason of a failure.
 SaveResult save(const QString &folder, const Diagnosis::Panel &panel, const QString &name,
-                QString *path = nullptr, QString *error = nullptr, const ChangeLock::KeepWaiting &keepWaiting = {});
+                QString *path = nullptr, QString *error = nullptr, const ChangeLock::KeepWaiting &keepWaiting = {},
+                const ChangeLock::Stopped &stopped = {});
+// The same with the file's lines built already (fileLines()), for the panel named `panelName`:
+// works in any thread.
+SaveResult saveLines(const QString &folder, const QString &panelName, const QStringList &lines,
+                     QString *path = nullptr, QString *error = nullptr, const ChangeLock::KeepWaiting &keepWaiting = {},
+                     const ChangeLock::Stopped &stopped = {});
 
 // Reads the template file completely and adds it to the tab of `panelName`. On a read failure
 // changes nothing and returns false with the system's reason in `error`.
 bool applyFile(Diagnosis::Composer &composer, const QString &panelName, const QString &path,
                QString *error = nullptr);
 
-enum class EntryResult { Done, Changed, Failed, Busy };
+enum class EntryResult { Done, Changed, Gone, Failed, Busy };
 // Adds the template of a list entry to the tab of `panelName`, when its file still holds what the
 // list read. A file that now holds another template (another copy of the program deleted the
-// entry's template and saved a new one under its number) is Changed and applies nothing; a file
-// that cannot be read, or is gone, Failed, with the reason in `error`.
+// entry's template and saved a new one under its number) is Changed and applies nothing, a file
+// that is no longer there Gone; a file that cannot be read Failed, with the reason in `error`.
 EntryResult applyEntry(Diagnosis::Composer &composer, const QString &panelName, const DiagnosisTemplate &entry,
                        QString *error = nullptr);
 // Deletes the file of a list entry, when it still holds what the list read (an entry listed as
 // unreadable: when it still cannot be read), checked immediately before it is deleted. A template
-// already deleted, or replaced by a new one under the same number, is Changed and stays; a failure
-// to read or delete is Failed, with the reason in `error`. Waits for another copy as save() does.
+// already deleted is Gone, one replaced by a new one under the same number Changed and stays; a
+// failure to read or delete is Failed, with the reason in `error`, and so is a file made
+// read-only, which the program never deletes. Waits for another copy as save() does (Busy also
+// when `stopped` says so before the file is deleted).
 EntryResult remove(const DiagnosisTemplate &entry, QString *error = nullptr,
-                   const ChangeLock::KeepWaiting &keepWaiting = {});
+                   const ChangeLock::KeepWaiting &keepWaiting = {}, const ChangeLock::Stopped &stopped = {});
 
 } // namespace DiagnosisTemplates

@@ -10,9 +10,11 @@
 #include "common/panelbutton.h"
 #include "common/pictures.h"
 #include "common/scaling.h"
+#include "common/textfile.h"
 #include "common/textfit.h"
 #include "common/texts.h"
 #include "diagnosis/diagnosistemplates.h"
+#include "templates/templatelistmodel.h"
 
 #include <QCheckBox>
 #include <QBoxLayout>
@@ -23,7 +25,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -169,6 +171,7 @@ DiagnosisWindow::DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFo
     connect(&m_composer, &Diagnosis::Composer::itemChanged, this, &DiagnosisWindow::syncItem);
     connect(&m_composer, &Diagnosis::Composer::marksChanged, this, &DiagnosisWindow::showMarks);
     connect(&m_composer, &Diagnosis::Composer::outputChanged, this, &DiagnosisWindow::showOutput);
+    connect(&m_change, &FileChange::runningChanged, this, &DiagnosisWindow::changeRunning);
 
     // Files that cannot be read are reported together, once the lists are shown.
     QList<DiagnosisTemplate> unreadable;
@@ -188,8 +191,6 @@ DiagnosisWindow::DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFo
                 if (panel->findChild<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly))
                     keepRowsApart(panel, gap);
         }
-        for (TemplateBox &box : m_boxes)
-            sizeListRows(box);
     });
     Scaling::centreOnScreen(this);
     reportUnreadable(unreadable);
@@ -280,10 +281,12 @@ QWidget *DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalog
 
     TemplateBox box;
     box.panelName = def.name;
-    box.list = new QListWidget(frame);
+    box.model = new TemplateListModel(frame);
+    box.list = new QListView(frame);
     box.list->setObjectName(QStringLiteral("templateList.") + code);
     box.list->setAccessibleName(Accessibility::plainText(def.templatesHeading));
     box.list->setGeometry(4, 22, 133, 193);
+    box.list->setModel(box.model);
     box.list->setUniformItemSizes(true);
     box.list->setSelectionMode(QAbstractItemView::SingleSelection);
     Looks::setFieldColour(box.list, kBoxBackground);
@@ -301,12 +304,12 @@ QWidget *DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalog
     box.clear->setGeometry(5, 309, 131, 33);
 
     const QString panelName = def.name;
-    connect(box.list, &QListWidget::itemSelectionChanged, this, [this, panelName] {
+    connect(box.list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, panelName] {
         if (TemplateBox *b = boxOf(panelName))
             updateDeleteButton(*b);
     });
     // Activating a template (a double click, Enter) adds it to the tab.
-    connect(box.list, &QListWidget::itemActivated, this, [this, panelName](QListWidgetItem *entry) {
+    connect(box.list, &QAbstractItemView::activated, this, [this, panelName](const QModelIndex &entry) {
         if (TemplateBox *b = boxOf(panelName))
             applyTemplate(*b, entry);
     });
@@ -443,6 +446,19 @@ void DiagnosisWindow::readTabOrder()
     m_composer.setTabOrder(order);
 }
 
+void DiagnosisWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The lists as the folder holds them now: another copy of the program may have saved or
+    // deleted templates since they were read.
+    if (isChanging())
+        return;
+    QList<DiagnosisTemplate> unreadable;
+    for (TemplateBox &box : m_boxes)
+        unreadable += readList(box);
+    reportUnreadable(unreadable);
+}
+
 bool DiagnosisWindow::event(QEvent *event)
 {
     // Coming back to the window (its activation, or its showing where the window system does not
@@ -535,27 +551,19 @@ QList<DiagnosisTemplate> DiagnosisWindow::readList(TemplateBox &box)
 
 QList<DiagnosisTemplate> DiagnosisWindow::showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates)
 {
-    box.list->clear();
+    QList<TemplateListModel::Row> rows;
+    rows.reserve(templates.size());
     QList<DiagnosisTemplate> unreadable;
     for (const DiagnosisTemplate &t : templates) {
-        auto *entry = new QListWidgetItem(Texts::shownName(t.name), box.list);
-        entry->setData(Qt::UserRole, QVariant::fromValue(t));
+        rows.append({t.name, QString(), QVariant::fromValue(t)});
         if (!t.error.isEmpty())
             unreadable << t;
     }
-    sizeListRows(box);
-    box.list->setCurrentItem(nullptr);
+    box.model->setRows(std::move(rows));
+    box.list->setCurrentIndex(QModelIndex());
     box.list->clearSelection();
     updateDeleteButton(box);
     return unreadable;
-}
-
-void DiagnosisWindow::sizeListRows(TemplateBox &box)
-{
-    // 13 pixels a row in the design, at the window's scale
-    const int height = Scaling::scaled(13, Scaling::percentOf(this));
-    for (int i = 0; i < box.list->count(); ++i)
-        box.list->item(i)->setSizeHint(QSize(-1, height));
 }
 
 void DiagnosisWindow::reportUnreadable(const QList<DiagnosisTemplate> &entries)
@@ -572,33 +580,43 @@ void DiagnosisWindow::reportUnreadable(const QList<DiagnosisTemplate> &entries)
     Dialogs::showFileErrors(isVisible() ? this : nullptr, paths, reasons);
 }
 
-void DiagnosisWindow::showChangedElsewhere(TemplateBox &box, const QString &name)
+void DiagnosisWindow::showChangedElsewhere(TemplateBox &box, const QString &name, bool gone)
 {
-    Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" уже удалён или заменён другим в другом окне программы. "
-                                              "Список шаблонов обновлён.")
+    // worded as the templates panel words it
+    Dialogs::showWarning(this, (gone ? QStringLiteral("Шаблона \"%1\" уже нет: его удалили в другом окне программы. "
+                                                      "Список шаблонов обновлён.")
+                                     : QStringLiteral("Шаблон \"%1\" уже удалён или заменён другим в другом окне "
+                                                      "программы. Список шаблонов обновлён."))
                                    .arg(Texts::shownName(name)));
     reportUnreadable(readList(box));
 }
 
-bool DiagnosisWindow::prepareChange()
+bool DiagnosisWindow::reportMove(const DataFolder::TemplatesFolder::Move &move)
 {
-    const DataFolder::TemplatesFolder::Move move = m_templatesFolder->prepareChange();
-    if (!move.ok) {
-        Dialogs::showFileError(this, move.path, move.reason);
-        return false;
-    }
     if (!move.copiedTo.isEmpty())
         Dialogs::showTemplatesCopied(this, move.copiedTo);
-    return true;
+    if (move.ok || move.cancelled)
+        return move.ok;
+    Dialogs::showFileError(this, move.path, move.reason);
+    return false;
+}
+
+DiagnosisTemplate DiagnosisWindow::whereItIsNow(const DiagnosisTemplate &entry) const
+{
+    DiagnosisTemplate now = entry;
+    now.path = QDir(m_templatesFolder->path()).filePath(QFileInfo(entry.path).fileName());
+    return now;
 }
 
 void DiagnosisWindow::updateDeleteButton(TemplateBox &box)
 {
-    box.remove->setEnabled(!box.list->selectedItems().isEmpty());
+    box.remove->setEnabled(box.list->selectionModel()->hasSelection());
 }
 
 void DiagnosisWindow::saveTemplate(TemplateBox &box)
 {
+    if (isChanging())
+        return;
     QInputDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Имя шаблона"));
     dialog.setLabelText(QStringLiteral("Введите имя шаблона, под которым сохранится набор введенных сейчас данных"));
@@ -611,57 +629,91 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
     if (dialog.exec() == QDialog::Accepted)
         name = dialog.textValue();
     name = Texts::oneLine(name); // a name is one line of the file
-    if (!name.isEmpty()) {
-        if (!prepareChange()) {
-            box.pendingName = name;
-            return;
-        }
-        const Diagnosis::Panel *panel = m_composer.panel(box.panelName);
-        QString path, error;
-        DiagnosisTemplates::SaveResult saved;
-        {
-            Dialogs::BusyFileWait wait(this);
-            saved = DiagnosisTemplates::save(m_templatesFolder->path(), *panel, name, &path, &error, wait.keepWaiting());
-        }
-        switch (saved) {
-        case DiagnosisTemplates::SaveResult::Saved:
-            break;
-        case DiagnosisTemplates::SaveResult::Busy:
-            box.pendingName = name;
-            Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не сохранён: шаблоны сохраняет или удаляет другая копия "
-                                                      "программы. Сохраните шаблон снова чуть позже.")
-                                           .arg(Texts::shownName(name)));
-            reportUnreadable(readList(box)); // the list as the folder is now
-            return;
-        case DiagnosisTemplates::SaveResult::NotEncodable:
-            // The name waits for the next "Создать", to be corrected there.
-            box.pendingName = name;
-            Dialogs::showWarning(this, DiagnosisTemplates::unsavableText(*panel, name));
-            return;
-        case DiagnosisTemplates::SaveResult::NoFreeNumber:
-            Dialogs::showWarning(this, QStringLiteral(
-                "Шаблон не сохранён: для этой вкладки уже сохранено 999 шаблонов. Удалите ненужные шаблоны "
-                "и сохраните шаблон снова."));
-            return;
-        case DiagnosisTemplates::SaveResult::WriteFailed:
-            box.pendingName = name;
-            Dialogs::showFileError(this, path, error + QStringLiteral("\nШаблон \"%1\" не сохранён.").arg(Texts::shownName(name)));
-            return;
-        }
+    const Diagnosis::Panel *panel = m_composer.panel(box.panelName);
+    if (name.isEmpty() || !panel || isChanging()) {
+        reportUnreadable(readList(box));
+        return;
     }
-    reportUnreadable(readList(box));
+    const QStringList lines = DiagnosisTemplates::fileLines(*panel, name);
+    if (!TextFile::fitsCodePage(lines.join(u'\n'))) {
+        // The name waits for the next "Создать", to be corrected there.
+        box.pendingName = name;
+        Dialogs::showWarning(this, DiagnosisTemplates::unsavableText(*panel, name));
+        return;
+    }
+    // The file work runs in the background: the move of the templates beside a read-only program
+    // (the first time), the save and the list as the folder then holds it.
+    struct State {
+        DataFolder::TemplatesFolder::Move move;
+        DiagnosisTemplates::SaveResult saved = DiagnosisTemplates::SaveResult::WriteFailed;
+        QString path;
+        QString error;
+        QList<DiagnosisTemplate> list;
+    };
+    auto state = std::make_shared<State>();
+    const QString panelName = box.panelName;
+    m_change.start(
+        [state, folder = m_templatesFolder, panelName, lines](FileChange &change) {
+            const auto keepWaiting = [&change] { return change.keepWaiting(); };
+            state->move = folder->prepareChange(keepWaiting);
+            if (state->move.ok)
+                state->saved = DiagnosisTemplates::saveLines(folder->path(), panelName, lines, &state->path,
+                                                             &state->error, keepWaiting,
+                                                             [&change] { return change.isStopped(); });
+            state->list = DiagnosisTemplates::readList(folder->path(), panelName);
+        },
+        [this, state, panelName, name] {
+            TemplateBox *box = boxOf(panelName);
+            if (!box)
+                return;
+            // A save that failed leaves the list as it was; otherwise it shows the folder as it is.
+            const bool moveBusy = !state->move.ok && state->move.cancelled;
+            if (!moveBusy && !reportMove(state->move)) {
+                box->pendingName = name;
+                return;
+            }
+            switch (moveBusy ? DiagnosisTemplates::SaveResult::Busy : state->saved) {
+            case DiagnosisTemplates::SaveResult::Saved:
+            case DiagnosisTemplates::SaveResult::NotEncodable: // told before the change
+                reportUnreadable(showList(*box, state->list));
+                return;
+            case DiagnosisTemplates::SaveResult::Busy:
+                box->pendingName = name;
+                showList(*box, state->list);
+                Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не сохранён: шаблоны сохраняет или удаляет другая копия "
+                                                          "программы. Сохраните шаблон снова чуть позже.")
+                                               .arg(Texts::shownName(name)));
+                return;
+            case DiagnosisTemplates::SaveResult::NoFreeNumber:
+                Dialogs::showWarning(this, QStringLiteral(
+                    "Шаблон не сохранён: для этой вкладки уже сохранено 999 шаблонов. Удалите ненужные шаблоны "
+                    "и сохраните шаблон снова."));
+                return;
+            case DiagnosisTemplates::SaveResult::WriteFailed:
+                box->pendingName = name;
+                Dialogs::showFileError(this, state->path,
+                                       state->error + QStringLiteral("\nШаблон \"%1\" не сохранён.").arg(Texts::shownName(name)));
+                return;
+            }
+        });
+    Dialogs::showChangeWait(&m_change, this);
 }
 
-void DiagnosisWindow::applyTemplate(TemplateBox &box, QListWidgetItem *entry)
+void DiagnosisWindow::applyTemplate(TemplateBox &box, const QModelIndex &entry)
 {
-    const DiagnosisTemplate t = entry->data(Qt::UserRole).value<DiagnosisTemplate>();
+    if (isChanging() || !entry.isValid())
+        return;
+    const DiagnosisTemplate t = whereItIsNow(entry.data(TemplateListModel::ValueRole).value<DiagnosisTemplate>());
     QString error;
     switch (DiagnosisTemplates::applyEntry(m_composer, box.panelName, t, &error)) {
     case DiagnosisTemplates::EntryResult::Done:
     case DiagnosisTemplates::EntryResult::Busy: // applying reads only, and waits for nobody
         break;
     case DiagnosisTemplates::EntryResult::Changed:
-        showChangedElsewhere(box, t.name);
+        showChangedElsewhere(box, t.name, false);
+        break;
+    case DiagnosisTemplates::EntryResult::Gone:
+        showChangedElsewhere(box, t.name, true);
         break;
     case DiagnosisTemplates::EntryResult::Failed:
         Dialogs::showFileError(this, t.path, error);
@@ -671,48 +723,76 @@ void DiagnosisWindow::applyTemplate(TemplateBox &box, QListWidgetItem *entry)
 
 void DiagnosisWindow::deleteTemplate(TemplateBox &box)
 {
-    const QList<QListWidgetItem *> selected = box.list->selectedItems();
-    if (selected.isEmpty())
+    const QModelIndexList selected = box.list->selectionModel()->selectedIndexes();
+    if (isChanging() || selected.isEmpty())
         return;
-    int k = box.list->row(selected.first());
-    DiagnosisTemplate t = selected.first()->data(Qt::UserRole).value<DiagnosisTemplate>();
+    const int k = selected.first().row();
+    const DiagnosisTemplate t = selected.first().data(TemplateListModel::ValueRole).value<DiagnosisTemplate>();
     if (!Dialogs::askConfirmation(this, QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон:\n\"%1\"\n"
                                                        "Вы точно хотите это сделать?")
-                                            .arg(Texts::shownName(t.name))))
+                                            .arg(Texts::shownName(t.name)))
+        || isChanging())
         return;
-    const QString folderBefore = m_templatesFolder->path();
-    if (!prepareChange())
-        return;
-    if (m_templatesFolder->path() != folderBefore) // copied with the others: the copy goes
-        t.path = QDir(m_templatesFolder->path()).filePath(QFileInfo(t.path).fileName());
-    QString error;
-    DiagnosisTemplates::EntryResult removed;
-    {
-        Dialogs::BusyFileWait wait(this);
-        removed = DiagnosisTemplates::remove(t, &error, wait.keepWaiting());
-    }
-    switch (removed) {
-    case DiagnosisTemplates::EntryResult::Done:
-        reportUnreadable(readList(box));
-        break;
-    case DiagnosisTemplates::EntryResult::Changed:
-        // The list is read again and nothing is chosen in it: another template now stands where
-        // the user chose this one.
-        showChangedElsewhere(box, t.name);
-        return;
-    case DiagnosisTemplates::EntryResult::Busy:
-        Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не удалён: шаблоны сохраняет или удаляет другая копия "
-                                                  "программы. Удалите шаблон снова чуть позже.")
-                                       .arg(Texts::shownName(t.name)));
-        reportUnreadable(readList(box));
-        return;
-    case DiagnosisTemplates::EntryResult::Failed:
-        Dialogs::showFileError(this, t.path, error + QStringLiteral("\nШаблон \"%1\" не удалён.").arg(Texts::shownName(t.name)));
-        return;
-    }
-    if (k >= box.list->count())
-        --k;
-    if (box.list->count() > 0 && k >= 0)
-        box.list->setCurrentRow(k);
-    updateDeleteButton(box);
+    // In the background: the move (the first time), the deletion of the template where it is now
+    // (copied with the others when they moved), found by its file and content, and the list as the
+    // folder then holds it.
+    struct State {
+        DataFolder::TemplatesFolder::Move move;
+        DiagnosisTemplates::EntryResult removed = DiagnosisTemplates::EntryResult::Failed;
+        DiagnosisTemplate entry;
+        QString error;
+        QList<DiagnosisTemplate> list;
+    };
+    auto state = std::make_shared<State>();
+    const QString panelName = box.panelName;
+    m_change.start(
+        [state, folder = m_templatesFolder, panelName, t](FileChange &change) {
+            const auto keepWaiting = [&change] { return change.keepWaiting(); };
+            state->move = folder->prepareChange(keepWaiting);
+            state->entry = t;
+            if (state->move.ok) {
+                state->entry.path = QDir(folder->path()).filePath(QFileInfo(t.path).fileName());
+                state->removed = DiagnosisTemplates::remove(state->entry, &state->error, keepWaiting,
+                                                            [&change] { return change.isStopped(); });
+            }
+            state->list = DiagnosisTemplates::readList(folder->path(), panelName);
+        },
+        [this, state, panelName, k] {
+            TemplateBox *box = boxOf(panelName);
+            if (!box)
+                return;
+            // A deletion that failed leaves the list as it was; otherwise it shows the folder as it is.
+            const QString name = Texts::shownName(state->entry.name);
+            const bool moveBusy = !state->move.ok && state->move.cancelled;
+            if (!moveBusy && !reportMove(state->move))
+                return;
+            switch (moveBusy ? DiagnosisTemplates::EntryResult::Busy : state->removed) {
+            case DiagnosisTemplates::EntryResult::Done:
+                reportUnreadable(showList(*box, state->list));
+                break;
+            case DiagnosisTemplates::EntryResult::Changed:
+            case DiagnosisTemplates::EntryResult::Gone:
+                // Nothing is chosen in the list read again: another template may stand where the
+                // user chose this one.
+                showChangedElsewhere(*box, state->entry.name, state->removed == DiagnosisTemplates::EntryResult::Gone);
+                return;
+            case DiagnosisTemplates::EntryResult::Busy:
+                showList(*box, state->list);
+                Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не удалён: шаблоны сохраняет или удаляет другая копия "
+                                                          "программы. Удалите шаблон снова чуть позже.")
+                                               .arg(name));
+                return;
+            case DiagnosisTemplates::EntryResult::Failed:
+                Dialogs::showFileError(this, state->entry.path,
+                                       state->error + QStringLiteral("\nШаблон \"%1\" не удалён.").arg(name));
+                return;
+            }
+            const int row = std::min(k, box->model->rowCount() - 1);
+            if (row >= 0) {
+                box->list->setCurrentIndex(box->model->index(row));
+                box->list->selectionModel()->select(box->model->index(row), QItemSelectionModel::ClearAndSelect);
+            }
+            updateDeleteButton(*box);
+        });
+    Dialogs::showChangeWait(&m_change, this);
 }

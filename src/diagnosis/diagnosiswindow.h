@@ -5,6 +5,7 @@
 // the composer's items, marks and output.
 
 #include "common/datafolder.h"
+#include "common/filechange.h"
 #include "diagnosis/composer.h"
 #include "diagnosis/diagnosistemplates.h"
 
@@ -17,9 +18,10 @@
 
 class OutputStrip;
 class PanelButton;
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 class QPlainTextEdit;
+class TemplateListModel;
 class QPushButton;
 class QFrame;
 
@@ -49,17 +51,27 @@ public:
 
     Diagnosis::Composer &composer() { return m_composer; }
 
+    // Whether a template is being saved or deleted (from the start to the end of its reports).
+    bool isChanging() const { return m_change.isRunning(); }
+
 public slots:
     // The main window's code lines changed: the diagnosis text ends with them at once.
     void setCeapText(const QString &text) { m_composer.setCeapText(text); }
 
+signals:
+    // A template's save or deletion has started (true) or ended, its reports included (false):
+    // the wait for another copy of the program or a slow disk, during which nothing else may act.
+    void changeRunning(bool running);
+
 protected:
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct TemplateBox {
         QString panelName;
-        QListWidget *list = nullptr;
+        QListView *list = nullptr;
+        TemplateListModel *model = nullptr;
         QPushButton *create = nullptr;
         QPushButton *remove = nullptr;
         QPushButton *clear = nullptr;
@@ -87,17 +99,19 @@ private:
     QList<DiagnosisTemplate> readList(TemplateBox &box);
     // Fills the box's list with `templates`; returns the entries of files that cannot be read.
     QList<DiagnosisTemplate> showList(TemplateBox &box, const QList<DiagnosisTemplate> &templates);
-    // Gives the rows of the box's list their height at the window's scale.
-    void sizeListRows(TemplateBox &box);
     // Reports template files that cannot be read, each once.
     void reportUnreadable(const QList<DiagnosisTemplate> &entries);
-    void showChangedElsewhere(TemplateBox &box, const QString &name);
-    // Before a change: copies the templates beside a read-only program into the data folder the
-    // first time, and says where they now live. False when that failed (reported).
-    bool prepareChange();
+    // Tells that the template `name` is no longer what the list showed (`gone`: deleted, else
+    // replaced by another under its number) and shows the list as the folder holds it.
+    void showChangedElsewhere(TemplateBox &box, const QString &name, bool gone);
+    // Reports what the move of a change did: where the templates beside a read-only program now
+    // live, or why they could not be moved (false).
+    bool reportMove(const DataFolder::TemplatesFolder::Move &move);
+    // The entry as it stands in the folder the templates are read from now (they may have moved).
+    DiagnosisTemplate whereItIsNow(const DiagnosisTemplate &entry) const;
     void updateDeleteButton(TemplateBox &box);
     void saveTemplate(TemplateBox &box);
-    void applyTemplate(TemplateBox &box, QListWidgetItem *entry);
+    void applyTemplate(TemplateBox &box, const QModelIndex &entry);
     void deleteTemplate(TemplateBox &box);
 
     Diagnosis::Composer m_composer;
@@ -113,4 +127,5 @@ private:
     PanelButton *m_clearAll = nullptr;
     PanelButton *m_copy = nullptr;
     bool m_syncing = false;
+    FileChange m_change; // last: a change still running ends before the rest goes
 };

@@ -15,6 +15,9 @@ constexpr int kVillaltaGrade = 3;
 constexpr int kDegree = 4;
 // List key: the deep-vein segments share one bracket, as on "Флеботромбоз".
 constexpr int kSegments = 101;
+// The Villalta score's field, and the ulcer box that makes the grade severe whatever the score.
+const QString kScore = QStringLiteral("cbPS0202");
+const QString kUlcer = QStringLiteral("cbPS0115");
 
 const QString kVillalta = QStringLiteral(
     "Шкала Villalta: пять симптомов (боль, судороги, тяжесть, парестезии, зуд) и шесть признаков~"
@@ -55,12 +58,16 @@ Panel postThromboticPanel()
 
         // Group 02, the severity by the Villalta scale, which the guidelines use to diagnose and grade
         // post-thrombotic disease: 5 to 9 points mild, 10 to 14 moderate, 15 or more or an ulcer
-        // severe.
+        // severe (the scale has 33 points at most; below 5 there is no post-thrombotic disease). The
+        // grade is the one the score gives: the rules tick it from the score and the ulcer box.
         head(checkBox("cbPS0201", 8, 160, u"Тяжесть по шкале Villalta"_s, u"Тяжесть по шкале Villalta"_s, {.hint = kVillalta})),
         lineEdit("cbPS0202", 32, 180, 90, u" баллов"_s, u"Сумма баллов по шкале Villalta"_s, {.enabled = false}),
-        checkBox("cbPS0203", 140, 182, u"лёгкая (5–9 баллов)"_s, u", лёгкая степень"_s, {.exclusiveGroup = kVillaltaGrade, .enabled = false}),
-        checkBox("cbPS0204", 140, 199, u"средняя (10–14 баллов)"_s, u", средняя степень"_s, {.exclusiveGroup = kVillaltaGrade, .enabled = false}),
-        checkBox("cbPS0205", 140, 216, u"тяжёлая (15 баллов и более или язва)"_s, u", тяжёлая степень"_s, {.exclusiveGroup = kVillaltaGrade, .enabled = false}),
+        checkBox("cbPS0203", 140, 182, u"лёгкая (5–9 баллов)"_s, u", лёгкая степень"_s,
+                 {.exclusiveGroup = kVillaltaGrade, .enabled = false, .band = {kScore, 5, 9, {}}}),
+        checkBox("cbPS0204", 140, 199, u"средняя (10–14 баллов)"_s, u", средняя степень"_s,
+                 {.exclusiveGroup = kVillaltaGrade, .enabled = false, .band = {kScore, 10, 14, {}}}),
+        checkBox("cbPS0205", 140, 216, u"тяжёлая (15 баллов и более или язва)"_s, u", тяжёлая степень"_s,
+                 {.exclusiveGroup = kVillaltaGrade, .enabled = false, .band = {kScore, 15, 33, kUlcer}}),
 
         // Group 03, the degree of chronic venous insufficiency on the domestic scale of 0 to 3, worded
         // as on "Варикоз вен НК".

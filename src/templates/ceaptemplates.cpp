@@ -5,8 +5,8 @@
 #include "common/texts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -197,13 +197,26 @@ TemplatesFileResult CeapTemplates::take(OwnTemplatesFile file)
     return file.result;
 }
 
-TextFile::ReplaceResult CeapTemplates::writeList(TemplatesFileResult &result)
+TextFile::ReplaceResult CeapTemplates::writeList(TemplatesFileResult &result, const ChangeLock::Stopped &stopped)
 {
     const QByteArray bytes = fileBytes(linesFromRows(m_own));
+    if (bytes.size() > TextFile::MaxFileSize) {
+        // the program would refuse its own file at the next start
+        result.ok = false;
+        result.reason = QStringLiteral("С этим шаблоном файл шаблонов стал бы больше %1 МБ, а программа читает файлы "
+                                       "не больше %1 МБ.")
+                            .arg(TextFile::MaxFileSize / (1024 * 1024));
+        return TextFile::ReplaceResult::Failed;
+    }
     const std::optional<TextFile::Seen> seen = m_seen;
+    bool wasStopped = false;
     const auto stillCurrent = [&] {
         if (m_beforeReplace)
             m_beforeReplace();
+        if (stopped && stopped()) {
+            wasStopped = true;
+            return false;
+        }
         return seen && TextFile::stillAsSeen(result.path, *seen) == TextFile::Still::Same;
     };
     const TextFile::ReplaceResult replaced = TextFile::replaceBytes(result.path, bytes, stillCurrent, &result.reason);
@@ -212,6 +225,10 @@ TextFile::ReplaceResult CeapTemplates::writeList(TemplatesFileResult &result)
         // Times of a file just written cannot vouch for it yet: the next look reads it once.
         m_seen = TextFile::seenBytes(bytes);
         result.reason.clear();
+    } else if (wasStopped) {
+        result.cancelled = true;
+        result.reason = QStringLiteral("Сохранение остановлено.");
+        return TextFile::ReplaceResult::Failed;
     } else if (replaced == TextFile::ReplaceResult::Moved) {
         result.reason = QStringLiteral("Файл изменила другая копия программы.");
     } else if (result.reason.isEmpty()) {
@@ -223,8 +240,14 @@ TextFile::ReplaceResult CeapTemplates::writeList(TemplatesFileResult &result)
 std::unique_ptr<ChangeLock> CeapTemplates::beginChange(TemplatesFileResult &result,
                                                       const ChangeLock::KeepWaiting &keepWaiting)
 {
-    const DataFolder::TemplatesFolder::Move move = m_folder->prepareChange();
+    const DataFolder::TemplatesFolder::Move move = m_folder->prepareChange(keepWaiting);
     result.path = filePath();
+    if (move.cancelled) {
+        result.ok = false;
+        result.cancelled = true;
+        result.reason = QStringLiteral("Файл шаблонов занят другой копией программы.");
+        return nullptr;
+    }
     if (!move.ok) {
         result.ok = false;
         result.path = move.path;
@@ -233,13 +256,22 @@ std::unique_ptr<ChangeLock> CeapTemplates::beginChange(TemplatesFileResult &resu
     }
     result.copiedTo = move.copiedTo;
     auto lock = std::make_unique<ChangeLock>(m_folder->path(), fileName(), keepWaiting);
-    if (lock->state() == ChangeLock::State::Busy) {
+    switch (lock->state()) {
+    case ChangeLock::State::Locked:
+    case ChangeLock::State::Unavailable:
+        return lock;
+    case ChangeLock::State::Busy:
         result.ok = false;
         result.cancelled = true;
         result.reason = QStringLiteral("Файл шаблонов занят другой копией программы.");
         return nullptr;
+    case ChangeLock::State::Foreign:
+        result.ok = false;
+        result.path = lock->path();
+        result.reason = ChangeLock::foreignLockText(lock->path());
+        return nullptr;
     }
-    return lock;
+    return nullptr;
 }
 
 TemplatesFileResult CeapTemplates::save()
@@ -336,7 +368,7 @@ int CeapTemplates::namedIndex(int row) const
 }
 
 TemplatesFileResult CeapTemplates::change(const std::function<bool(TemplatesFileResult &)> &apply,
-                                          const ChangeLock::KeepWaiting &keepWaiting)
+                                          const ChangeLock::KeepWaiting &keepWaiting, const ChangeLock::Stopped &stopped)
 {
     TemplatesFileResult result;
     const std::unique_ptr<ChangeLock> lock = beginChange(result, keepWaiting);
@@ -351,31 +383,58 @@ TemplatesFileResult CeapTemplates::change(const std::function<bool(TemplatesFile
     // Without the lock (where locks do not work) the check before replacing is all there is; with
     // it, the check also catches a writer that does not take the lock.
     constexpr int kAttempts = 20;
+    // Windows: how long a file another program keeps open is tried again.
+    constexpr int kHeldOpenMs = 3000;
+    constexpr int kHeldOpenStepMs = 100;
+    QElapsedTimer heldOpen;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // what an attempt that found the file changed said goes with it
+        result.ok = true;
+        result.reason.clear();
         if (!readIfChanged(result))
             return result; // not written over a file that could not be read
         const QList<CeapTemplate> before = m_own;
         const int chosenBefore = m_chosenOwn;
         if (!apply(result))
             return result;
-        if (writeList(result) != TextFile::ReplaceResult::Moved) {
+        const TextFile::ReplaceResult replaced = writeList(result, stopped);
+        if (replaced == TextFile::ReplaceResult::Replaced || replaced == TextFile::ReplaceResult::Failed) {
             if (!result.ok) { // the list shows the file as it is
                 m_own = before;
                 m_chosenOwn = chosenBefore;
             }
             return result;
         }
-        // Another copy replaced the file while this one wrote: the change is made again on what
-        // the file holds now.
         m_own = before;
         m_chosenOwn = chosenBefore;
+        if (replaced == TextFile::ReplaceResult::HeldOpen) {
+            // Another program reads the file at this moment: tried again shortly, waiting as for
+            // another copy; reported when it stays open.
+            if (!heldOpen.isValid())
+                heldOpen.start();
+            if (!keepWaiting || heldOpen.elapsed() >= kHeldOpenMs) {
+                result.reason = QStringLiteral("Файл открыт другой программой, и заменить его не удалось: %1")
+                                    .arg(result.reason);
+                return result;
+            }
+            if (!keepWaiting()) {
+                result.cancelled = true;
+                result.reason = QStringLiteral("Файл шаблонов занят другой копией программы.");
+                return result;
+            }
+            QThread::msleep(kHeldOpenStepMs);
+            --attempt;
+        }
+        // Moved: another copy replaced the file while this one wrote: the change is made again on
+        // what the file holds now.
     }
     result.ok = false;
     result.reason = QStringLiteral("Файл всё время меняет другая копия программы.");
     return result;
 }
 
-TemplatesFileResult CeapTemplates::create(const CeapTemplate &row, const ChangeLock::KeepWaiting &keepWaiting)
+TemplatesFileResult CeapTemplates::create(const CeapTemplate &row, const ChangeLock::KeepWaiting &keepWaiting,
+                                          const ChangeLock::Stopped &stopped)
 {
     // Stored as the file will give it back.
     const CeapTemplate stored{oneLine(row.column0), oneLine(row.name), oneLine(row.comment), oneLine(row.selection)};
@@ -386,10 +445,11 @@ TemplatesFileResult CeapTemplates::create(const CeapTemplate &row, const ChangeL
             result.full = true;
             return false;
         },
-        keepWaiting);
+        keepWaiting, stopped);
 }
 
-TemplatesFileResult CeapTemplates::deleteChosen(const ChangeLock::KeepWaiting &keepWaiting)
+TemplatesFileResult CeapTemplates::deleteChosen(const ChangeLock::KeepWaiting &keepWaiting,
+                                                const ChangeLock::Stopped &stopped)
 {
     if (!canDelete()) {
         TemplatesFileResult result;
@@ -409,13 +469,12 @@ TemplatesFileResult CeapTemplates::deleteChosen(const ChangeLock::KeepWaiting &k
             m_chosenOwn = place;
             return true;
         },
-        keepWaiting);
+        keepWaiting, stopped);
 }
 
 QStringList CeapTemplates::removeInterruptedSaves()
 {
-    return ChangeLock::removeInterruptedSaves(m_folder->dataFolder(), fileName(),
-                                              QRegularExpression::escape(fileName()));
+    return ChangeLock::removeInterruptedSaves(m_folder->dataFolder(), fileName(), {fileName()});
 }
 
 CeapTemplatesReader::CeapTemplatesReader(const QString &path) : m_file(std::make_shared<OwnTemplatesFile>())

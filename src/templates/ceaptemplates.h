@@ -40,8 +40,8 @@ struct TemplatesFileResult {
     bool full = false;
     // Deleting: the chosen template was no longer in the file; nothing was deleted.
     bool gone = false;
-    // Another copy of the program held the file, and waiting for it was stopped: nothing was
-    // changed, and the list shows the file as it is.
+    // Another copy of the program held the file and waiting for it was stopped, or the user
+    // stopped the save: nothing was changed, and the list shows the file as it is.
     bool cancelled = false;
     // This change first copied the templates beside a read-only program into this folder.
     QString copiedTo;
@@ -119,20 +119,25 @@ public:
 
     // "Создать": adds a template to the file as it is now. Holding the lock (waiting for another
     // copy of the program as long as `keepWaiting` says), the list is refreshed, the template
-    // appended behind every row and the file replaced, provided it is at that moment still what
-    // was read; when another copy changed it meanwhile, all of it again. A full list adds nothing
-    // (`full`). A change that is not saved (the file cannot be read or written, waiting was
-    // stopped) leaves the list as the file is, and the failure is returned.
-    TemplatesFileResult create(const CeapTemplate &row, const ChangeLock::KeepWaiting &keepWaiting = {});
+    // appended behind every row and the file replaced, provided it is at that moment, with the new
+    // content on disk, still what was read; when another copy changed it meanwhile, all of it
+    // again. A full list adds nothing (`full`), nor does a template that would take the file over
+    // TextFile::MaxFileSize. A change that is not saved (the file cannot be read or written,
+    // waiting was stopped, `stopped` said so before the file was replaced) leaves the list as the
+    // file is, and the failure is returned. On Windows a file that another program keeps open is
+    // tried again for a few seconds, as long as `keepWaiting` says. Works in any one thread.
+    TemplatesFileResult create(const CeapTemplate &row, const ChangeLock::KeepWaiting &keepWaiting = {},
+                               const ChangeLock::Stopped &stopped = {});
 
     // "Удалить": deletes the highlighted own template from the file as it is now, as creating
     // does, found by its content wherever it stands by then. The list is then what the file holds,
     // and the highlight is on the row that took the deleted one's place. A template that another
     // copy deleted meanwhile is not there to delete (`gone`).
-    TemplatesFileResult deleteChosen(const ChangeLock::KeepWaiting &keepWaiting = {});
+    TemplatesFileResult deleteChosen(const ChangeLock::KeepWaiting &keepWaiting = {},
+                                     const ChangeLock::Stopped &stopped = {});
 
     // Called by a change once the new content is on disk, just before the file is checked again
-    // and replaced: where a slow disk spends its time. Tests make a save slow with it.
+    // and replaced, in the change's thread. Tests make a save slow with it.
     void setBeforeReplace(std::function<void()> hook) { m_beforeReplace = std::move(hook); }
 
     // Removes the temporary files of saves that were interrupted (the program ended during a
@@ -149,9 +154,10 @@ private:
     // Makes a change against the file as it is now: `apply` changes the refreshed list (false:
     // nothing to write, the outcome is in the result); see create().
     TemplatesFileResult change(const std::function<bool(TemplatesFileResult &)> &apply,
-                               const ChangeLock::KeepWaiting &keepWaiting);
-    // Replaces the file with the list, when the file is still what was seen.
-    TextFile::ReplaceResult writeList(TemplatesFileResult &result);
+                               const ChangeLock::KeepWaiting &keepWaiting, const ChangeLock::Stopped &stopped);
+    // Replaces the file with the list, when the file is still what was seen and the change has not
+    // been stopped.
+    TextFile::ReplaceResult writeList(TemplatesFileResult &result, const ChangeLock::Stopped &stopped = {});
     void dropNamelessRows();
     int namedIndex(int row) const;
 

@@ -9,20 +9,19 @@
 #include "templates/newtemplatedialog.h"
 
 #include <QBoxLayout>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHash>
-#include <QHeaderView>
 #include <QLabel>
-#include <QFontInfo>
 #include <QPainter>
-#include <QTextLayout>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
-#include <QShortcut>
+#include <QTextLayout>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -176,33 +175,38 @@ TemplateRowText rowText(const QString &name, const QString &comment, int width, 
     return row;
 }
 
-// Paints a template row: the background (highlighted on the chosen row) and, in the visible
-// column, the lines of name and comment as the panel broke them when it filled the list.
+// Paints a template row as a cell of a ruled table: the background (highlighted on the chosen
+// row) and the lines of name and comment as the panel broke them when it filled the list. The
+// cell leaves its row's last pixel column and line to the rules, which the list draws.
 class TemplateRowDelegate : public QStyledItemDelegate
 {
 public:
-    TemplateRowDelegate(const CeapTemplates *templates, bool own, QList<TemplateRowText> *rows,
-                        const int *percent, QObject *parent)
-        : QStyledItemDelegate(parent), m_templates(templates), m_own(own), m_rows(rows), m_percent(percent)
+    TemplateRowDelegate(const TemplateListView *view, QList<TemplateRowText> *rows, const int *percent)
+        : QStyledItemDelegate(const_cast<TemplateListView *>(view)), m_view(view), m_rows(rows), m_percent(percent)
     {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override
+    {
+        return QSize(m_view->columnWidth(), index.row() < m_rows->size() ? m_rows->at(index.row()).height : 1);
     }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const int chosen = m_own ? m_templates->chosenOwn() : m_templates->chosenPreset();
+        const QRect cell(option.rect.left(), option.rect.top(), m_view->columnWidth() - 1, option.rect.height() - 1);
         painter->save();
-        painter->fillRect(option.rect, index.row() == chosen ? kHighlight : Colours::LightYellow);
-        if (index.column() == 0 && index.row() < m_rows->size()) {
-            painter->setClipRect(option.rect, Qt::IntersectClip);
+        painter->fillRect(cell, (option.state & QStyle::State_Selected) ? kHighlight : Colours::LightYellow);
+        if (index.row() < m_rows->size()) {
+            painter->setClipRect(cell, Qt::IntersectClip);
             const RowFont nameFont = rowFont(10, *m_percent);
             const RowFont commentFont = rowFont(7, *m_percent);
             for (TemplateRowText::Line &line : (*m_rows)[index.row()].lines) {
                 const RowFont &f = line.small ? commentFont : nameFont;
                 if (line.baseline.x() == TemplateRowText::Line::kCentreWhenPainted)
-                    line.baseline.setX((option.rect.width() - QFontMetricsF(f.font).horizontalAdvance(line.text)) / 2);
+                    line.baseline.setX((cell.width() - QFontMetricsF(f.font).horizontalAdvance(line.text)) / 2);
                 painter->setFont(f.font);
                 painter->setPen(line.small ? Colours::Navy : QColor(Qt::black));
-                painter->drawText(option.rect.topLeft() + line.baseline, line.text);
+                painter->drawText(cell.topLeft() + line.baseline, line.text);
             }
         }
         if ((option.state & QStyle::State_HasFocus) && (option.state & QStyle::State_KeyboardFocusChange)) {
@@ -210,19 +214,72 @@ public:
             painter->setClipping(false);
             painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
             painter->setBrush(Qt::NoBrush);
-            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+            painter->drawRect(cell.adjusted(0, 0, -1, -1));
         }
         painter->restore();
     }
 
 private:
-    const CeapTemplates *m_templates;
-    bool m_own;
+    const TemplateListView *m_view;
     QList<TemplateRowText> *m_rows;
     const int *m_percent;
 };
 
 } // namespace
+
+TemplateListView::TemplateListView(int columnWidth, QWidget *parent) : QListView(parent), m_columnWidth(columnWidth)
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(false);
+    setTabKeyNavigation(false);
+}
+
+QItemSelectionModel::SelectionFlags TemplateListView::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // A row is chosen by a click and by Space only: the arrows move the current row alone, and a
+    // click beside the rows or a change of the list from the program chooses nothing.
+    if (!index.isValid() || !event)
+        return QItemSelectionModel::NoUpdate;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return QItemSelectionModel::ClearAndSelect;
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        return key == Qt::Key_Space || key == Qt::Key_Select ? QItemSelectionModel::ClearAndSelect
+                                                              : QItemSelectionModel::NoUpdate;
+    }
+    default:
+        return QItemSelectionModel::NoUpdate;
+    }
+}
+
+void TemplateListView::paintEvent(QPaintEvent *event)
+{
+    QListView::paintEvent(event);
+    // The rules of a table: a line below each row across the column, and one at the column's right
+    // edge down to the last row, in the colour the style gives a table's grid.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    QPainter painter(viewport());
+    painter.setPen(QPen(colour, 1, Qt::SolidLine));
+    const QRect area = event->rect();
+    const int right = m_columnWidth - 1 - horizontalOffset();
+    int bottom = -1; // of the last row drawn
+    if (const QModelIndex first = indexAt(QPoint(0, area.top())); first.isValid()) {
+        for (int r = first.row(); r < model()->rowCount(); ++r) {
+            const QRect row = visualRect(model()->index(r, 0));
+            if (row.top() > area.bottom())
+                break;
+            painter.drawLine(area.left(), row.bottom(), std::min(area.right(), right), row.bottom());
+            bottom = row.bottom();
+        }
+    }
+    if (bottom >= area.top())
+        painter.drawLine(right, area.top(), right, std::min(area.bottom(), bottom));
+}
 
 CeapTemplates TemplatesPanel::readOwnTemplates(const QString &folder)
 {
@@ -263,141 +320,180 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
 {
     setObjectName(QStringLiteral("templatesPanel"));
     Accessibility::install();
-    setFont(Fonts::tahoma(11));
-    resize(221, 643);
-    setMaximumHeight(708);
+    m_percent = Scaling::percent(Scaling::primaryScreenHeight(), Scaling::TemplatesPanelRule);
+    buildLayout();
+    Accessibility::letEnterClickButtons(this);
+
+    fillList(m_presetList, CeapTemplates::presets());
+    fillList(m_ownList, m_templates.own());
+    showChosenRows();
+    updateDeleteButton();
+
+    connect(&m_change, &FileChange::runningChanged, this, &TemplatesPanel::changeRunning);
+}
+
+void TemplatesPanel::buildLayout()
+{
+    // The design's places at 100 %, scaled as a whole: every length by the panel's percentage,
+    // the fonts in whole pixels. The presets keep their height, the own list takes every pixel
+    // the panel grows by, and the buttons stay below it at their size; the titles stand over the
+    // frames' top edges.
+    const int pc = m_percent;
+    const auto s = [pc](int length) { return Scaling::scaled(length, pc); };
+    const auto at = [&s](int x, int y, int w, int h) { return QRect(s(x), s(y), s(w), s(h)); };
+    const QFont designFont = Fonts::tahoma(11);
+    setFont(designFont);
+    // The titles over the frames' edges take the design's size at first, scaled below.
+    const auto title = [this](const QString &text, const QString &name) {
+        auto *label = new QLabel(text, this);
+        label->setObjectName(name);
+        label->setAutoFillBackground(true);
+        label->resize(label->sizeHint());
+        return label;
+    };
+    m_presetTitle = title(QStringLiteral(" Предустановленные шаблоны: "), QStringLiteral("presetTitle"));
+    m_ownTitle = title(QStringLiteral(" Мои шаблоны: "), QStringLiteral("ownTitle"));
+    QFont font = designFont;
+    font.setPixelSize(std::max(1, s(designFont.pixelSize())));
+    setFont(font);
+    resize(s(221), s(643));
+    setMaximumHeight(s(708));
+
+    const QRect presetFrame = at(3, 12, 214, 313);
+    const QRect presetList = at(8, 22, 203, 295);
+    const QRect ownFrame = at(3, 338, 214, 302);
+    const QRect ownList = at(10, 350, 201, 254);
+    const QRect create = at(8, 610, 99, 25);
+    const QRect remove = at(110, 610, 101, 25);
 
     m_presetFrame = new QFrame(this);
     m_presetFrame->setObjectName(QStringLiteral("presetFrame"));
     m_presetFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_presetFrame->setGeometry(3, 12, 214, 313);
-
-    m_presetGrid = makeGrid(QStringLiteral("presetList"), false);
-    m_presetGrid->setGeometry(8, 22, 203, 295);
-    m_presetGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // its seven rows fit at every scale
-    m_presetGrid->setAccessibleName(QStringLiteral("Предустановленные шаблоны"));
-
-    m_presetTitle = new QLabel(QStringLiteral(" Предустановленные шаблоны: "), this);
-    m_presetTitle->setObjectName(QStringLiteral("presetTitle"));
-    m_presetTitle->setAutoFillBackground(true);
-    m_presetTitle->move(8, 5);
-    m_presetTitle->adjustSize();
-
+    m_presetList = makeList(&m_presetModel, QStringLiteral("presetList"), QStringLiteral("Предустановленные шаблоны"),
+                            false);
+    m_presetList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // its seven rows fit at every scale
     m_ownFrame = new QFrame(this);
     m_ownFrame->setObjectName(QStringLiteral("ownFrame"));
     m_ownFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    m_ownFrame->setGeometry(3, 338, 214, 302);
-
-    m_ownGrid = makeGrid(QStringLiteral("ownList"), true);
-    m_ownGrid->setGeometry(10, 350, 201, 254);
-    m_ownGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_ownGrid->setAccessibleName(QStringLiteral("Мои шаблоны"));
-
-    m_ownTitle = new QLabel(QStringLiteral(" Мои шаблоны: "), this);
-    m_ownTitle->setObjectName(QStringLiteral("ownTitle"));
-    m_ownTitle->setAutoFillBackground(true);
-    m_ownTitle->move(8, 331);
-    m_ownTitle->adjustSize();
-
+    m_ownList = makeList(&m_ownModel, QStringLiteral("ownList"), QStringLiteral("Мои шаблоны"), true);
+    m_ownList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_createButton = new QPushButton(QStringLiteral("Создать"), this);
     m_createButton->setObjectName(QStringLiteral("createButton"));
-    m_createButton->setGeometry(8, 610, 99, 25);
+    m_createButton->setFixedSize(create.size());
     connect(m_createButton, &QPushButton::clicked, this, &TemplatesPanel::createTemplate);
-
     m_deleteButton = new QPushButton(QStringLiteral("Удалить"), this);
     m_deleteButton->setObjectName(QStringLiteral("deleteButton"));
-    m_deleteButton->setGeometry(110, 610, 101, 25);
+    m_deleteButton->setFixedSize(remove.size());
     connect(m_deleteButton, &QPushButton::clicked, this, &TemplatesPanel::deleteTemplate);
-    Accessibility::letEnterClickButtons(this);
+    // The lists come after the frames, so that they stand in front of them.
+    m_presetList->raise();
+    m_ownList->raise();
 
-    m_percent = Scaling::applyRule(this, Scaling::TemplatesPanelRule);
+    // `inner` inside `outer` at its place
+    const auto inset = [](QLayout *inner, const QRect &innerRect, const QRect &outer, bool bottomToo = true) {
+        inner->setContentsMargins(innerRect.left() - outer.left(), innerRect.top() - outer.top(),
+                                  outer.right() - innerRect.right(), bottomToo ? outer.bottom() - innerRect.bottom() : 0);
+        return inner;
+    };
+    auto *presets = new QGridLayout;
+    presets->addWidget(m_presetFrame, 0, 0);
+    auto *presetColumn = new QVBoxLayout;
+    presetColumn->addWidget(m_presetList);
+    presets->addLayout(inset(presetColumn, presetList, presetFrame), 0, 0);
+    presets->setRowMinimumHeight(0, presetFrame.height());
 
-    for (QTableWidget *grid : {m_presetGrid, m_ownGrid}) {
-        grid->setColumnWidth(0, m_presetGrid->width() - 4);
-        for (int c = 1; c < 4; ++c)
-            grid->setColumnHidden(c, true);
+    auto *ownColumn = new QVBoxLayout;
+    ownColumn->setSpacing(create.top() - ownList.bottom() - 1);
+    auto *ownListColumn = new QVBoxLayout;
+    ownListColumn->addWidget(m_ownList);
+    ownColumn->addLayout(inset(ownListColumn, ownList, ownFrame, false), 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(remove.left() - create.right() - 1);
+    buttons->addWidget(m_createButton);
+    buttons->addWidget(m_deleteButton);
+    buttons->addStretch(1);
+    buttons->setContentsMargins(create.left() - ownFrame.left(), 0, 0, ownFrame.bottom() - create.bottom());
+    ownColumn->addLayout(buttons);
+    auto *own = new QGridLayout;
+    own->addWidget(m_ownFrame, 0, 0);
+    own->addLayout(ownColumn, 0, 0);
+
+    auto *panel = new QVBoxLayout(this);
+    panel->setSizeConstraint(QLayout::SetNoConstraint);
+    panel->setContentsMargins(presetFrame.left(), presetFrame.top(), width() - presetFrame.right() - 1,
+                              height() - ownFrame.bottom() - 1);
+    panel->setSpacing(ownFrame.top() - presetFrame.bottom() - 1);
+    panel->addLayout(presets);
+    panel->addLayout(own, 1);
+
+    // The titles stand over the frames' edges, in front of them: the design's size scaled, wider
+    // where the scaled font needs it for the text.
+    for (const auto &[label, x, y] : {std::tuple{m_presetTitle, 8, 5}, std::tuple{m_ownTitle, 8, 331}}) {
+        const QSizeF text = QFontMetricsF(label->font())
+                                .boundingRect(QRectF(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), int(label->alignment()),
+                                              label->text())
+                                .size();
+        label->setGeometry(s(x), s(y), std::max(s(label->width()), qRound(text.width())), s(label->height()));
+        label->raise();
     }
-    fillGrid(m_presetGrid, CeapTemplates::presets());
-    fillGrid(m_ownGrid, m_templates.own());
-    updateDeleteButton();
-    layOut();
 }
 
-QTableWidget *TemplatesPanel::makeGrid(const QString &name, bool own)
+TemplateListView *TemplatesPanel::makeList(TemplateListModel *model, const QString &name, const QString &spokenName,
+                                           bool own)
 {
-    auto *grid = new QTableWidget(0, 4, this);
-    grid->setObjectName(name);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setWordWrap(true);
-    QPalette pal = grid->palette();
+    // Both lists have the column of the presets' list, four pixels narrower than that list.
+    auto *list = new TemplateListView(Scaling::scaled(203, m_percent) - 4, this);
+    list->setObjectName(name);
+    list->setAccessibleName(spokenName);
+    list->setModel(model);
+    QPalette pal = list->palette();
     pal.setColor(QPalette::Base, Colours::LightYellow);
-    grid->setPalette(pal);
-    grid->setItemDelegate(new TemplateRowDelegate(&m_templates, own, own ? &m_ownRows : &m_presetRows, &m_percent, grid));
-    // A click chooses a row, as Space does on the current row; activating it (a double click,
-    // Enter) applies it. The arrows move the current row, Tab goes on to the next control.
-    connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int) { selectRow(grid, row); });
-    connect(grid, &QAbstractItemView::activated, this, [this, grid](const QModelIndex &index) {
-        applyRow(grid, index.row());
+    list->setPalette(pal);
+    list->setItemDelegate(new TemplateRowDelegate(list, own ? &m_ownRows : &m_presetRows, &m_percent));
+    // A click or Space chooses a row; activating it (a double click, Enter) applies it. The arrows
+    // move the current row, Tab goes on to the next control.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
+        if (m_showingChosen)
+            return;
+        const QModelIndexList chosen = list->selectionModel()->selectedIndexes();
+        selectRow(list, chosen.isEmpty() ? -1 : chosen.first().row());
     });
-    auto *choose = new QShortcut(QKeySequence(Qt::Key_Space), grid);
-    choose->setContext(Qt::WidgetShortcut);
-    connect(choose, &QShortcut::activated, this, [this, grid] {
-        if (grid->currentRow() >= 0)
-            selectRow(grid, grid->currentRow());
+    connect(list, &QAbstractItemView::activated, this, [this, list](const QModelIndex &index) {
+        applyRow(list, index.row());
     });
-    grid->setTabKeyNavigation(false);
-    return grid;
+    return list;
 }
 
-void TemplatesPanel::fillGrid(QTableWidget *grid, const QList<CeapTemplate> &rows)
+void TemplatesPanel::fillList(TemplateListView *list, const QList<CeapTemplate> &rows)
 {
-    // The cells of column 0 and of the name; comment and selection string stay with the
-    // templates, which the painting and the applying read (a file of thousands of templates would
-    // otherwise cost thousands of cells more at every filling).
-    grid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < rows.size(); ++r) {
-        const CeapTemplate &t = rows.at(r);
-        const QString cells[2] = {t.column0, t.name};
-        for (int c = 0; c < 2; ++c) {
-            QTableWidgetItem *item = grid->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                grid->setItem(r, c, item);
-            }
-            item->setText(cells[c]);
-        }
-    }
-    updateRowHeights(grid);
-    grid->viewport()->update();
-}
-
-void TemplatesPanel::updateRowHeights(QTableWidget *grid)
-{
-    const QList<CeapTemplate> &rows = grid == m_presetGrid ? CeapTemplates::presets() : m_templates.own();
-    QList<TemplateRowText> &texts = grid == m_presetGrid ? m_presetRows : m_ownRows;
-    const int width = grid->columnWidth(0) - (grid->showGrid() ? 1 : 0);
+    // The lines of each row are broken first, so that the list learns every row's height from them.
+    QList<TemplateRowText> &texts = list == m_presetList ? m_presetRows : m_ownRows;
+    const int width = list->columnWidth() - 1;
     texts.clear();
     texts.reserve(rows.size());
-    QHash<int, int> rowsOfHeight;
+    QList<TemplateListModel::Row> modelRows;
+    modelRows.reserve(rows.size());
     for (const CeapTemplate &row : rows) {
         texts.append(rowText(row.name, row.comment, width, m_percent));
-        ++rowsOfHeight[texts.last().height];
+        modelRows.append({row.name, row.comment, QVariant()});
     }
-    // The height most rows have becomes every row's, in one step; only the other rows are then set
-    // one by one, since each such setting costs time in proportion to the rows of the list.
-    int common = 1;
-    for (auto it = rowsOfHeight.cbegin(); it != rowsOfHeight.cend(); ++it)
-        if (it.value() > rowsOfHeight.value(common))
-            common = it.key();
-    grid->verticalHeader()->setDefaultSectionSize(common);
-    for (int r = 0; r < texts.size() && r < grid->rowCount(); ++r)
-        if (texts.at(r).height != common)
-            grid->setRowHeight(r, texts.at(r).height);
+    const bool wasShowing = std::exchange(m_showingChosen, true);
+    static_cast<TemplateListModel *>(list->model())->setRows(std::move(modelRows));
+    m_showingChosen = wasShowing;
+}
+
+void TemplatesPanel::showChosenRows()
+{
+    const bool wasShowing = std::exchange(m_showingChosen, true);
+    for (TemplateListView *list : {m_presetList, m_ownList}) {
+        const int row = list == m_presetList ? m_templates.chosenPreset() : m_templates.chosenOwn();
+        const QModelIndex index = list->model()->index(row, 0);
+        if (index.isValid())
+            list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+        else
+            list->selectionModel()->clearSelection();
+    }
+    m_showingChosen = wasShowing;
 }
 
 void TemplatesPanel::setCreateDialog(NewTemplateDialog *dialog)
@@ -413,8 +509,10 @@ void TemplatesPanel::setCreateDialogSource(std::function<NewTemplateDialog *()> 
 
 void TemplatesPanel::loadOwnTemplates()
 {
+    if (isChanging())
+        return;
     const TemplatesFileResult result = m_templates.load();
-    fillGrid(m_ownGrid, m_templates.own());
+    showOwnTemplates();
     // At start the panel is still hidden: the box then stands on its own in the screen's centre.
     if (!result.ok)
         Dialogs::showFileError(isVisible() ? this : nullptr, result.path, result.reason);
@@ -427,31 +525,61 @@ void TemplatesPanel::updateDeleteButton()
 
 void TemplatesPanel::showOwnTemplates()
 {
-    fillGrid(m_ownGrid, m_templates.own());
+    fillList(m_ownList, m_templates.own());
+    showChosenRows();
     updateDeleteButton();
 }
 
 void TemplatesPanel::refreshOwnTemplates()
 {
-    // A file that cannot be read now is reported when a change needs it.
-    if (m_templates.refresh().refreshed)
+    // A file that cannot be read now is reported when a change needs it; during a change the list
+    // waits for what the change saves.
+    if (!isChanging() && m_templates.refresh().refreshed)
         showOwnTemplates();
+}
+
+void TemplatesPanel::runChange(QWidget *owner, std::function<TemplatesFileResult(CeapTemplates &, FileChange &)> work,
+                               std::function<void(const TemplatesFileResult &)> report)
+{
+    // The change works on a copy of the list, in the background; the panel goes on showing the
+    // list as it was until the change has ended.
+    struct State {
+        CeapTemplates templates;
+        TemplatesFileResult result;
+    };
+    auto state = std::make_shared<State>(State{m_templates, {}});
+    const QPointer<QWidget> reportTo = owner;
+    m_change.start(
+        [state, work = std::move(work)](FileChange &change) { state->result = work(state->templates, change); },
+        [this, state, reportTo, report = std::move(report)] {
+            m_templates = std::move(state->templates);
+            showOwnTemplates();
+            report(state->result);
+        });
+    Dialogs::showChangeWait(&m_change, owner);
 }
 
 bool TemplatesPanel::addTemplate(const CeapTemplate &row, QWidget *owner)
 {
-    owner = owner ? owner : this;
-    TemplatesFileResult result;
-    {
-        Dialogs::BusyFileWait wait(owner);
-        result = m_templates.create(row, wait.keepWaiting());
-    }
-    showOwnTemplates();
-    if (result.full) {
+    if (isChanging())
+        return false;
+    owner = owner && owner->isVisible() ? owner : this;
+    if (!m_templates.canCreate()) {
         Dialogs::showWarning(owner, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
         return false;
     }
-    reportChange(result, row.name, false, owner);
+    runChange(
+        this,
+        [row](CeapTemplates &t, FileChange &change) {
+            return t.create(row, [&change] { return change.keepWaiting(); }, [&change] { return change.isStopped(); });
+        },
+        [this, name = row.name](const TemplatesFileResult &result) {
+            if (result.full) {
+                Dialogs::showWarning(this, CeapTemplates::fullListText(m_templates.ownTemplateCount()));
+                return;
+            }
+            reportChange(result, name, false, this);
+        });
     return true;
 }
 
@@ -469,27 +597,31 @@ void TemplatesPanel::reportChange(const TemplatesFileResult &result, const QStri
         Dialogs::showFileError(owner, result.path, result.reason + u'\n' + notDone);
 }
 
-void TemplatesPanel::selectRow(QTableWidget *grid, int row)
+void TemplatesPanel::selectRow(QListView *list, int row)
 {
-    if (grid == m_presetGrid)
+    if (isChanging()) { // the change decides what is chosen once it has ended
+        showChosenRows();
+        return;
+    }
+    if (list == m_presetList)
         m_templates.choosePreset(row);
     else
         m_templates.chooseOwn(row);
-    grid->viewport()->update();
+    showChosenRows();
     updateDeleteButton();
 }
 
-void TemplatesPanel::applyRow(QTableWidget *grid, int row)
+void TemplatesPanel::applyRow(QListView *list, int row)
 {
-    const QList<CeapTemplate> &rows = grid == m_presetGrid ? CeapTemplates::presets() : m_templates.own();
-    if (row < 0 || row >= rows.size() || rows.at(row).name.isEmpty() || !m_link.applySelection)
+    const QList<CeapTemplate> &rows = list == m_presetList ? CeapTemplates::presets() : m_templates.own();
+    if (isChanging() || row < 0 || row >= rows.size() || rows.at(row).name.isEmpty() || !m_link.applySelection)
         return;
     m_link.applySelection(rows.at(row).selection);
 }
 
 void TemplatesPanel::createTemplate()
 {
-    if (!m_createDialog && !m_createDialogSource)
+    if (isChanging() || (!m_createDialog && !m_createDialogSource))
         return;
     refreshOwnTemplates();
     if (!m_templates.canCreate()) {
@@ -500,8 +632,8 @@ void TemplatesPanel::createTemplate()
         m_createDialog = m_createDialogSource();
     m_createDialog->fill(m_link.currentCode ? m_link.currentCode() : QString(),
                          m_link.currentSelection ? m_link.currentSelection() : QString());
-    // The dialog names the template, the panel saves it; the dialog closes once it is saved (a
-    // full list keeps it open with what was typed).
+    // The dialog names the template, the panel saves it; the dialog closes once the save has
+    // started, in the background (a full list keeps it open with what was typed).
     const QMetaObject::Connection saving =
         connect(m_createDialog, &NewTemplateDialog::templateNamed, this, [this](const CeapTemplate &row) {
             if (addTemplate(row, m_createDialog))
@@ -513,23 +645,28 @@ void TemplatesPanel::createTemplate()
 
 void TemplatesPanel::deleteTemplate()
 {
+    if (isChanging())
+        return;
     if (m_templates.canDelete()) {
         const QString fullName = m_templates.own().at(m_templates.chosenOwn()).name;
         const QString name = Texts::shownName(fullName);
         const QString text = QStringLiteral("Сейчас программа УДАЛИТ, выбранный Вами Ваш шаблон.\n\"") + name
                              + QStringLiteral("\"\nВы уверены, что хотите это сделать?");
-        if (Dialogs::askConfirmation(this, text)) {
-            TemplatesFileResult result;
-            {
-                Dialogs::BusyFileWait wait(this);
-                result = m_templates.deleteChosen(wait.keepWaiting());
-            }
-            fillGrid(m_ownGrid, m_templates.own());
-            reportChange(result, fullName, true, this);
-            if (result.ok && result.gone)
-                Dialogs::showWarning(this, QStringLiteral("Шаблона \"%1\" в файле шаблонов уже нет: его удалили в другом "
-                                                          "окне программы. Список шаблонов обновлён.")
-                                               .arg(name));
+        if (Dialogs::askConfirmation(this, text) && !isChanging()) {
+            runChange(
+                this,
+                [](CeapTemplates &t, FileChange &change) {
+                    return t.deleteChosen([&change] { return change.keepWaiting(); },
+                                          [&change] { return change.isStopped(); });
+                },
+                [this, fullName, name](const TemplatesFileResult &result) {
+                    reportChange(result, fullName, true, this);
+                    if (result.ok && result.gone)
+                        Dialogs::showWarning(this, QStringLiteral("Шаблона \"%1\" в файле шаблонов уже нет: его удалили в другом "
+                                                                  "окне программы. Список шаблонов обновлён.")
+                                                       .arg(name));
+                });
+            return;
         }
     }
     updateDeleteButton();
@@ -539,55 +676,4 @@ void TemplatesPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     refreshOwnTemplates();
-}
-
-void TemplatesPanel::layOut()
-{
-    // The places after scaling become the layout: the presets keep their height, the own list
-    // takes every pixel the panel grows by, and the buttons stay below it at their size. The
-    // titles stand over the frames' top edges where they were placed.
-    const QRect presetFrame = m_presetFrame->geometry();
-    const QRect ownFrame = m_ownFrame->geometry();
-    const QRect ownGrid = m_ownGrid->geometry();
-    const QRect create = m_createButton->geometry();
-    const QRect remove = m_deleteButton->geometry();
-    // `inner` inside `outer` at its place
-    const auto inset = [](QLayout *inner, const QRect &innerRect, const QRect &outer, bool bottomToo = true) {
-        inner->setContentsMargins(innerRect.left() - outer.left(), innerRect.top() - outer.top(),
-                                  outer.right() - innerRect.right(), bottomToo ? outer.bottom() - innerRect.bottom() : 0);
-        return inner;
-    };
-
-    auto *presets = new QGridLayout;
-    presets->addWidget(m_presetFrame, 0, 0);
-    auto *presetGrid = new QVBoxLayout;
-    presetGrid->addWidget(m_presetGrid);
-    presets->addLayout(inset(presetGrid, m_presetGrid->geometry(), presetFrame), 0, 0);
-    presets->setRowMinimumHeight(0, presetFrame.height());
-
-    auto *ownColumn = new QVBoxLayout;
-    ownColumn->setSpacing(create.top() - ownGrid.bottom() - 1);
-    auto *grid = new QVBoxLayout;
-    grid->addWidget(m_ownGrid);
-    ownColumn->addLayout(inset(grid, ownGrid, ownFrame, false), 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(remove.left() - create.right() - 1);
-    m_createButton->setFixedSize(create.size());
-    m_deleteButton->setFixedSize(remove.size());
-    buttons->addWidget(m_createButton);
-    buttons->addWidget(m_deleteButton);
-    buttons->addStretch(1);
-    buttons->setContentsMargins(create.left() - ownFrame.left(), 0, 0, ownFrame.bottom() - create.bottom());
-    ownColumn->addLayout(buttons);
-    auto *own = new QGridLayout;
-    own->addWidget(m_ownFrame, 0, 0);
-    own->addLayout(ownColumn, 0, 0);
-
-    auto *panel = new QVBoxLayout(this);
-    panel->setSizeConstraint(QLayout::SetNoConstraint);
-    panel->setContentsMargins(presetFrame.left(), presetFrame.top(), width() - presetFrame.right() - 1,
-                              height() - ownFrame.bottom() - 1);
-    panel->setSpacing(ownFrame.top() - presetFrame.bottom() - 1);
-    panel->addLayout(presets);
-    panel->addLayout(own, 1);
 }

@@ -3,12 +3,13 @@
 // own ones. A double click applies a template to the main window's current leg; "Создать" saves
 // the current leg as a new own template; "Удалить" deletes the chosen own template.
 
+#include "common/filechange.h"
 #include "templates/ceaptemplates.h"
+#include "templates/templatelistmodel.h"
 
 #include <QList>
+#include <QListView>
 #include <QPointF>
-#include <QRect>
-#include <QSize>
 #include <QWidget>
 
 #include <functional>
@@ -17,7 +18,6 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class NewTemplateDialog;
 
 // The main window's side of the panel.
@@ -41,6 +41,26 @@ struct TemplateRowText {
     };
     QList<Line> lines;
     int height = 1;
+};
+
+// A list of the panel: rows of the height their texts take, ruled like a table, a column as wide
+// as the panel gives it. A click or Space on a row chooses it (the selection); the arrows move
+// the current row only; activating a row (a double click, Enter) applies it. Typed letters look
+// for nothing: the lists are gone through by their rows.
+class TemplateListView : public QListView
+{
+public:
+    TemplateListView(int columnWidth, QWidget *parent);
+    int columnWidth() const { return m_columnWidth; }
+    void keyboardSearch(const QString &) override {}
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_columnWidth;
 };
 
 class TemplatesPanel : public QWidget
@@ -76,37 +96,47 @@ public:
     void loadOwnTemplates();
     // Enables "Удалить" when an own template is chosen.
     void updateDeleteButton();
-    // Shows the own list again after it was changed from outside (the create dialog).
+    // Shows the own list again after it was changed from outside.
     void showOwnTemplates();
     // Reads the file again when another copy of the program changed it, and shows what it holds.
     void refreshOwnTemplates();
-    // Adds a template named in the create dialog to the file as it is now and shows the list; a
-    // wait for another copy of the program and a failure are shown in boxes owned by `owner`.
-    // False when the list is full: nothing was added.
+    // Starts adding a template named in the create dialog to the file as it is now; the list
+    // shows it once it is saved. The wait and a failure are shown in boxes owned by `owner`.
+    // False, and nothing started, when the list is full or a change runs.
     bool addTemplate(const CeapTemplate &row, QWidget *owner);
 
     // The percentage the panel was scaled by at creation.
     int scalePercent() const { return m_percent; }
+    // Whether a change of the templates file runs (from its start to the end of its reports).
+    bool isChanging() const { return m_change.isRunning(); }
 
-    // A click on a row of either list highlights it.
-    void selectRow(QTableWidget *grid, int row);
+    // A click on a row of either list chooses it.
+    void selectRow(QListView *list, int row);
     // Activating a row (a double click, Enter) applies its template to the main window's current leg.
-    void applyRow(QTableWidget *grid, int row);
+    void applyRow(QListView *list, int row);
     // "Создать": opens the create dialog with the current leg, unless the own list is full.
     void createTemplate();
-    // "Удалить": deletes the highlighted own template after a confirmation.
+    // "Удалить": deletes the chosen own template after a confirmation.
     void deleteTemplate();
+
+signals:
+    // A change of the templates file has started (true) or ended, its reports included (false):
+    // the wait for another copy of the program or a slow disk, during which nothing else may act.
+    void changeRunning(bool running);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-
-    QTableWidget *makeGrid(const QString &name, bool own);
-    void fillGrid(QTableWidget *grid, const QList<CeapTemplate> &rows);
-    void updateRowHeights(QTableWidget *grid);
-    // Lays the panel out as it stands, so that the own list follows the panel's height.
-    void layOut();
+    TemplateListView *makeList(TemplateListModel *model, const QString &name, const QString &spokenName, bool own);
+    void buildLayout();
+    void fillList(TemplateListView *list, const QList<CeapTemplate> &rows);
+    // Chooses in each list the row the templates have chosen.
+    void showChosenRows();
+    // Runs a change of the templates file on a copy of the list, in the background; `report`
+    // shows its outcome once the list shows what it saved.
+    void runChange(QWidget *owner, std::function<TemplatesFileResult(CeapTemplates &, FileChange &)> work,
+                   std::function<void(const TemplatesFileResult &)> report);
     // Reports what a change did not do, and where the templates went when it copied them.
     void reportChange(const TemplatesFileResult &result, const QString &name, bool deleting, QWidget *owner);
 
@@ -116,16 +146,20 @@ private:
     std::function<NewTemplateDialog *()> m_createDialogSource;
     int m_percent = 100;
 
-    QFrame *m_presetFrame = nullptr;
-    QLabel *m_presetTitle = nullptr;
-    QTableWidget *m_presetGrid = nullptr;
-    QFrame *m_ownFrame = nullptr;
-    QLabel *m_ownTitle = nullptr;
-    QTableWidget *m_ownGrid = nullptr;
-    QPushButton *m_createButton = nullptr;
-    QPushButton *m_deleteButton = nullptr;
-
+    TemplateListModel m_presetModel;
+    TemplateListModel m_ownModel;
     QList<TemplateRowText> m_presetRows;
     QList<TemplateRowText> m_ownRows;
 
+    QFrame *m_presetFrame = nullptr;
+    QLabel *m_presetTitle = nullptr;
+    TemplateListView *m_presetList = nullptr;
+    QFrame *m_ownFrame = nullptr;
+    QLabel *m_ownTitle = nullptr;
+    TemplateListView *m_ownList = nullptr;
+    QPushButton *m_createButton = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    bool m_showingChosen = false;
+
+    FileChange m_change; // last: a change still running ends before the rest goes
 };

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 constexpr int kCheckDelayMs = 5000;
 }
@@ -59,9 +61,24 @@ QTimer *UpdateNotice::checkTimer() const
     return m_checkTimer;
 }
 
+void UpdateNotice::hold(bool held)
+{
+    m_held = held;
+    if (held)
+        return;
+    if (std::exchange(m_startDue, false))
+        startCheck();
+    if (std::exchange(m_finishDue, false))
+        finishCheck();
+}
+
 void UpdateNotice::startCheck()
 {
     m_checkTimer->stop();
+    if (m_held) {
+        m_startDue = true;
+        return;
+    }
     if (m_started)
         return; // one check per run
     m_started = true;
@@ -74,6 +91,10 @@ void UpdateNotice::startCheck()
 
 void UpdateNotice::finishCheck()
 {
+    if (m_held) {
+        m_finishDue = true;
+        return;
+    }
     const VersionCheck::Result result = VersionCheck::checkLocalFile(m_folder);
     if (result.outcome == VersionCheck::Result::Checked) {
         if (result.differs)

@@ -38,6 +38,9 @@ public:
     QTimer *checkTimer() const;
 
 public slots:
+    // While held (a change of the templates files runs), the check neither starts nor shows its
+    // outcome: what came meanwhile is done when the hold ends.
+    void hold(bool held);
     // Starts the check; runs once, when the check timer fires.
     void startCheck();
     // Runs on the user-interface thread once the download has ended: reads the version file,
@@ -60,5 +63,8 @@ private:
     QTimer *m_checkTimer;
     QPointer<VersionCheckThread> m_thread;
     bool m_started = false;
+    bool m_held = false;
+    bool m_startDue = false;
+    bool m_finishDue = false;
     bool m_hasNewVersion = false; // set on the user-interface thread only, once the check has ended
 };

@@ -20,10 +20,9 @@
 
 #include <QAbstractButton>
 #include <QLayout>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,7 +44,7 @@ private slots:
     void fixedSizeWindowsHaveAFixedFrame();
     void windowsAreBuiltWhenFirstNeeded_data();
     void windowsAreBuiltWhenFirstNeeded();
-    void composerKeepsItsStateAndTheListsReadAtStart();
+    void composerKeepsItsStateAndShowsTheFolderAsItIs();
     void templatesFileIsReadAtStart();
     void commandsOpenTheirWindows_data();
     void commandsOpenTheirWindows();
@@ -221,17 +220,19 @@ void TestStartup::windowsAreBuiltWhenFirstNeeded()
 }
 
 // The composer's template lists are read at start, and what is ticked stays between showings.
-void TestStartup::composerKeepsItsStateAndTheListsReadAtStart()
+void TestStartup::composerKeepsItsStateAndShowsTheFolderAsItIs()
 {
+    // A template another copy of the program saved after the start is listed when the window shows.
     const QString late = m_dir.filePath(QStringLiteral("pnVD002.ftm"));
     QVERIFY(TextFile::writeLines(late, {QStringLiteral("Поздний")}));
     auto *diagnosis = m_w.mainWindow->findChild<PanelButton *>(QStringLiteral("diagnosisButton"));
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     QFile::remove(late);
-    auto *list = m_w.diagnosisWindow->findChild<QListWidget *>(QStringLiteral("templateList.VD"));
+    auto *list = m_w.diagnosisWindow->findChild<QListView *>(QStringLiteral("templateList.VD"));
     QVERIFY(list);
-    QCOMPARE(list->count(), 1);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("Начальный"));
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(list->model()->index(0, 0).data().toString(), QStringLiteral("Начальный"));
+    QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Поздний"));
 
     auto *item = m_w.diagnosisWindow->findChild<QAbstractButton *>(QStringLiteral("cbVD0001"));
     QVERIFY(item);
@@ -241,6 +242,7 @@ void TestStartup::composerKeepsItsStateAndTheListsReadAtStart()
     QTest::mouseClick(diagnosis, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(m_w.diagnosisWindow->isVisible());
     QVERIFY(item->isChecked());
+    QCOMPARE(list->model()->rowCount(), 1); // deleted meanwhile
 }
 
 // The own templates are read at start, and a file that cannot be read is reported then, before
@@ -267,15 +269,15 @@ void TestStartup::templatesFileIsReadAtStart()
     QVERIFY(TextFile::readLines(path, lines));
     QVERIFY(TextFile::writeLines(path, {}));
     QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
-    QVERIFY(grid);
-    QCOMPARE(grid->rowCount(), 1);
-    QVERIFY(!grid->item(0, 1) || grid->item(0, 1)->text().isEmpty());
+    auto *list = m_w.templatesPanel->findChild<QListView *>(QStringLiteral("ownList"));
+    QVERIFY(list);
+    QCOMPARE(list->model()->rowCount(), 1);
+    QVERIFY(list->model()->index(0, 0).data().toString().isEmpty());
     QVERIFY(TextFile::writeLines(path, lines));
     QTest::mouseClick(button("templatesToggle"), Qt::LeftButton); // hidden
     QTest::mouseClick(button("templatesToggle"), Qt::LeftButton); // shown again
-    QCOMPARE(grid->rowCount(), 2);
-    QCOMPARE(grid->item(1, 1)->text(), QStringLiteral("Отёк"));
+    QCOMPARE(list->model()->rowCount(), 2);
+    QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Отёк"));
 }
 
 void TestStartup::commandsOpenTheirWindows_data()
@@ -348,12 +350,12 @@ void TestStartup::presetTemplateFillsTheCurrentLeg()
     QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
     QVERIFY(m_w.templatesPanel->isVisible());
     QVERIFY(m_w.mainWindow->docking()->carriesSideWindows());
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("presetList"));
-    QVERIFY(grid);
+    auto *list = m_w.templatesPanel->findChild<QListView *>(QStringLiteral("presetList"));
+    QVERIFY(list);
     // "Варикоз в БПВ с язвой"
-    const QRect cell = grid->visualItemRect(grid->item(5, 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    const QRect cell = list->visualRect(list->model()->index(5, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(m_w.mainWindow->ceapText(), QStringLiteral("Dxt: C E A P L-01.02.2026\r\n"
                                                         "Sin: C2,3,4a,4b,6,S Ep As Pr:GSVa,GSVb LII-01.02.2026"));
 }
@@ -363,13 +365,13 @@ void TestStartup::presetTemplateFillsTheCurrentLeg()
 void TestStartup::ownTemplateAlwaysReplacesTheCurrentLeg()
 {
     QTest::mouseClick(button("templatesToggle"), Qt::LeftButton);
-    auto *grid = m_w.templatesPanel->findChild<QTableWidget *>(QStringLiteral("ownList"));
-    QVERIFY(grid);
-    QCOMPARE(grid->rowCount(), 2);
-    auto apply = [grid](int row) {
-        const QRect cell = grid->visualItemRect(grid->item(row, 0));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    auto *list = m_w.templatesPanel->findChild<QListView *>(QStringLiteral("ownList"));
+    QVERIFY(list);
+    QCOMPARE(list->model()->rowCount(), 2);
+    auto apply = [list](int row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     };
     const QString left = QStringLiteral("\r\nSin: C E A P L-01.02.2026");
     auto *c2 = button("cbC2");

@@ -38,7 +38,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QListView>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -697,14 +697,14 @@ void TestTextFit::listsShowNoScrollBarTheDesignHasNot()
 {
     // The built-in templates list shows its seven rows whole, without a scroll bar.
     QWidget *panel = window(QStringLiteral("templates"));
-    auto *presets = panel->findChild<QTableWidget *>(QStringLiteral("presetList"));
+    auto *presets = panel->findChild<QListView *>(QStringLiteral("presetList"));
     QVERIFY(presets);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel));
-    QCOMPARE(presets->rowCount(), 7);
+    QCOMPARE(presets->model()->rowCount(), 7);
     int rows = 0;
-    for (int r = 0; r < presets->rowCount(); ++r)
-        rows += presets->rowHeight(r);
+    for (int r = 0; r < presets->model()->rowCount(); ++r)
+        rows += presets->visualRect(presets->model()->index(r, 0)).height();
     const bool scrollBar = presets->verticalScrollBar()->isVisible();
     panel->hide();
     QVERIFY2(rows <= presets->viewport()->height(),

@@ -23,11 +23,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -311,8 +310,8 @@ void TestWindowsAccess::templateListsWorkFromTheKeyboard()
         templatesPanel(m_folder->path(), [&applied](const QString &selection) { applied << selection; });
     auto *panel = static_cast<TemplatesPanel *>(window.get());
     QVERIFY(A11y::activate(window.get()));
-    auto *grid = window->findChild<QTableWidget *>(QStringLiteral("presetList"));
-    QVERIFY(grid && grid->rowCount() > 1);
+    auto *grid = window->findChild<QListView *>(QStringLiteral("presetList"));
+    QVERIFY(grid && grid->model()->rowCount() > 1);
     const QImage untouched = grid->viewport()->grab().toImage();
     int presses = 0;
     do // round the panel's controls with Tab until the list has the focus again
@@ -321,11 +320,13 @@ void TestWindowsAccess::templateListsWorkFromTheKeyboard()
     QCOMPARE(QApplication::focusWidget(), grid);
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Down);
-    const int row = grid->currentRow();
+    const int row = grid->currentIndex().row();
     QVERIFY(row >= 0);
+    QCOMPARE(panel->templates().chosenPreset(), 0); // the arrows move the current row alone
     QVERIFY(grid->viewport()->grab().toImage() != untouched); // the current row is outlined
     QTest::keyClick(grid, Qt::Key_Space);
     QCOMPARE(panel->templates().chosenPreset(), row);
+    QCOMPARE(grid->selectionModel()->selectedRows(), QModelIndexList{grid->model()->index(row, 0)});
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(applied, QStringList{CeapTemplates::presets().at(row).selection});
 }
@@ -338,12 +339,12 @@ void TestWindowsAccess::composerTemplateAppliedWithEnter()
                                  {QStringLiteral("Варикоз"), QStringLiteral("cbVD0001")}));
     DiagnosisWindow window(QString(), m_folder->path());
     QVERIFY(A11y::activate(&window));
-    auto *list = window.findChild<QListWidget *>(QStringLiteral("templateList.VD"));
+    auto *list = window.findChild<QListView *>(QStringLiteral("templateList.VD"));
     auto *box = window.findChild<QCheckBox *>(QStringLiteral("cbVD0001"));
-    QVERIFY(list && box && list->count() == 1);
+    QVERIFY(list && box && list->model()->rowCount() == 1);
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->currentIndex().row(), 0);
     QVERIFY(!box->isChecked());
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(box->isChecked());

@@ -4,6 +4,7 @@
 #include "common/datafolder.h"
 #include "common/textfile.h"
 #include "templates/ceaptemplates.h"
+#include "testutil/secondcopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,9 @@ private slots:
     void choosesTheFolder();
     void readOnlyProgramFolderReadsTheUsersTemplates();
     void templatesBesideAReadOnlyProgramMoveAtTheFirstChange();
+    void theMoveHappensOnceForEveryCopy();
+    void programFoldersOfTheSystemKeepNoTemplates_data();
+    void programFoldersOfTheSystemKeepNoTemplates();
     void userFolderOfTheSystem();
 };
 
@@ -160,6 +164,75 @@ void DataFolderTest::templatesBesideAReadOnlyProgramMoveAtTheFirstChange()
     CeapTemplates reread(std::make_shared<DataFolder::TemplatesFolder>(next));
     QVERIFY(reread.load().ok);
     QCOMPARE(reread.ownTemplateCount(), 3);
+}
+
+// Two copies of a portable program whose folder cannot be written: once one of them has moved the
+// templates into the user's folder and deleted one there, the other, started before the move,
+// reads the user's folder too and never copies the program's folder again.
+void DataFolderTest::theMoveHappensOnceForEveryCopy()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QDir r(root.path());
+    QVERIFY(r.mkpath(QStringLiteral("program")));
+    const QString program = r.filePath(QStringLiteral("program"));
+    const QString data = r.filePath(QStringLiteral("data"));
+    const QDir p(program), d(data);
+    QVERIFY(TextFile::writeLines(p.filePath(CeapTemplates::fileName()), {"", "Мой", "C2", "Panel8@cbC2 "}));
+    QVERIFY(TextFile::writeLines(p.filePath(QStringLiteral("pnVD001.ftm")), {"удаляемый", "cbVD0001"}));
+    QVERIFY(TextFile::writeLines(p.filePath(QStringLiteral("pnVD002.ftm")), {"остающийся", "cbVD0001"}));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+    const QStringList filters{CeapTemplates::fileName(), "pnVD*.ftm", "pnTP*.ftm", "pnPT*.ftm"};
+    // this copy started first and shows the program's folder
+    const auto folder = std::make_shared<DataFolder::TemplatesFolder>(data, program, filters, CeapTemplates::fileName());
+    CeapTemplates templates(folder);
+    QVERIFY(templates.load().ok);
+    QCOMPARE(folder->path(), program);
+
+    SecondCopy other(data, {"diagnosis-delete", "pnVD", "удаляемый", "--program-folder", program});
+    QVERIFY(other.finish());
+    QCOMPARE(other.result(), QStringLiteral("ok"));
+    QVERIFY(!d.exists(QStringLiteral("pnVD001.ftm")));
+    QCOMPARE(folder->path(), data); // this copy follows
+
+    const TemplatesFileResult result = templates.create({QString(), QStringLiteral("Новый"), QString(), QString()});
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(result.ok);
+    QVERIFY(result.copiedTo.isEmpty());
+    QCOMPARE(d.entryList({"pnVD*.ftm"}, QDir::Files), QStringList{"pnVD002.ftm"});
+    QCOMPARE(templates.ownTemplateCount(), 2);
+}
+
+void DataFolderTest::programFoldersOfTheSystemKeepNoTemplates_data()
+{
+    QTest::addColumn<QString>("under"); // the folder the program's folder is made in
+    QTest::addColumn<bool>("keepsTemplates");
+#ifdef Q_OS_WIN
+    QTest::newRow("Program Files") << QDir::fromNativeSeparators(qEnvironmentVariable("ProgramFiles")) << false;
+    QTest::newRow("Program Files (x86)") << QDir::fromNativeSeparators(qEnvironmentVariable("ProgramFiles(x86)"))
+                                         << false;
+#endif
+    QTest::newRow("a folder of that name elsewhere") << QStringLiteral("Program Files") << true;
+}
+
+// A copy of the program in the system's folders of programs keeps its templates in the user's
+// folder even when it could write its own (as the administrator), and shows the templates found
+// beside it until the first change moves them; a folder of that name elsewhere is a folder as any.
+void DataFolderTest::programFoldersOfTheSystemKeepNoTemplates()
+{
+    QFETCH(QString, under);
+    QFETCH(bool, keepsTemplates);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString parent = QDir::isRelativePath(under) ? root.filePath(under) : under;
+    QVERIFY(QDir().mkpath(parent));
+    QTemporaryDir program(QDir(parent).filePath(QStringLiteral("Ormeta-test-XXXXXX")));
+    QVERIFY2(program.isValid(), qPrintable(parent));
+    QVERIFY(DataFolder::isWritable(program.path()));
+    const QString user = root.filePath(QStringLiteral("user"));
+    QCOMPARE(DataFolder::isUnderSystemProgramFolders(program.path()), !keepsTemplates);
+    QCOMPARE(DataFolder::choose(program.path(), user, QString()), keepsTemplates ? program.path() : user);
+    QCOMPARE(DataFolder::readOnlyProgramFolder(program.path(), QString()), keepsTemplates ? QString() : program.path());
 }
 
 // The user's folder of the system, named for the program: on Windows %APPDATA%\<name>, elsewhere

@@ -204,6 +204,28 @@ void TestDiagnosisModel::output_data()
         << QStringList{"cbPS0201", "cbPS0203"} << QStringList{"Тяжесть по шкале Villalta, лёгкая степень."};
     QTest::newRow("post-thrombotic: a grade replaces the other grade")
         << QStringList{"cbPS0201", "cbPS0203", "cbPS0205"} << QStringList{"Тяжесть по шкале Villalta, тяжёлая степень."};
+    QTest::newRow("post-thrombotic: the Villalta score gives its grade")
+        << QStringList{"cbPS0201", "cbPS0202=12 баллов"}
+        << QStringList{"Тяжесть по шкале Villalta 12 баллов, средняя степень."};
+    QTest::newRow("post-thrombotic: a new score moves the grade")
+        << QStringList{"cbPS0201", "cbPS0202=12 баллов", "cbPS0202=7 баллов"}
+        << QStringList{"Тяжесть по шкале Villalta 7 баллов, лёгкая степень."};
+    QTest::newRow("post-thrombotic: a grade against the score gives way to the score")
+        << QStringList{"cbPS0201", "cbPS0202=16", "cbPS0203"}
+        << QStringList{"Тяжесть по шкале Villalta 16, тяжёлая степень."};
+    QTest::newRow("post-thrombotic: a score under 5 grades nothing")
+        << QStringList{"cbPS0201", "cbPS0202=12 баллов", "cbPS0202=3 балла"}
+        << QStringList{"Тяжесть по шкале Villalta 3 балла."};
+    QTest::newRow("post-thrombotic: an ulcer makes the grade severe whatever the score")
+        << QStringList{"cbPS0101", "cbPS0115", "cbPS0201", "cbPS0202=7 баллов"}
+        << QStringList{"Посттромботическая болезнь, с венозной трофической язвой.",
+                       "Тяжесть по шкале Villalta 7 баллов, тяжёлая степень."};
+    QTest::newRow("post-thrombotic: the grade follows the ulcer's tick and the score when it goes")
+        << QStringList{"cbPS0101", "cbPS0201", "cbPS0202=7 баллов", "cbPS0115", "cbPS0115"}
+        << QStringList{"Посттромботическая болезнь.", "Тяжесть по шкале Villalta 7 баллов, лёгкая степень."};
+    QTest::newRow("post-thrombotic: a score beyond the scale's 33 points is left to the doctor")
+        << QStringList{"cbPS0201", "cbPS0202=40 баллов", "cbPS0204"}
+        << QStringList{"Тяжесть по шкале Villalta 40 баллов, средняя степень."};
     QTest::newRow("post-injection: the empty head phrase lets the kind begin the sentence")
         << QStringList{"cbPI0101", "cbPI0102"} << QStringList{"Постинъекционный тромбофлебит."};
     QTest::newRow("recurrence: the treated veins join each other, not the interventions")

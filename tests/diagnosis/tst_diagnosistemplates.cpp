@@ -85,6 +85,8 @@ private slots:
     void anotherCopysChangeIsWaitedFor();
     void savedFileGetsTheUsualRights();
     void leftoversOfInterruptedSavesGo();
+    void readOnlyFileIsNotDeleted();
+    void bigFileIsListedButNotRead();
 };
 
 void TestDiagnosisTemplates::fileLines_data()
@@ -112,10 +114,11 @@ void TestDiagnosisTemplates::fileLines_data()
         << "pnTP" << QStringList{"cbTP0101", "cbTP0104", "cbTP0101", "cbTP0709", "cbTP0801", "cbTP0811="} << "n"
         << QStringList{"n", "cbTP0801", "*cbTP0302-на  см", "cbTP0709", "*cbTP0502-на  см", "cbTP0104",
                        "*cbTP0811-"};
-    QTest::newRow("post-thrombotic disease: panel order, a changed field")
+    QTest::newRow("post-thrombotic disease: panel order, a changed field and the grade it gives")
         << "pnPS" << QStringList{"cbPS0301", "cbPS0305", "cbPS0101", "cbPS0103", "cbPS0201", "cbPS0202=12 баллов"}
         << "ПТБ слева"
-        << QStringList{"ПТБ слева", "cbPS0101", "cbPS0103", "cbPS0201", "*cbPS0202-12 баллов", "cbPS0301", "cbPS0305"};
+        << QStringList{"ПТБ слева", "cbPS0101", "cbPS0103", "cbPS0201", "*cbPS0202-12 баллов", "cbPS0204", "cbPS0301",
+                       "cbPS0305"};
     QTest::newRow("initial state, each new tab: nothing stored")
         << "pnVU" << QStringList{} << "n" << QStringList{"n"};
     QTest::newRow("memo ending in a line break")
@@ -438,13 +441,16 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate_data()
 {
     // Steps of two copies A and B of the program on one folder, each with the list it last read:
     // "A~" A reads its list; "A+X" A saves a template named X; "A-X" A deletes X from its list;
-    // "A*X" A applies X from its list. " changed": the file no longer holds that template.
+    // "A*X" A applies X from its list. " changed": the file holds another template now; " gone":
+    // there is no file any more.
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("left"); // the templates in the folder at the end
     QTest::newRow("saved in each copy") << QStringList{"A~", "B~", "B+B1", "A+A1"} << QStringList{"A1", "B1"};
     QTest::newRow("deleting keeps what the other copy saved")
         << QStringList{"A+X", "A~", "B+Y", "A-X"} << QStringList{"Y"};
-    QTest::newRow("deleted in both copies") << QStringList{"A+X", "A~", "B~", "B-X", "A-X changed"} << QStringList{};
+    QTest::newRow("deleted in both copies") << QStringList{"A+X", "A~", "B~", "B-X", "A-X gone"} << QStringList{};
+    QTest::newRow("applied after the other copy deleted it")
+        << QStringList{"A+X", "A~", "B~", "B-X", "A*X gone"} << QStringList{};
     QTest::newRow("a number taken again is not deleted through an old list")
         << QStringList{"A+X", "A~", "B~", "B-X", "B+Y", "A-X changed"} << QStringList{"Y"};
     QTest::newRow("a number taken again is not applied through an old list")
@@ -464,6 +470,10 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
         const QChar action = step.at(1);
         const QString name = step.mid(2).section(u' ', 0, 0);
         const bool changed = step.endsWith(QStringLiteral(" changed"));
+        const bool gone = step.endsWith(QStringLiteral(" gone"));
+        const DiagnosisTemplates::EntryResult expected = changed ? DiagnosisTemplates::EntryResult::Changed
+                                                         : gone  ? DiagnosisTemplates::EntryResult::Gone
+                                                                 : DiagnosisTemplates::EntryResult::Done;
         const auto entry = [&]() -> DiagnosisTemplate {
             for (const DiagnosisTemplate &t : lists.value(copy))
                 if (t.name == name)
@@ -478,13 +488,11 @@ void TestDiagnosisTemplates::twoCopiesKeepEveryTemplate()
             source.click("cbVD0001");
             QCOMPARE(DiagnosisTemplates::save(dir.path(), *source.panel("pnVD"), name), DiagnosisTemplates::SaveResult::Saved);
         } else if (action == u'-') {
-            QCOMPARE(DiagnosisTemplates::remove(entry()), changed ? DiagnosisTemplates::EntryResult::Changed
-                                                                  : DiagnosisTemplates::EntryResult::Done);
+            QCOMPARE(DiagnosisTemplates::remove(entry()), expected);
         } else if (action == u'*') {
             Composer target(kCeap);
-            QCOMPARE(DiagnosisTemplates::applyEntry(target, "pnVD", entry()),
-                     changed ? DiagnosisTemplates::EntryResult::Changed : DiagnosisTemplates::EntryResult::Done);
-            QCOMPARE(target.item("cbVD0001")->checked, !changed);
+            QCOMPARE(DiagnosisTemplates::applyEntry(target, "pnVD", entry()), expected);
+            QCOMPARE(target.item("cbVD0001")->checked, !changed && !gone);
         }
     }
     QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnVD")), left);
@@ -595,14 +603,15 @@ void TestDiagnosisTemplates::savedFileGetsTheUsualRights()
 }
 
 // The temporary files of saves that were interrupted go at the next start, while no other copy
-// saves; other files stay.
+// saves: those the program names, and no file of the user's, however it is named.
 void TestDiagnosisTemplates::leftoversOfInterruptedSavesGo()
 {
     QTemporaryDir dir;
     const QDir d(dir.path());
-    const QStringList leftovers{"pnPT001.ftm.qWeRtY", "pnVD001.ftm.AbCdEf", "pnVD012.ftm.zzzZzz"};
-    const QStringList kept{"pnVD001.ftm", "pnVD001.ftm.bak", "pnXX001.ftm.AbCdEf", "CEAPTmplts.ftm.AbCdEf",
-                           "pnVD001.ftm.AbCdE1", "pnVD001.ftm.copied"};
+    const QStringList leftovers{".pnPT001.ftm.~ormeta-qWeRtY", ".pnVD001.ftm.~ormeta-abcdef",
+                                ".pnVD012.ftm.~ormeta-ZZZ123"};
+    const QStringList kept{"pnVD001.ftm", "pnVD001.ftm.bak", "pnVD001.ftm.MyCopy", "pnVD001.ftm.AbCdEf",
+                           ".pnXX001.ftm.~ormeta-AbCdEf", ".CEAPTmplts.ftm.~ormeta-AbCdEf", "pnVD001.ftm.copied"};
     for (const QString &name : leftovers + kept)
         writeFile(d.filePath(name), "x");
     const QStringList panels{"pnVD", "pnTP", "pnPT"};
@@ -615,10 +624,57 @@ void TestDiagnosisTemplates::leftoversOfInterruptedSavesGo()
     }
     QStringList removed = DiagnosisTemplates::removeInterruptedSaves(dir.path(), panels);
     removed.sort();
-    QCOMPARE(removed, leftovers);
+    QStringList expected = leftovers;
+    expected.sort();
+    QCOMPARE(removed, expected);
     for (const QString &name : kept)
         QVERIFY2(d.exists(name), qPrintable(name));
     QCOMPARE(names(DiagnosisTemplates::readList(dir.path(), "pnVD")), QStringList{"x"});
+}
+
+// A template file made read-only is not deleted, whoever runs the program, as the CEAP templates
+// file is not changed: the deletion fails with a message.
+void TestDiagnosisTemplates::readOnlyFileIsNotDeleted()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pnVD001.ftm");
+    QVERIFY(TextFile::writeLines(path, {"защищённый", "cbVD0001"}));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
+    QCOMPARE(list.size(), 1);
+    QString error;
+    QCOMPARE(DiagnosisTemplates::remove(list.first(), &error), DiagnosisTemplates::EntryResult::Failed);
+    QVERIFY2(error.contains(QStringLiteral("защищён от записи")), qPrintable(error));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(DiagnosisTemplates::remove(list.first(), &error), DiagnosisTemplates::EntryResult::Done);
+    QVERIFY(!QFile::exists(path));
+}
+
+// A template file is a few hundred bytes: one over a megabyte is listed under its file name with a
+// message, never read whole (ten of 60 MB would hold the start up for seconds), and not applied.
+void TestDiagnosisTemplates::bigFileIsListedButNotRead()
+{
+    QTemporaryDir dir;
+    QVERIFY(TextFile::writeLines(dir.filePath("pnVD001.ftm"), {"обычный", "cbVD0001"}));
+    {
+        QFile f(dir.filePath("pnVD002.ftm"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TextFile::encode({"огромный", "cbVD0001"}));
+        QVERIFY(f.resize(60 * 1024 * 1024)); // sparse
+    }
+    const QList<DiagnosisTemplate> list = DiagnosisTemplates::readList(dir.path(), "pnVD");
+    QCOMPARE(list.size(), 2);
+    const DiagnosisTemplate &big = list.at(0).name == QStringLiteral("обычный") ? list.at(1) : list.at(0);
+    QCOMPARE(big.name, QStringLiteral("pnVD002"));
+    QVERIFY2(big.error.contains(QStringLiteral("не больше 1 МБ")), qPrintable(big.error));
+    Composer c(kCeap);
+    QString error;
+    QCOMPARE(DiagnosisTemplates::applyEntry(c, "pnVD", big, &error), DiagnosisTemplates::EntryResult::Failed);
+    QVERIFY(error.contains(QStringLiteral("1 МБ")));
+    QVERIFY(!c.item("cbVD0001")->checked);
+    QVERIFY(!DiagnosisTemplates::applyFile(c, "pnVD", big.path, &error));
+    QCOMPARE(DiagnosisTemplates::remove(big), DiagnosisTemplates::EntryResult::Done); // the user can delete it
 }
 
 QTEST_GUILESS_MAIN(TestDiagnosisTemplates)

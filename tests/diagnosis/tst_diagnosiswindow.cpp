@@ -19,7 +19,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -71,12 +71,21 @@ struct Window {
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
     QStringList outputLines() { return get<QPlainTextEdit>(QStringLiteral("diagnosisView"))->toPlainText().split(u'\n'); }
-    QListWidget *list(const QString &code) { return get<QListWidget>(QStringLiteral("templateList.") + code); }
+    QListView *list(const QString &code) { return get<QListView>(QStringLiteral("templateList.") + code); }
+    // Chooses the row as a click does: current and selected.
+    void choose(const QString &code, int row) { list(code)->setCurrentIndex(list(code)->model()->index(row, 0)); }
+    // The chosen row; -1 for none.
+    int chosen(const QString &code)
+    {
+        const QModelIndexList rows = list(code)->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    // Waits for the end of a save or deletion, its reports answered.
+    void waitForTheChange() { QTRY_VERIFY_WITH_TIMEOUT(!window.isChanging(), 20000); }
     void doubleClickList(const QString &code)
     {
-        QListWidget *l = list(code);
-        const QPoint at = l->count() > 0 && l->currentItem() ? l->visualItemRect(l->currentItem()).center()
-                                                               : QPoint(60, 180);
+        QListView *l = list(code);
+        const QPoint at = l->currentIndex().isValid() ? l->visualRect(l->currentIndex()).center() : QPoint(60, 180);
         // as the mouse makes it: a click, then the second press of a double click
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, at);
@@ -95,12 +104,19 @@ struct Window {
             dialog->accept();
         });
         get<QPushButton>(QStringLiteral("createTemplateButton.") + code)->click();
+        waitForTheChange();
+    }
+    // "Удалить", waiting for the deletion.
+    void remove(const QString &code)
+    {
+        get<QPushButton>(QStringLiteral("deleteTemplateButton.") + code)->click();
+        waitForTheChange();
     }
     QStringList entries(const QString &code)
     {
         QStringList n;
-        for (int i = 0; i < list(code)->count(); ++i)
-            n.append(list(code)->item(i)->text());
+        for (int i = 0; i < list(code)->model()->rowCount(); ++i)
+            n.append(list(code)->model()->index(i, 0).data().toString());
         return n;
     }
     DiagnosisWindow window;
@@ -154,7 +170,7 @@ private slots:
     void failedDeleteKeepsTheList();
     void failedSaveKeepsTheList();
     void textOutsideCodePageIsReported();
-    void unreadableTemplateChangesNothing();
+    void templateGoneChangesNothing();
     void unsavableNameIsOfferedAgain_data();
     void unsavableNameIsOfferedAgain();
     void unreadableTemplateIsReportedAndCanBeDeleted();
@@ -376,7 +392,7 @@ void TestDiagnosisWindow::templateRoundTrip()
     w.get<QPushButton>("clearTabButton.TP")->click();
     QCOMPARE(w.outputLines(), (kExample1 + QStringList{kCeapRight, kCeapLeft}));
 
-    w.list("TP")->setCurrentRow(0);
+    w.choose("TP", 0);
     QVERIFY(w.get<QPushButton>("deleteTemplateButton.TP")->isEnabled());
     w.doubleClickList("TP");
     QCOMPARE(w.outputLines(), before);
@@ -386,6 +402,7 @@ void TestDiagnosisWindow::templateRoundTrip()
     // A cancelled name box saves nothing.
     onNextModal([](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
     w.get<QPushButton>("createTemplateButton.TP")->click();
+    w.waitForTheChange();
     w.create("TP", "");
     QCOMPARE(QDir(dir.path()).entryList({"*.ftm"}).size(), 1);
 }
@@ -415,9 +432,9 @@ void TestDiagnosisWindow::deleting()
                                      {names.at(n), "cbVD0001"}));
     Window w(dir.path());
     QCOMPARE(w.entries("VD"), names);
-    w.list("VD")->setCurrentRow(row);
+    w.choose("VD", row);
     auto answer = answerNextBox(QMessageBox::Yes);
-    w.get<QPushButton>("deleteTemplateButton.VD")->click();
+    w.remove("VD");
     QVERIFY(answer->seen);
     QCOMPARE(answer->title, QStringLiteral("Предупреждение!"));
     QCOMPARE(answer->text, QStringLiteral("Сейчас программа УДАЛИТ, выбранный в списке шаблон:\n\"%1\"\n"
@@ -425,8 +442,7 @@ void TestDiagnosisWindow::deleting()
                                .arg(names.at(row)));
     QCOMPARE(w.entries("VD"), after);
     QCOMPARE(QDir(dir.path()).entryList({"*.ftm"}).size(), after.size());
-    const QList<QListWidgetItem *> sel = w.list("VD")->selectedItems();
-    QCOMPARE(sel.isEmpty() ? -1 : w.list("VD")->row(sel.first()), selected);
+    QCOMPARE(w.chosen("VD"), selected);
     QCOMPARE(w.get<QPushButton>("deleteTemplateButton.VD")->isEnabled(), selected >= 0);
 }
 
@@ -435,7 +451,7 @@ void TestDiagnosisWindow::deleteNeedsConfirmation()
     QTemporaryDir dir;
     QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnPT001.ftm"), {"один"}));
     Window w(dir.path());
-    w.list("PT")->setCurrentRow(0);
+    w.choose("PT", 0);
     auto answer = answerNextBox(QMessageBox::No);
     w.get<QPushButton>("deleteTemplateButton.PT")->click();
     QVERIFY(answer->seen);
@@ -461,7 +477,7 @@ void TestDiagnosisWindow::failedDeleteKeepsTheList()
     QVERIFY(TextFile::writeLines(folder.filePath("pnTP002.ftm"), {"второй"}));
     Window w(dir.path());
     QCOMPARE(w.entries("TP"), (QStringList{"второй", "первый"}));
-    w.list("TP")->setCurrentRow(1);
+    w.choose("TP", 1);
     // Something that cannot be removed as a file now stands where the template was.
     QVERIFY(QFile::remove(folder.filePath("pnTP001.ftm")));
     QVERIFY(folder.mkpath("pnTP001.ftm/inside"));
@@ -477,7 +493,7 @@ void TestDiagnosisWindow::failedDeleteKeepsTheList()
         box->button(texts.size() == 1 ? QMessageBox::Yes : QMessageBox::Ok)->click();
     });
     boxes.start();
-    w.get<QPushButton>("deleteTemplateButton.TP")->click();
+    w.remove("TP");
     boxes.stop();
     QCOMPARE(texts.size(), 2);
     QVERIFY(texts.at(1).contains("pnTP001.ftm"));
@@ -514,19 +530,24 @@ void TestDiagnosisWindow::textOutsideCodePageIsReported()
     QVERIFY(w.entries("VD").isEmpty());
 }
 
-void TestDiagnosisWindow::unreadableTemplateChangesNothing()
+// A template deleted by another copy of the program since the list was read changes nothing when
+// applied: the message says so as the templates panel says it, and the list is read again.
+void TestDiagnosisWindow::templateGoneChangesNothing()
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("pnTP001.ftm");
     QVERIFY(TextFile::writeLines(path, {"шаблон", "cbTP0101", "cbTP0104"}));
+    QVERIFY(TextFile::writeLines(QDir(dir.path()).filePath("pnTP002.ftm"), {"другой", "cbTP0101"}));
     Window w(dir.path());
-    w.list("TP")->setCurrentRow(0);
+    w.choose("TP", 1);
     QVERIFY(QFile::remove(path));
     auto answer = answerNextBox(QMessageBox::Ok);
     w.doubleClickList("TP");
     QTRY_VERIFY(answer->seen);
+    QCOMPARE(answer->text, QStringLiteral("Шаблона \"шаблон\" уже нет: его удалили в другом окне программы. "
+                                          "Список шаблонов обновлён."));
     QVERIFY(!w.get<QCheckBox>("cbTP0101")->isChecked());
-    QCOMPARE(w.entries("TP"), QStringList{"шаблон"});
+    QCOMPARE(w.entries("TP"), QStringList{"другой"});
 }
 
 void TestDiagnosisWindow::unsavableNameIsOfferedAgain_data()
@@ -564,6 +585,7 @@ void TestDiagnosisWindow::unsavableNameIsOfferedAgain()
         dialog->accept();
     });
     w.get<QPushButton>("createTemplateButton.VD")->click();
+    w.waitForTheChange();
     QCOMPARE(offered, name);
     QCOMPARE(w.entries("VD"), QStringList{"шаблон"});
     w.create("VD", "второй"); // and then no more: the next name box opens empty
@@ -586,9 +608,9 @@ void TestDiagnosisWindow::unreadableTemplateIsReportedAndCanBeDeleted()
     QVERIFY2(report->text.contains(QDir::toNativeSeparators(path)), qPrintable(report->text));
     QCOMPARE(w.entries("TP"), (QStringList{"pnTP002", "первый"}));
 
-    w.list("TP")->setCurrentRow(0);
+    w.choose("TP", 0);
     auto yes = answerNextBox(QMessageBox::Yes);
-    w.get<QPushButton>("deleteTemplateButton.TP")->click();
+    w.remove("TP");
     QVERIFY(yes->seen);
     noRights.release(); // Windows keeps a file deleted while another program holds it until it lets go
     QVERIFY(!QFile::exists(path));
@@ -619,14 +641,14 @@ void TestDiagnosisWindow::templateDeletedInTheOtherCopy()
     QVERIFY(QFile::remove(path));
     QVERIFY(TextFile::writeLines(path, {"новый", "cbVD1001"}));
 
-    w.list("VD")->setCurrentRow(0);
+    w.choose("VD", 0);
     std::shared_ptr<ModalAnswer> warning;
     if (deleting) {
         onNextModal([&warning](QWidget *box) {
             warning = answerNextBox(QMessageBox::Ok);
             qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
         });
-        w.get<QPushButton>("deleteTemplateButton.VD")->click();
+        w.remove("VD");
     } else {
         warning = answerNextBox(QMessageBox::Ok);
         w.doubleClickList("VD");
@@ -653,7 +675,7 @@ void TestDiagnosisWindow::afterAChangeElsewhereNothingIsChosen()
     QVERIFY(other.finish());
     QCOMPARE(other.result(), QStringLiteral("ok"));
 
-    w.list("VD")->setCurrentRow(0);
+    w.choose("VD", 0);
     QString confirmation;
     std::shared_ptr<ModalAnswer> warning;
     onNextModal([&](QWidget *box) {
@@ -661,12 +683,12 @@ void TestDiagnosisWindow::afterAChangeElsewhereNothingIsChosen()
         warning = answerNextBox(QMessageBox::Ok);
         qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click();
     });
-    w.get<QPushButton>("deleteTemplateButton.VD")->click();
+    w.remove("VD");
     QVERIFY2(confirmation.contains(QStringLiteral("\"а\"")), qPrintable(confirmation));
     QTRY_VERIFY(warning && warning->seen);
     QVERIFY2(warning->text.contains(QStringLiteral("\"а\"")), qPrintable(warning->text));
     QCOMPARE(w.entries("VD"), QStringList{"б"});
-    QVERIFY(w.list("VD")->selectedItems().isEmpty());
+    QCOMPARE(w.chosen("VD"), -1);
     QVERIFY(!w.get<QPushButton>("deleteTemplateButton.VD")->isEnabled());
     QVERIFY(QFile::exists(folder.filePath("pnVD002.ftm")));
 }

@@ -118,10 +118,10 @@ inline void addRows()
                        "Источник рецидива: вены малого таза.", "Причина рецидива: прогрессирование заболевания."};
 
     // ---- "ПТБ/ ПТС"
-    QTest::newRow("post-thrombotic: recanalised, moderate by Villalta")
+    QTest::newRow("post-thrombotic: recanalised, moderate by its Villalta score")
         << "pnPS"
         << QStringList{"cbPS0101", "cbPS0102", "cbPS0105=после тромбоза от 12.03.2023", "cbPS0107", "cbPS0109",
-                       "cbPS0110", "cbPS0112", "cbPS0201", "cbPS0202=12 баллов", "cbPS0204", "cbPS0301", "cbPS0304"}
+                       "cbPS0110", "cbPS0112", "cbPS0201", "cbPS0202=12 баллов", "cbPS0301", "cbPS0304"}
         << QStringList{"icd.I87.0"} << QStringList{i870}
         << QStringList{"Посттромботическая болезнь правой нижней конечности после тромбоза от 12.03.2023 (общая "
                        "бедренная вена, бедренная вена, подколенная вена), реканализованная форма.",
@@ -130,7 +130,7 @@ inline void addRows()
     QTest::newRow("post-thrombotic: occlusive, ulcer and inflammation, severe")
         << "pnPS"
         << QStringList{"cbPS0101", "cbPS0103", "cbPS0106", "cbPS0107", "cbPS0113", "cbPS0115", "cbPS0116", "cbPS0201",
-                       "cbPS0202=17 баллов", "cbPS0205", "cbPS0301", "cbPS0305"}
+                       "cbPS0202=17 баллов", "cbPS0301", "cbPS0305"}
         << QStringList{"icd.I87.0", "icd.I87.2"} << QStringList{i870, i872}
         << QStringList{"Посттромботическая болезнь левой нижней конечности (наружная подвздошная вена, общая бедренная "
                        "вена), окклюзионная форма, с венозной трофической язвой, с воспалением мягких тканей.",
@@ -139,7 +139,7 @@ inline void addRows()
     QTest::newRow("post-thrombotic: both legs, mixed, mild")
         << "pnPS"
         << QStringList{"cbPS0101", "cbPS0104", "cbPS0105=после тромбоза от 2019", "cbPS0110", "cbPS0111", "cbPS0114",
-                       "cbPS0201", "cbPS0202=7 баллов", "cbPS0203"}
+                       "cbPS0201", "cbPS0202=7 баллов"}
         << QStringList{"icd.I87.0"} << QStringList{i870}
         << QStringList{"Посттромботическая болезнь обеих нижних конечностей после тромбоза от 2019 (подколенная вена, "
                        "глубокие вены голени), смешанная форма.",

@@ -2,10 +2,13 @@
 #include "common/changelock.h"
 #include "common/textfile.h"
 #include "templates/ceaptemplates.h"
+#include "templates/templatelistmodel.h"
 #include "testutil/noreadrights.h"
 #include "testutil/secondcopy.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -48,8 +51,15 @@ private slots:
     void slowSaveOfAnotherCopyIsWaitedFor_data();
     void slowSaveOfAnotherCopyIsWaitedFor();
     void stoppedWaitSavesNothing();
-    void lockThatCannotBeTakenFallsBackToCheck();
+    void locklessShareKeepsEveryChange_data();
+    void locklessShareKeepsEveryChange();
     void lockOfAnEndedCopyIsRemoved();
+    void foreignLockFileRefusesTheChange_data();
+    void foreignLockFileRefusesTheChange();
+    void linkedFileIsReadButNotChanged();
+    void fileHeldOpenIsTriedAgain_data();
+    void fileHeldOpenIsTriedAgain();
+    void fileIsNeverTakenOverTheLimit();
     void bigFileIsRefusedAndKept();
     void unchangedFileIsNotReadAgain();
     void sameSizeChangeIsNoticed();
@@ -58,6 +68,8 @@ private slots:
     void readOnlyFileIsNeverReplaced();
     void newFileGetsTheUsualRights();
     void leftoversOfInterruptedSavesGo();
+    void oldLeftoversGoWhereLocksDoNotWork();
+    void listModel();
     void unsavableText_data();
     void unsavableText();
     void lineBreakInACellKeepsTheFormat();
@@ -717,34 +729,94 @@ void TestCeapTemplates::stoppedWaitSavesNothing()
     QCOMPARE(readFile(t.filePath()), changed);
 }
 
-// Where the lock cannot be taken (here a folder stands where the lock file goes, as a lock left on
-// a share whose locks do not work stays for good), changes are not held up, and each is made
-// against the file as it is when it is replaced: a change the other copy saved meanwhile is read
-// and kept.
-void TestCeapTemplates::lockThatCannotBeTakenFallsBackToCheck()
+#ifdef Q_OS_WIN
+// A lock file that can be neither taken nor removed, as on a share whose locks do not work: an
+// old one that another program holds open.
+struct LockThatStays {
+    explicit LockThatStays(const QString &folder) : path(QDir(folder).filePath(QStringLiteral(".CEAPTmplts.ftm.lock")))
+    {
+        writeFile(path, "12345\nother\nsomewhere\n");
+        {
+            QFile f(path);
+            if (f.open(QIODevice::ReadWrite))
+                f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        }
+        held = std::make_unique<FileHeldOpen>(path);
+    }
+    QString path;
+    std::unique_ptr<FileHeldOpen> held;
+};
+#endif
+
+void TestCeapTemplates::locklessShareKeepsEveryChange_data()
 {
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QStringList>("first");  // the first copy's command
+    QTest::addColumn<QStringList>("second"); // the other copy's
+    QTest::addColumn<int>("syncMs");         // added to each sync of the first copy: its disk is slow
+    QTest::addColumn<QString>("firstResult");
+    QTest::addColumn<QStringList>("file");   // the templates at the end, in any order
+    QTest::newRow("the other copy saves before the first checks")
+        << QStringList{"base"} << QStringList{"ceap-create", "fromA"} << QStringList{"ceap-create", "fromB"} << 0
+        << "ok" << QStringList{"base", "fromA", "fromB"};
+    QTest::newRow("both delete one template") << QStringList{"base", "X"} << QStringList{"ceap-delete", "X"}
+                                              << QStringList{"ceap-delete", "X"} << 0 << "gone" << QStringList{"base"};
+#ifdef ORMETA_SLOW_SHARE_NAME
+    QTest::newRow("the other copy saves while the first syncs")
+        << QStringList{"base"} << QStringList{"ceap-create", "fromA"} << QStringList{"ceap-create", "fromB"} << 4000
+        << "ok" << QStringList{"base", "fromA", "fromB"};
+#endif
+}
+
+// Where locks do not work (a share without a lock service, with a lock left behind that can never
+// be removed), changes are not held up, and each is made against the file as it is when it is
+// replaced: the other copy's change is read and kept, also when the first copy's disk is slow.
+// The first copy pauses with its new content on disk; the other copy saves; then the first goes on.
+void TestCeapTemplates::locklessShareKeepsEveryChange()
+{
+    QFETCH(QStringList, start);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(int, syncMs);
+    QFETCH(QString, firstResult);
+    QFETCH(QStringList, file);
     QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral(".CEAPTmplts.ftm.lock/left")));
-    CeapTemplates t(dir.path());
-    t.load();
-    SecondCopy other(dir.path(), {"ceap-create", "fromA", "--pause-before-replace"});
-    QVERIFY(!other.waitFor("replacing").isEmpty());
-    int asked = 0;
-    const TemplatesFileResult r = t.create(ownTemplate(QStringLiteral("fromB")), [&] {
-        ++asked;
-        return false;
-    });
-    QVERIFY(r.ok);
-    QCOMPARE(asked, 0);
-    QCOMPARE(names(t), QStringList{"fromB"});
-    other.go(); // the other copy's save finds the file changed: it takes fromB in and saves again
-    QVERIFY(other.finish());
-    QCOMPARE(other.result(), QStringLiteral("ok"));
-    QCOMPARE(other.list(), (QStringList{"fromB", "fromA"}));
-    QVERIFY(!other.hasSaid("waiting"));
+    QStringList l;
+    for (const QString &n : start)
+        l << QString() << n << QStringLiteral("C") << QStringLiteral("S ");
+    writeFile(QDir(dir.path()).filePath(CeapTemplates::fileName()), lines(l));
+#ifdef ORMETA_SLOW_SHARE_NAME
+    writeFile(QDir(dir.path()).filePath(QStringLiteral(".CEAPTmplts.ftm.lock")), "999999999\nother\nsomewhere\n");
+    const QProcessEnvironment firstShare = SecondCopy::onSlowShare(true, syncMs);
+    const QProcessEnvironment secondShare = SecondCopy::onSlowShare(true);
+#elif defined(Q_OS_WIN)
+    LockThatStays lock(dir.path());
+    QVERIFY(lock.held->isHeld());
+    const QProcessEnvironment firstShare = QProcessEnvironment::systemEnvironment();
+    const QProcessEnvironment secondShare = firstShare;
+#else
+    QSKIP("needs the slow share of testutil/slowshare.c");
+#endif
+    SecondCopy a(dir.path(), first + QStringList{"--pause-before-replace"}, firstShare);
+    QVERIFY(!a.waitFor("replacing").isEmpty());
+    if (syncMs > 0)
+        a.go(); // the first copy finds the file unchanged and goes on to replace it
+    SecondCopy b(dir.path(), second, secondShare);
+    QVERIFY(b.finish());
+    QCOMPARE(b.result(), QStringLiteral("ok"));
+    QVERIFY(!b.hasSaid("waiting"));
+    if (syncMs == 0)
+        a.go(); // the first copy finds the file changed: it makes its change again on what it holds now
+    QVERIFY(a.finish(2 * syncMs + 20000));
+    QCOMPARE(a.result(), firstResult);
+    QVERIFY(!a.hasSaid("waiting"));
     CeapTemplates fresh(dir.path());
     QVERIFY(fresh.load().ok);
-    QCOMPARE(names(fresh), (QStringList{"fromB", "fromA"}));
+    QStringList got = names(fresh);
+    QCOMPARE(got.first(), QStringLiteral("base"));
+    got.sort();
+    file.sort();
+    QCOMPARE(got, file);
 }
 
 // The lock of a copy that ended without releasing it (killed during a save) does not hold the next
@@ -763,6 +835,173 @@ void TestCeapTemplates::lockOfAnEndedCopyIsRemoved()
     int asked = 0;
     QVERIFY(t.create(ownTemplate(QStringLiteral("A")), [&] { return ++asked < 2; }).ok);
     QCOMPARE(asked, 0);
+}
+
+void TestCeapTemplates::foreignLockFileRefusesTheChange_data()
+{
+    QTest::addColumn<QString>("lock");    // the lock file's name
+    QTest::addColumn<QString>("kind");    // what stands in its place
+    QTest::addColumn<QStringList>("command");
+    const QStringList kinds{
+#ifndef Q_OS_WIN
+        "pipe", "link to an endless device", "link to a small file",
+#endif
+        "big file", "folder"};
+    for (const QString &kind : kinds) {
+        QTest::addRow("CEAP templates, %s", qPrintable(kind))
+            << ".CEAPTmplts.ftm.lock" << kind << QStringList{"ceap-create", "A"};
+        QTest::addRow("start, %s", qPrintable(kind)) << ".CEAPTmplts.ftm.lock" << kind << QStringList{"ceap-start"};
+        QTest::addRow("composer's templates, %s", qPrintable(kind))
+            << ".DiagnosisTemplates.lock" << kind << QStringList{"diagnosis-save", "pnVD", "A"};
+    }
+}
+
+// A lock file that no copy of the program makes (a pipe, a link, a big file, a folder) is another's
+// lock: the change is refused at once with a message naming it, the start goes on, and the file is
+// never opened (a pipe would block for good, a device be read without end). A copy of its own
+// makes the change, so that one that blocks cannot block the test.
+void TestCeapTemplates::foreignLockFileRefusesTheChange()
+{
+    QFETCH(QString, lock);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, command);
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    const QString path = d.filePath(lock);
+    const QByteArray before = lines({"", "T", "C", "S "});
+    writeFile(d.filePath(CeapTemplates::fileName()), before);
+    const QString leftover = QStringLiteral(".CEAPTmplts.ftm.~ormeta-AbCdEf");
+    writeFile(d.filePath(leftover), "x");
+    if (kind == QLatin1String("big file")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(qint64(1) << 30)); // sparse
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(d.mkdir(lock));
+#ifndef Q_OS_WIN
+    } else if (kind == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (kind == QLatin1String("link to an endless device")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else {
+        writeFile(d.filePath(QStringLiteral("elsewhere")), "1\n");
+        QVERIFY(QFile::link(d.filePath(QStringLiteral("elsewhere")), path));
+#endif
+    }
+    SecondCopy copy(dir.path(), command);
+    QVERIFY2(copy.finish(10000), "the copy did not end");
+    if (command.first() == QLatin1String("ceap-start")) {
+        QCOMPARE(copy.result(), QStringLiteral("ok")); // read, nothing removed
+        QVERIFY(d.exists(leftover));
+    } else {
+        QVERIFY2(copy.result().startsWith(QStringLiteral("failed")), qPrintable(copy.result()));
+        QVERIFY2(copy.result().contains(QStringLiteral("файла блокировки")), qPrintable(copy.result()));
+        QVERIFY2(copy.result().contains(QDir::toNativeSeparators(path)), qPrintable(copy.result()));
+    }
+    QCOMPARE(readFile(d.filePath(CeapTemplates::fileName())), before);
+    QVERIFY(d.entryList({"pnVD*.ftm"}, QDir::Files).isEmpty());
+}
+
+// A templates file that is a symbolic link (in a shared folder, anyone may plant one) is read, but
+// never written through: a change is refused with a message naming the link and its target.
+void TestCeapTemplates::linkedFileIsReadButNotChanged()
+{
+#ifdef Q_OS_WIN
+    QSKIP("making a link takes the administrator's right on Windows");
+#else
+    QTemporaryDir dir;
+    const QString target = QDir(dir.path()).filePath(QStringLiteral("someone else's.txt"));
+    const QByteArray theirs = lines({"", "Чужой", "C", "S ", "неполная"});
+    writeFile(target, theirs);
+    CeapTemplates t(dir.path());
+    QVERIFY(QFile::link(target, t.filePath()));
+    QVERIFY(t.load().ok);
+    QCOMPARE(names(t), QStringList{"Чужой"});
+    TemplatesFileResult r = t.create(ownTemplate(QStringLiteral("Новый")));
+    QVERIFY(!r.ok);
+    QCOMPARE(r.path, t.filePath());
+    QVERIFY2(r.reason.contains(QStringLiteral("ссылка")), qPrintable(r.reason));
+    QVERIFY2(r.reason.contains(target), qPrintable(r.reason));
+    QCOMPARE(names(t), QStringList{"Чужой"});
+    t.chooseOwn(0);
+    r = t.deleteChosen();
+    QVERIFY(!r.ok);
+    QVERIFY(r.reason.contains(target));
+    QCOMPARE(readFile(target), theirs);
+    QVERIFY(QFileInfo(t.filePath()).isSymLink());
+#endif
+}
+
+void TestCeapTemplates::fileHeldOpenIsTriedAgain_data()
+{
+    QTest::addColumn<int>("releasedAfter"); // the wait's questions before the other program lets go; -1: never
+    QTest::newRow("let go while waiting") << 3;
+    QTest::newRow("held for good") << -1;
+}
+
+// Windows: a file that another program (another copy reading it, a virus scanner) holds open
+// cannot be replaced for that moment. The change is tried again for a few seconds inside the
+// wait, then reported as not saved.
+void TestCeapTemplates::fileHeldOpenIsTriedAgain()
+{
+#ifndef Q_OS_WIN
+    QSKIP("only Windows keeps an open file from being replaced");
+#else
+    QFETCH(int, releasedAfter);
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    const QByteArray old = lines({"", "A", "C", "S "});
+    writeFile(t.filePath(), old);
+    QVERIFY(t.load().ok);
+    auto held = std::make_unique<FileHeldOpen>(t.filePath());
+    QVERIFY(held->isHeld());
+    int asked = 0;
+    QElapsedTimer took;
+    took.start();
+    const TemplatesFileResult r = t.create(ownTemplate(QStringLiteral("B")), [&] {
+        if (++asked == releasedAfter)
+            held.reset();
+        return true;
+    });
+    held.reset();
+    QVERIFY(asked > 0);
+    if (releasedAfter > 0) {
+        QVERIFY2(r.ok, qPrintable(r.reason));
+        QCOMPARE(names(t), (QStringList{"A", "B"}));
+        QCOMPARE(readFile(t.filePath()), old + lines({"", "B", "C2,S Ep As Pr:GSVa", "Panel8@cbC2 Panel9@rbCS "}));
+    } else {
+        QVERIFY(!r.ok);
+        QVERIFY(!r.cancelled);
+        QVERIFY2(r.reason.contains(QStringLiteral("открыт другой программой")), qPrintable(r.reason));
+        QVERIFY(took.elapsed() >= 2500);
+        QCOMPARE(names(t), QStringList{"A"});
+        QCOMPARE(readFile(t.filePath()), old);
+    }
+#endif
+}
+
+// A template that would take the file over the size the program reads is refused: the program
+// never makes a file it would refuse at its next start.
+void TestCeapTemplates::fileIsNeverTakenOverTheLimit()
+{
+    QTemporaryDir dir;
+    CeapTemplates t(dir.path());
+    const QByteArray head = lines({"", "Большой", "C"});
+    const qsizetype room = 200; // left below the limit
+    const QByteArray big = head + QByteArray(TextFile::MaxFileSize - head.size() - 2 - room, 'S') + "\r\n";
+    writeFile(t.filePath(), big);
+    QVERIFY(t.load().ok);
+    TemplatesFileResult r = t.create(ownTemplate(QString(room, u'Д')));
+    QVERIFY(!r.ok);
+    QVERIFY2(r.reason.contains(QStringLiteral("больше 64 МБ")), qPrintable(r.reason));
+    QCOMPARE(t.ownTemplateCount(), 1);
+    QCOMPARE(QFileInfo(t.filePath()).size(), big.size());
+    r = t.create(CeapTemplate{QString(), QStringLiteral("М"), QStringLiteral("C"), QString()});
+    QVERIFY2(r.ok, qPrintable(r.reason)); // a small one still fits
+    QVERIFY(QFileInfo(t.filePath()).size() <= TextFile::MaxFileSize);
+    CeapTemplates reread(dir.path());
+    QVERIFY(reread.load().ok);
+    QCOMPARE(reread.ownTemplateCount(), 2);
 }
 
 // A file over the size limit is refused with a message that says so, and is never written over.
@@ -919,15 +1158,16 @@ void TestCeapTemplates::newFileGetsTheUsualRights()
 }
 
 // Temporary files that an interrupted save left are removed at the next start, but only while no
-// other copy is saving; other files stay.
+// other copy is saving: those the program names, and no file of the user's, however it is named.
 void TestCeapTemplates::leftoversOfInterruptedSavesGo()
 {
     QTemporaryDir dir;
     const QDir d(dir.path());
-    const QStringList leftovers{"CEAPTmplts.ftm.AbCdEf", "CEAPTmplts.ftm.QWeRTY", "CEAPTmplts.ftm.zzzzZz"};
-    const QStringList kept{"CEAPTmplts.ftm.backup", "CEAPTmplts.ftm.Backup", "CEAPTmplts.ftm.BACKUP",
-                           "CEAPTmplts.ftm.backup1", "CEAPTmplts.ftm.old", "CEAPTmplts.ftmAbCdEf",
-                           "pnVD001.ftm.AbCdEf", "CEAPTmplts.ftm"};
+    const QStringList leftovers{".CEAPTmplts.ftm.~ormeta-AbCdEf", ".CEAPTmplts.ftm.~ormeta-qwerty",
+                                ".CEAPTmplts.ftm.~ormeta-ABC123"};
+    const QStringList kept{"CEAPTmplts.ftm.backup", "CEAPTmplts.ftm.Backup", "CEAPTmplts.ftm.abcdef",
+                           "CEAPTmplts.ftm.MyCopy", "CEAPTmplts.ftm.old", ".CEAPTmplts.ftm.~ormeta-AbCdE",
+                           ".pnVD001.ftm.~ormeta-AbCdEf", "CEAPTmplts.ftm"};
     for (const QString &name : leftovers + kept)
         writeFile(d.filePath(name), "x");
     CeapTemplates t(dir.path());
@@ -942,11 +1182,79 @@ void TestCeapTemplates::leftoversOfInterruptedSavesGo()
         QVERIFY2(d.exists(name), qPrintable(name));
     QStringList removed = t.removeInterruptedSaves();
     removed.sort();
-    QCOMPARE(removed, leftovers);
-    for (const QString &name : leftovers)
-        QVERIFY(!d.exists(name));
+    QStringList expected = leftovers;
+    expected.sort();
+    QCOMPARE(removed, expected);
     for (const QString &name : kept)
         QVERIFY2(d.exists(name), qPrintable(name));
+
+    // What a save ended in the middle leaves is what goes.
+    const QStringList before = d.entryList(QDir::Files | QDir::Hidden);
+    {
+        SecondCopy killed(dir.path(), {"ceap-create", "B", "--pause-before-replace"});
+        QVERIFY(!killed.waitFor("replacing").isEmpty());
+        killed.process().kill();
+        QVERIFY(killed.process().waitForFinished(5000));
+    }
+    QStringList left = d.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : before)
+        left.removeAll(name);
+    left.removeAll(QStringLiteral(".CEAPTmplts.ftm.lock")); // the ended copy's lock
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(t.removeInterruptedSaves(), left);
+}
+
+// Where locks do not work and a lock stays behind for good, the leftovers of saves that ended long
+// ago go at the start all the same; a fresh one may belong to a save under way and stays.
+void TestCeapTemplates::oldLeftoversGoWhereLocksDoNotWork()
+{
+#ifndef ORMETA_SLOW_SHARE_NAME
+    QSKIP("needs the slow share of testutil/slowshare.c");
+#else
+    QTemporaryDir dir;
+    const QDir d(dir.path());
+    writeFile(d.filePath(QStringLiteral(".CEAPTmplts.ftm.lock")), "999999999\nother\nsomewhere\n");
+    const QString old = QStringLiteral(".CEAPTmplts.ftm.~ormeta-Old123");
+    const QString fresh = QStringLiteral(".CEAPTmplts.ftm.~ormeta-New123");
+    writeFile(d.filePath(old), "x");
+    writeFile(d.filePath(fresh), "x");
+    {
+        QFile f(d.filePath(old));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    SecondCopy start(dir.path(), {"ceap-start"}, SecondCopy::onSlowShare(true));
+    QVERIFY(start.finish());
+    QCOMPARE(start.result(), QStringLiteral("ok ") + old);
+    QVERIFY(!d.exists(old));
+    QVERIFY(d.exists(fresh));
+#endif
+}
+
+// The rows of a template list as its views show them, checked by Qt's tester of models through a
+// refill and a reset.
+void TestCeapTemplates::listModel()
+{
+    TemplateListModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 0);
+    QList<TemplateListModel::Row> rows;
+    for (const CeapTemplate &t : CeapTemplates::presets())
+        rows.append({t.name, t.comment, QVariant::fromValue(t.selection)});
+    rows.append({QString(), QString(), QVariant()}); // a row without a name
+    rows.append({QString(300, u'Ж'), QStringLiteral("C2"), QVariant()});
+    model.setRows(rows);
+    QCOMPARE(model.rowCount(), 9);
+    QCOMPARE(model.index(0).data().toString(), QStringLiteral("Норма"));
+    QCOMPARE(model.index(0).data(TemplateListModel::CommentRole).toString(), QStringLiteral("C0,A En An Pn"));
+    QCOMPARE(model.index(5).data(TemplateListModel::ValueRole).toString(), CeapTemplates::presets().at(5).selection);
+    QCOMPARE(model.index(8).data(TemplateListModel::NameRole).toString(), QString(300, u'Ж'));
+    QVERIFY(model.index(8).data().toString().size() < 300); // shown short
+    QVERIFY(model.index(8).data().toString().endsWith(QChar(0x2026)));
+    QVERIFY(model.flags(model.index(1)).testFlag(Qt::ItemIsSelectable));
+    QVERIFY(!model.index(0, 1).isValid());
+    model.setRows({});
+    QCOMPARE(model.rowCount(), 0);
 }
 
 void TestCeapTemplates::unsavableText_data()

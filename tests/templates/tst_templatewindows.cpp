@@ -7,17 +7,17 @@
 #include "common/scaling.h"
 #include "templates/templatespanel.h"
 #include "templates/newtemplatedialog.h"
+#include "templates/templatelistmodel.h"
 #include "testutil/modal.h"
 #include "testutil/secondcopy.h"
 
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStringEncoder>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,21 +101,42 @@ T *child(QWidget *w, const char *name)
     return c;
 }
 
-QColor pixelOfRow(QTableWidget *grid, int row)
+int rowCount(QListView *list)
 {
-    const QRect r = grid->visualItemRect(grid->item(row, 0));
-    return grid->viewport()->grab().toImage().pixelColor(r.left() + 2, r.top() + 1);
+    return list->model()->rowCount();
 }
 
-void clickRow(QTableWidget *grid, int row, bool twice = false)
+int rowHeight(QListView *list, int row)
 {
-    const QPoint at = grid->visualItemRect(grid->item(row, 0)).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    return list->visualRect(list->model()->index(row, 0)).height();
+}
+
+QString nameOf(QListView *list, int row)
+{
+    return list->model()->index(row, 0).data(TemplateListModel::NameRole).toString();
+}
+
+QColor pixelOfRow(QListView *list, int row)
+{
+    const QRect r = list->visualRect(list->model()->index(row, 0));
+    return list->viewport()->grab().toImage().pixelColor(r.left() + 2, r.top() + 1);
+}
+
+void clickRow(QListView *list, int row, bool twice = false)
+{
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     if (twice)
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-// Names a new template in the create dialog and presses OK.
+// Waits for the end of a change of the templates file, its reports answered.
+void waitForTheChange(TemplatesPanel &panel)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!panel.isChanging(), 20000);
+}
+
+// Names a new template in the create dialog and presses OK; waits for the save.
 void createNamed(TemplatesPanel &panel, const QString &name)
 {
     onNextModal([name](QWidget *w) {
@@ -123,6 +144,7 @@ void createNamed(TemplatesPanel &panel, const QString &name)
         child<QPushButton>(w, "okButton")->click();
     });
     child<QPushButton>(&panel, "createButton")->click();
+    waitForTheChange(panel);
 }
 
 // The same, answering the box that the creation shows with OK; returns what the box said.
@@ -135,25 +157,33 @@ std::shared_ptr<ModalAnswer> createNamedAndAnswer(TemplatesPanel &panel, const Q
         child<QPushButton>(w, "okButton")->click();
     });
     child<QPushButton>(&panel, "createButton")->click();
+    waitForTheChange(panel);
     return answer;
 }
 
+// "Удалить", waiting for the deletion.
+void deleteChosen(TemplatesPanel &panel)
+{
+    child<QPushButton>(&panel, "deleteButton")->click();
+    waitForTheChange(panel);
+}
+
 // The rows painted highlighted.
-QList<int> highlightedRows(QTableWidget *grid)
+QList<int> highlightedRows(QListView *list)
 {
     QList<int> rows;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->rowHeight(r) > 1 && pixelOfRow(grid, r) == QColor(214, 237, 254))
+    for (int r = 0; r < rowCount(list); ++r)
+        if (rowHeight(list, r) > 1 && pixelOfRow(list, r) == QColor(214, 237, 254))
             rows << r;
     return rows;
 }
 
-QStringList visibleNames(QTableWidget *grid)
+QStringList visibleNames(QListView *list)
 {
     QStringList n;
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->rowHeight(r) > 1)
-            n << grid->item(r, 1)->text();
+    for (int r = 0; r < rowCount(list); ++r)
+        if (rowHeight(list, r) > 1)
+            n << nameOf(list, r);
     return n;
 }
 
@@ -179,28 +209,23 @@ void TestTemplateWindows::panelAtFirstStart()
     QCOMPARE(del->text(), QStringLiteral("Удалить"));
     QVERIFY(!del->isEnabled());
 
-    auto *presets = child<QTableWidget>(&panel, "presetList");
-    auto *own = child<QTableWidget>(&panel, "ownList");
-    QCOMPARE(presets->rowCount(), 7);
-    QCOMPARE(own->rowCount(), 1);
-    QCOMPARE(own->rowHeight(0), 1); // the empty row is hidden
-    for (QTableWidget *grid : {presets, own}) {
-        QCOMPARE(grid->columnCount(), 4);
-        QVERIFY(!grid->isColumnHidden(0));
-        for (int c = 1; c < 4; ++c)
-            QVERIFY(grid->isColumnHidden(c));
-        QCOMPARE(grid->columnWidth(0), presets->width() - 4);
-        QVERIFY(grid->horizontalHeader()->isHidden());
-        QVERIFY(grid->verticalHeader()->isHidden());
-    }
-    QCOMPARE(presets->item(0, 1)->text(), QStringLiteral("Норма"));
+    auto *presets = child<QListView>(&panel, "presetList");
+    auto *own = child<QListView>(&panel, "ownList");
+    QCOMPARE(rowCount(presets), 7);
+    QCOMPARE(rowCount(own), 1);
+    QCOMPARE(rowHeight(own, 0), 1); // the empty row is hidden
+    for (QListView *list : {presets, own})
+        QCOMPARE(static_cast<TemplateListView *>(list)->columnWidth(), presets->width() - 4);
+    QCOMPARE(nameOf(presets, 0), QStringLiteral("Норма"));
+    QCOMPARE(presets->model()->index(0, 0).data(TemplateListModel::CommentRole).toString(),
+             QStringLiteral("C0,A En An Pn"));
     for (int r = 0; r < 7; ++r)
-        QVERIFY(presets->rowHeight(r) > 1);
+        QVERIFY(rowHeight(presets, r) > 1);
     // "Норма" is highlighted from the start; the others are not.
     QCOMPARE(pixelOfRow(presets, 0), QColor(214, 237, 254));
     QCOMPARE(pixelOfRow(presets, 3), QColor(255, 255, 225));
     // Every preset fits into the list without scrolling.
-    QVERIFY(presets->visualItemRect(presets->item(6, 0)).bottom() < presets->viewport()->height());
+    QVERIFY(presets->visualRect(presets->model()->index(6, 0)).bottom() < presets->viewport()->height());
     QVERIFY(!QFile::exists(fx.filePath()));
 }
 
@@ -210,8 +235,8 @@ void TestTemplateWindows::panelFollowsItsHeight()
     TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *presets = child<QTableWidget>(&panel, "presetList");
-    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *presets = child<QListView>(&panel, "presetList");
+    auto *own = child<QListView>(&panel, "ownList");
     auto *create = child<QPushButton>(&panel, "createButton");
     auto *del = child<QPushButton>(&panel, "deleteButton");
     const QRect presetsBefore = presets->geometry();
@@ -252,7 +277,7 @@ void TestTemplateWindows::doubleClickAppliesTemplate()
     TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *grid = child<QTableWidget>(&panel, ownList ? "ownList" : "presetList");
+    auto *grid = child<QListView>(&panel, ownList ? "ownList" : "presetList");
     clickRow(grid, row, true);
     QCOMPARE(fx.applied, QStringList{selection});
     QCOMPARE(pixelOfRow(grid, row), QColor(214, 237, 254));
@@ -282,11 +307,12 @@ void TestTemplateWindows::createThroughDialog()
         checked = true;
     });
     child<QPushButton>(&panel, "createButton")->click();
+    waitForTheChange(panel);
     QVERIFY(checked);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fx.content(), lines({"", "Мой", kOut, kCode}));
-    auto *own = child<QTableWidget>(&panel, "ownList");
-    QCOMPARE(own->rowCount(), 2); // behind the hidden empty row
+    auto *own = child<QListView>(&panel, "ownList");
+    QCOMPARE(rowCount(own), 2); // behind the hidden empty row
     QCOMPARE(visibleNames(own), QStringList{"Мой"});
     QVERIFY(!child<QPushButton>(&panel, "deleteButton")->isEnabled()); // nothing chosen yet
 
@@ -296,6 +322,7 @@ void TestTemplateWindows::createThroughDialog()
         child<QPushButton>(w, "okButton")->click();
     });
     child<QPushButton>(&panel, "createButton")->click();
+    waitForTheChange(panel);
     QCOMPARE(visibleNames(own), (QStringList{"Мой", "Мой"}));
     QCOMPARE(fx.content(), lines({"", "Мой", kOut, kCode, "", "Мой", kOut, kCode}));
 }
@@ -332,7 +359,7 @@ void TestTemplateWindows::cancelAddsNothing()
     child<QPushButton>(&panel, "createButton")->click();
     QVERIFY(!dialog.isVisible());
     QCOMPARE(fx.content(), before);
-    QCOMPARE(visibleNames(child<QTableWidget>(&panel, "ownList")), QStringList{"A"});
+    QCOMPARE(visibleNames(child<QListView>(&panel, "ownList")), QStringList{"A"});
 }
 
 void TestTemplateWindows::okButtonRule_data()
@@ -415,7 +442,7 @@ void TestTemplateWindows::textOutsideTheCodePageIsRefused()
     QVERIFY(warning->text.contains(QStringLiteral("названии")));
     QVERIFY(stayedOpen);
     QVERIFY(!QFile::exists(fx.filePath()));
-    QCOMPARE(child<QTableWidget>(&panel, "ownList")->rowCount(), 1);
+    QCOMPARE(rowCount(child<QListView>(&panel, "ownList")), 1);
 }
 
 void TestTemplateWindows::deleteAsksFirst()
@@ -425,7 +452,7 @@ void TestTemplateWindows::deleteAsksFirst()
     TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *own = child<QListView>(&panel, "ownList");
     auto *del = child<QPushButton>(&panel, "deleteButton");
     QVERIFY(!del->isEnabled());
     clickRow(own, 1);
@@ -442,16 +469,16 @@ void TestTemplateWindows::deleteAsksFirst()
     QCOMPARE(visibleNames(own), (QStringList{"A", "B", "C"}));
 
     auto yes = answerNextBox(QMessageBox::Yes);
-    del->click();
+    deleteChosen(panel);
     QVERIFY(yes->seen);
     QCOMPARE(visibleNames(own), (QStringList{"A", "C"}));
     QCOMPARE(fx.content(), templatesFile({"A", "C"}));
     QCOMPARE(pixelOfRow(own, 1), QColor(214, 237, 254)); // the same row, now "C"
-    QCOMPARE(own->item(1, 1)->text(), QStringLiteral("C"));
+    QCOMPARE(nameOf(own, 1), QStringLiteral("C"));
     QVERIFY(del->isEnabled());
 
     yes = answerNextBox(QMessageBox::Yes);
-    del->click();
+    deleteChosen(panel);
     QVERIFY(yes->text.contains(QStringLiteral("\"C\"")));
     QCOMPARE(visibleNames(own), QStringList{"A"});
     QVERIFY(!del->isEnabled()); // the highlighted row is gone: nothing left to delete there
@@ -474,7 +501,7 @@ void TestTemplateWindows::unwritableFileIsReported()
     QVERIFY2(error->text.contains(QDir::toNativeSeparators(fx.filePath())), qPrintable(error->text));
     QVERIFY2(error->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(error->text));
     QVERIFY(!dialog.isVisible()); // the dialog still closes
-    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *own = child<QListView>(&panel, "ownList");
     QCOMPARE(visibleNames(own), QStringList{}); // and the template is not listed as if it were saved
 
     // A read-only file: deleting is reported as not done, and the template stays listed.
@@ -489,7 +516,7 @@ void TestTemplateWindows::unwritableFileIsReported()
         error = answerNextBox(QMessageBox::Ok);
         qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
     });
-    child<QPushButton>(&panel, "deleteButton")->click();
+    deleteChosen(panel);
     QVERIFY(error->seen);
     QVERIFY2(error->text.contains(QStringLiteral("\"A\" не удалён")), qPrintable(error->text));
     QCOMPARE(visibleNames(own), (QStringList{"A", "B"}));
@@ -515,7 +542,7 @@ void TestTemplateWindows::waitForTheOtherCopyCanBeStopped()
     QVERIFY(stopped->next && stopped->next->seen);
     QCOMPARE(stopped->text, QStringLiteral("Сохранение… (файл занят другой копией программы)"));
     QVERIFY2(stopped->next->text.contains(QStringLiteral("\"Мой\" не сохранён")), qPrintable(stopped->next->text));
-    QCOMPARE(visibleNames(child<QTableWidget>(&panel, "ownList")), (QStringList{"A", "B"}));
+    QCOMPARE(visibleNames(child<QListView>(&panel, "ownList")), (QStringList{"A", "B"}));
     other.go();
     QVERIFY(other.finish());
     QCOMPARE(fx.content(), templatesFile({"A", "B"}));
@@ -547,7 +574,7 @@ void TestTemplateWindows::templatesOfAReadOnlyProgramFolder()
     TemplatesPanel panel(TemplatesPanel::readOwnTemplates(folder), fx.link());
     NewTemplateDialog dialog(&panel);
     panel.setCreateDialog(&dialog);
-    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *own = child<QListView>(&panel, "ownList");
     QCOMPARE(visibleNames(own), QStringList{"A"});
 
     const std::shared_ptr<ModalAnswer> told = createNamedAndAnswer(panel, QStringLiteral("B"));
@@ -594,7 +621,7 @@ void TestTemplateWindows::fullListRefusesCreate()
     QCOMPARE(full->text, CeapTemplates::fullListText(CeapTemplates::MaxOwnTemplates));
     QVERIFY(full->text.contains(QStringLiteral("256")));
     QCOMPARE(fx.content(), before);
-    QCOMPARE(child<QTableWidget>(&panel, "ownList")->rowCount(), CeapTemplates::MaxOwnTemplates);
+    QCOMPARE(rowCount(child<QListView>(&panel, "ownList")), CeapTemplates::MaxOwnTemplates);
 }
 
 void TestTemplateWindows::deletingKeepsTheHighlightInPlace_data()
@@ -620,19 +647,19 @@ void TestTemplateWindows::deletingKeepsTheHighlightInPlace()
         for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
             createNamed(panel, name);
     }
-    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *own = child<QListView>(&panel, "ownList");
     auto *del = child<QPushButton>(&panel, "deleteButton");
     QCOMPARE(visibleNames(own), (QStringList{"A", "B", "C"}));
-    for (int r = 0; r < own->rowCount(); ++r)
-        if (own->item(r, 1)->text() == QStringLiteral("B"))
+    for (int r = 0; r < rowCount(own); ++r)
+        if (nameOf(own, r) == QStringLiteral("B"))
             clickRow(own, r);
     auto yes = answerNextBox(QMessageBox::Yes);
-    del->click();
+    deleteChosen(panel);
     QVERIFY(yes->seen);
     QCOMPARE(visibleNames(own), (QStringList{"A", "C"}));
     const QList<int> lit = highlightedRows(own);
     QCOMPARE(lit.size(), 1);
-    QCOMPARE(own->item(lit.first(), 1)->text(), QStringLiteral("C"));
+    QCOMPARE(nameOf(own, lit.first()), QStringLiteral("C"));
     QVERIFY(del->isEnabled());
 }
 
@@ -655,11 +682,11 @@ void TestTemplateWindows::overFullListTellsHowManyToDelete()
     QVERIFY(full->seen);
     QVERIFY2(full->text.contains(QStringLiteral("258 шаблонов")), qPrintable(full->text));
     QVERIFY2(full->text.contains(QStringLiteral("не меньше 3 ")), qPrintable(full->text));
-    auto *own = child<QTableWidget>(&panel, "ownList");
+    auto *own = child<QListView>(&panel, "ownList");
     for (int i = 0; i < 3; ++i) {
         clickRow(own, 0);
         auto yes = answerNextBox(QMessageBox::Yes);
-        child<QPushButton>(&panel, "deleteButton")->click();
+        deleteChosen(panel);
         QVERIFY(yes->seen);
     }
     createNamed(panel, QStringLiteral("Новый"));
@@ -680,10 +707,10 @@ void TestTemplateWindows::longTextsAreShownShort()
     TemplatesPanel panel(fx.panelTemplates(), fx.link());
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
-    auto *own = child<QTableWidget>(&panel, "ownList");
-    QCOMPARE(own->rowHeight(0), own->rowHeight(1)); // both at the bound
-    QVERIFY(own->rowHeight(0) < own->viewport()->height());
-    QVERIFY(own->rowHeight(2) < own->rowHeight(1));
+    auto *own = child<QListView>(&panel, "ownList");
+    QCOMPARE(rowHeight(own, 0), rowHeight(own, 1)); // both at the bound
+    QVERIFY(rowHeight(own, 0) < own->viewport()->height());
+    QVERIFY(rowHeight(own, 2) < rowHeight(own, 1));
 
     clickRow(own, 0);
     auto no = answerNextBox(QMessageBox::No);
@@ -694,7 +721,7 @@ void TestTemplateWindows::longTextsAreShownShort()
 
     clickRow(own, 2);
     auto yes = answerNextBox(QMessageBox::Yes);
-    child<QPushButton>(&panel, "deleteButton")->click();
+    deleteChosen(panel);
     QVERIFY(yes->seen);
     QCOMPARE(fx.content(), lines(kept));
 }
@@ -711,8 +738,8 @@ void TestTemplateWindows::twoPanelsOnOneFolder()
     second.setCreateDialog(&secondDialog);
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
-    auto *firstOwn = child<QTableWidget>(&first, "ownList");
-    auto *secondOwn = child<QTableWidget>(&second, "ownList");
+    auto *firstOwn = child<QListView>(&first, "ownList");
+    auto *secondOwn = child<QListView>(&second, "ownList");
 
     createNamed(second, QStringLiteral("C"));
     const QByteArray left = templatesFile({"B"}) + lines({"", "C", kOut, kCode});
@@ -724,7 +751,7 @@ void TestTemplateWindows::twoPanelsOnOneFolder()
     QVERIFY(QTest::qWaitForWindowExposed(&second));
     clickRow(secondOwn, 0);
     auto yes = answerNextBox(QMessageBox::Yes);
-    child<QPushButton>(&second, "deleteButton")->click();
+    deleteChosen(second);
     QVERIFY(yes->seen);
     QCOMPARE(fx.content(), left);
 
@@ -734,7 +761,7 @@ void TestTemplateWindows::twoPanelsOnOneFolder()
         gone = answerNextBox(QMessageBox::Ok);
         qobject_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
     });
-    child<QPushButton>(&first, "deleteButton")->click();
+    deleteChosen(first);
     QVERIFY(gone && gone->seen);
     QVERIFY2(gone->text.contains(QStringLiteral("\"A\"")), qPrintable(gone->text));
     QVERIFY(gone->text.contains(QStringLiteral("уже нет")));

@@ -42,14 +42,15 @@ inline std::shared_ptr<ModalAnswer> answerNextBox(QMessageBox::StandardButton bu
     return answer;
 }
 
-// Runs `fn` when the next modal widget of any kind is up (a dialog, an input box), then stops.
+// Runs `fn` when the next modal widget of any kind is up (a dialog, an input box), then stops. The
+// window that keeps the others from input during a change is not one: it is never on the screen.
 inline void onNextModal(std::function<void(QWidget *)> fn)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, fn] {
         QWidget *w = QApplication::activeModalWidget();
-        if (!w)
+        if (!w || w->testAttribute(Qt::WA_DontShowOnScreen))
             return;
         timer->stop();
         timer->deleteLater();
@@ -64,7 +65,7 @@ struct StoppedWait {
 };
 
 // Polls until a wait box (a QProgressDialog) is up, records its text, sets up the answer
-// `nextButton` for the box that follows it and stops the wait with its cancel button.
+// `nextButton` for the box that follows it and stops the wait with its cancel button, as a user does.
 inline std::shared_ptr<StoppedWait> stopNextWait(QMessageBox::StandardButton nextButton = QMessageBox::Ok)
 {
     auto stopped = std::make_shared<StoppedWait>();
@@ -78,7 +79,8 @@ inline std::shared_ptr<StoppedWait> stopNextWait(QMessageBox::StandardButton nex
         timer->deleteLater();
         stopped->text = box->labelText();
         stopped->next = answerNextBox(nextButton);
-        box->cancel();
+        if (auto *cancel = box->findChild<QAbstractButton *>())
+            cancel->click();
     });
     timer->start();
     return stopped;

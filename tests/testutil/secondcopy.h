@@ -7,16 +7,19 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 class SecondCopy
 {
 public:
-    SecondCopy(const QString &folder, const QStringList &command)
+    SecondCopy(const QString &folder, const QStringList &command,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
         m_process.setProgram(QDir(QCoreApplication::applicationDirPath())
                                  .filePath(QStringLiteral("../testutil/" ORMETA_SECOND_COPY_NAME)));
         m_process.setArguments(QStringList{folder} + command);
+        m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start();
     }
@@ -75,6 +78,20 @@ public:
         return line.size() > 5 ? line.mid(5).split(u'|') : QStringList();
     }
     QProcess &process() { return m_process; }
+
+#ifdef ORMETA_SLOW_SHARE_NAME
+    // Linux: the environment of a copy on a share whose locks all fail (ENOLCK) when `noLocks`,
+    // and whose syncs to the disk take `syncMs` milliseconds more (testutil/slowshare.c).
+    static QProcessEnvironment onSlowShare(bool noLocks, int syncMs = 0)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_PRELOAD"), QDir(QCoreApplication::applicationDirPath())
+                                                     .filePath(QStringLiteral("../testutil/" ORMETA_SLOW_SHARE_NAME)));
+        env.insert(QStringLiteral("ORMETA_SLOW_SHARE_NO_LOCKS"), noLocks ? QStringLiteral("1") : QStringLiteral("0"));
+        env.insert(QStringLiteral("ORMETA_SLOW_SHARE_SYNC_MS"), QString::number(syncMs));
+        return env;
+    }
+#endif
 
 private:
     bool readMore(const QDeadlineTimer &deadline)

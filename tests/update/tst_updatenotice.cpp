@@ -137,6 +137,7 @@ private slots:
     void unwritableFolder();
     void withoutTheDownloadModule();
     void endWhileDownloading();
+    void heldWhileTemplatesChange();
 
 private:
     bool m_servesTls = true;
@@ -552,6 +553,23 @@ void TestUpdateNotice::endWhileDownloading()
     notice.reset();
     QCOMPARE(ended.size(), 0);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// While a change of the templates files runs, the check's outcome waits: the new-version window
+// comes after the change, not in the middle of it.
+void TestUpdateNotice::heldWhileTemplatesChange()
+{
+    Fixture f;
+    QVERIFY(f.writeLocalFile(newVersionFile()));
+    NoticeWatcher watcher;
+    QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
+    f.notice.hold(true);
+    f.notice.finishCheck();
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(watcher.shown.isEmpty());
+    f.notice.hold(false);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(watcher.shown.size(), 1);
 }
 
 QTEST_MAIN(TestUpdateNotice)
