@@ -17,38 +17,45 @@ constexpr qsizetype Os2FsSelection = 62;
 constexpr qsizetype Os2WinAscent = 74;
 constexpr qsizetype Os2WinDescent = 76;
 
-int u16(const QByteArray &bytes, qsizetype at)
+int u16(const uchar *bytes, qsizetype at)
 {
-    return (uchar(bytes.at(at)) << 8) | uchar(bytes.at(at + 1));
+    return (bytes[at] << 8) | bytes[at + 1];
 }
 
-quint32 u32(const QByteArray &bytes, qsizetype at)
+quint32 u32(const uchar *bytes, qsizetype at)
 {
     return (quint32(u16(bytes, at)) << 16) | quint32(u16(bytes, at + 2));
+}
+
+// withWindowsLineSpacing() on the `size` bytes at `font`, in place; only the bytes it changes are
+// written.
+void setWindowsLineSpacing(uchar *font, qsizetype size)
+{
+    // The table directory: the number of tables at byte 4, then 16 bytes a table from byte 12
+    // (tag, checksum, offset, length).
+    if (size < 12)
+        return;
+    const int tables = u16(font, 4);
+    for (int i = 0; i < tables && 12 + 16 * (i + 1) <= size; ++i) {
+        const qsizetype record = 12 + 16 * i;
+        const QByteArrayView tag(font + record, 4);
+        if (tag == "EBLC" || tag == "EBDT" || tag == "EBSC") {
+            // A tag no reader knows hides the table; the outlines draw every size.
+            for (qsizetype k = record; k < record + 4; ++k)
+                font[k] |= 0x20; // "eblc", "ebdt", "ebsc"
+        } else if (tag == "OS/2") {
+            const qsizetype fsSelection = qsizetype(u32(font, record + 8)) + Os2FsSelection;
+            if (u32(font, record + 12) >= Os2FsSelection + 2 && fsSelection + 2 <= size && (font[fsSelection + 1] & 0x80))
+                font[fsSelection + 1] &= ~0x80;
+        }
+    }
 }
 
 } // namespace
 
 QByteArray withWindowsLineSpacing(QByteArray font)
 {
-    // The table directory: the number of tables at byte 4, then 16 bytes a table from byte 12
-    // (tag, checksum, offset, length).
-    if (font.size() < 12)
-        return font;
-    const int tables = u16(font, 4);
-    for (int i = 0; i < tables && 12 + 16 * (i + 1) <= font.size(); ++i) {
-        const qsizetype record = 12 + 16 * i;
-        const QByteArray tag = font.mid(record, 4);
-        if (tag == "EBLC" || tag == "EBDT" || tag == "EBSC") {
-            // A tag no reader knows hides the table; the outlines draw every size.
-            for (qsizetype k = record; k < record + 4; ++k)
-                font[k] = char(font.at(k) | 0x20); // "eblc", "ebdt", "ebsc"
-        } else if (tag == "OS/2") {
-            const qsizetype fsSelection = qsizetype(u32(font, record + 8)) + Os2FsSelection;
-            if (u32(font, record + 12) >= Os2FsSelection + 2 && fsSelection + 2 <= font.size())
-                font[fsSelection + 1] = char(uchar(font.at(fsSelection + 1)) & ~0x80);
-        }
-    }
+    setWindowsLineSpacing(reinterpret_cast<uchar *>(font.data()), font.size());
     return font;
 }
 
@@ -69,9 +76,20 @@ void registerDesignFonts()
     // Only the regular face: Wine's bold Tahoma draws regular-weight glyphs, while the bold that
     // Qt makes from the regular face looks as it should. Its lines are spaced as Windows spaces
     // Tahoma's, about 1.2 em apart, as the program's windows are designed (withWindowsLineSpacing).
-    QFile tahoma(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-    if (tahoma.open(QIODevice::ReadOnly))
-        QFontDatabase::addApplicationFontFromData(withWindowsLineSpacing(tahoma.readAll()));
+    // The file is read where it lies, mapped for the rest of the program: only the pages the
+    // change touches become the program's own copy, and those the fonts' engines read are shared
+    // with every other program that reads the file.
+    auto *tahoma = new QFile(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"), QCoreApplication::instance());
+    uchar *font = tahoma->open(QIODevice::ReadOnly) && tahoma->size() > 0
+                      ? tahoma->map(0, tahoma->size(), QFileDevice::MapPrivateOption)
+                      : nullptr;
+    if (font) {
+        setWindowsLineSpacing(font, tahoma->size());
+        QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(font), qsizetype(tahoma->size())));
+    } else {
+        delete tahoma;
+    }
 #endif
     // Used only where a family is missing: never for Windows' own Tahoma and Times New Roman.
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
@@ -91,8 +109,8 @@ LineMetrics windowsLineMetrics(const QFont &font)
     const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
     if (os2.size() >= Os2WinDescent + 2 && raw.unitsPerEm() > 0) {
         const qreal px = QFontInfo(font).pixelSize();
-        m.ascent = qRound(u16(os2, Os2WinAscent) * px / raw.unitsPerEm());
-        m.descent = qRound(u16(os2, Os2WinDescent) * px / raw.unitsPerEm());
+        m.ascent = qRound(u16(reinterpret_cast<const uchar *>(os2.constData()), Os2WinAscent) * px / raw.unitsPerEm());
+        m.descent = qRound(u16(reinterpret_cast<const uchar *>(os2.constData()), Os2WinDescent) * px / raw.unitsPerEm());
     }
     return m;
 }

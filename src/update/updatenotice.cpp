@@ -1,6 +1,5 @@
 #include "updatenotice.h"
 
-#include "versioncheckthread.h"
 #include "newversionwindow.h"
 #include "versioncheck.h"
 
@@ -43,12 +42,7 @@ NewVersionWindow *UpdateNotice::window()
 
 UpdateNotice::~UpdateNotice()
 {
-    if (!m_thread)
-        return;
-    disconnect(m_thread, nullptr, this, nullptr);
-    m_thread->requestInterruption();
-    m_thread->wait();
-    delete m_thread;
+    delete m_download; // stops it: nothing is kept, and the check does not end
 }
 
 bool UpdateNotice::hasNewVersion() const
@@ -82,11 +76,10 @@ void UpdateNotice::startCheck()
     if (m_started)
         return; // one check per run
     m_started = true;
-    auto *thread = new VersionCheckThread(m_source, QDir(m_folder).filePath(VersionCheck::LocalFileName));
-    m_thread = thread;
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this, &UpdateNotice::finishCheck, Qt::QueuedConnection);
-    thread->start(QThread::LowestPriority);
+    m_download = new VersionDownload::Download(m_source, QDir(m_folder).filePath(VersionCheck::LocalFileName), this);
+    connect(m_download, &VersionDownload::Download::finished, m_download, &QObject::deleteLater);
+    connect(m_download, &VersionDownload::Download::finished, this, &UpdateNotice::finishCheck);
+    m_download->start();
 }
 
 void UpdateNotice::finishCheck()

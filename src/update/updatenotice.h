@@ -1,10 +1,11 @@
 #pragma once
 // The background version check and the gate of the new-version window.
 //
-// Five seconds after it is made, the notice downloads the version file once in a worker thread;
-// when the thread has ended it reads the file on the user-interface thread and, when the maker has
-// published a version other than the built-in one, shows the new-version window. From then on
-// showIfNewVersion() shows the window again each time it is called.
+// Five seconds after it is made, the notice downloads the version file once, in the background of
+// the user-interface thread (Qt's network requests do not block it); when the download has ended
+// it reads the file and, when the maker has published a version other than the built-in one, shows
+// the new-version window. From then on showIfNewVersion() shows the window again each time it is
+// called.
 
 #include "versiondownload.h"
 
@@ -15,7 +16,6 @@
 #include <functional>
 
 class QTimer;
-class VersionCheckThread;
 class NewVersionWindow;
 
 class UpdateNotice : public QObject {
@@ -29,7 +29,7 @@ public:
     // only for a new version.
     UpdateNotice(const QString &folder, std::function<NewVersionWindow *()> window, QObject *parent = nullptr,
                  const VersionDownload::Source &source = VersionDownload::Source::standard());
-    // Stops a check still under way and waits for its thread.
+    // A check still under way stops with the notice (and with the application's end).
     ~UpdateNotice() override;
 
     // A version other than this program's has been published.
@@ -43,8 +43,8 @@ public slots:
     void hold(bool held);
     // Starts the check; runs once, when the check timer fires.
     void startCheck();
-    // Runs on the user-interface thread once the download has ended: reads the version file,
-    // fills the window and shows it for a new version.
+    // Runs once the download has ended: reads the version file, fills the window and shows it for
+    // a new version.
     void finishCheck();
     // Shows the new-version window modally while hasNewVersion() is true; returns at once otherwise.
     void showIfNewVersion();
@@ -61,10 +61,10 @@ private:
     std::function<NewVersionWindow *()> m_windowSource;
     const VersionDownload::Source m_source;
     QTimer *m_checkTimer;
-    QPointer<VersionCheckThread> m_thread;
+    QPointer<VersionDownload::Download> m_download;
     bool m_started = false;
     bool m_held = false;
     bool m_startDue = false;
     bool m_finishDue = false;
-    bool m_hasNewVersion = false; // set on the user-interface thread only, once the check has ended
+    bool m_hasNewVersion = false;
 };

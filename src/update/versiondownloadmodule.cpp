@@ -1,9 +1,10 @@
 // The download module: the only code that needs Qt Network. The program loads it when the version
-// check starts, so the network libraries are not loaded at start.
+// check starts, so the network libraries are not loaded at start. The download runs on the thread
+// that starts it, as QNetworkAccessManager's requests do: its transfer runs in Qt's own network
+// thread, its answer arrives through the event loop.
 #include "versiondownload.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -14,15 +15,11 @@
 #include <QSaveFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QThread>
 #include <QTimer>
 
 namespace VersionDownload {
 
 namespace {
-
-constexpr int kTransferTimeoutMs = 60000; // a server that stops answering ends the check
-constexpr int kInterruptPollMs = 100;
 
 // The system's proxy settings, except for the local machine, which is always reached directly.
 class SystemProxies : public QNetworkProxyFactory {
@@ -44,102 +41,140 @@ QString agentName()
     return name.isEmpty() ? QStringLiteral("ormeta") : name;
 }
 
-bool downloadOverNetwork(const QUrl &url, const QList<QSslCertificate> &trustedCertificates, const QString &target)
-{
-    // Whatever ends the download without a whole answer, an earlier run's file must not be read
-    // as this one's: only a complete, non-empty answer is kept.
-    QFile::remove(target);
+} // namespace
 
-    if (!url.isValid() || url.scheme() != QLatin1String("https"))
-        return false; // the version file is fetched over HTTPS only
-
-    // The answer goes to a temporary file beside the target, which becomes the target only once
-    // the whole answer has arrived; otherwise it is removed.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-
-    QNetworkAccessManager manager;
-    manager.setProxyFactory(new SystemProxies); // the manager owns it
-    manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setHeader(QNetworkRequest::UserAgentHeader, agentName());
-    request.setTransferTimeout(kTransferTimeoutMs);
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!trustedCertificates.isEmpty())
-        tls.addCaCertificates(trustedCertificates);
-    request.setSslConfiguration(tls);
-
-    QNetworkReply *reply = manager.get(request);
-    reply->setReadBufferSize(16 * BlockSize);
-
-    QEventLoop loop;
-    bool failed = false;
-    qint64 total = 0;
-    const auto fail = [&] {
-        failed = true; // deleting the reply below closes its connection
-        loop.quit();
-    };
-    const auto take = [&] {
-        if (failed)
-            return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 200 || status > 299) {
-            fail(); // an error page is no version file
+// One download of the version file into its local file. The answer goes to a temporary file beside
+// the target, which becomes the target only once the whole answer has arrived; whatever else ends
+// the download (an error, too much data, the time limit, deletion) removes the temporary file.
+class VersionFileDownload : public QObject {
+    Q_OBJECT
+public:
+    VersionFileDownload(const QUrl &url, const QList<QSslCertificate> &trusted, const QString &target, int timeLimitMs,
+                        QObject *parent)
+        : QObject(parent), m_file(target)
+    {
+        // Whatever ends the download without a whole answer, an earlier run's file must not be read
+        // as this one's: only a complete, non-empty answer is kept.
+        QFile::remove(target);
+        // The version file is fetched over HTTPS only.
+        if (!url.isValid() || url.scheme() != QLatin1String("https") || !m_file.open(QIODevice::WriteOnly)) {
+            endLater(false);
             return;
         }
+
+        m_manager.setProxyFactory(new SystemProxies); // the manager owns it
+        m_manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+        request.setHeader(QNetworkRequest::UserAgentHeader, agentName());
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        if (!trusted.isEmpty())
+            tls.addCaCertificates(trusted);
+        request.setSslConfiguration(tls);
+
+        m_reply = m_manager.get(request);
+        m_reply->setReadBufferSize(16 * BlockSize);
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, &VersionFileDownload::checkHeader);
+        connect(m_reply, &QNetworkReply::readyRead, this, &VersionFileDownload::take);
+        connect(m_reply, &QNetworkReply::finished, this, &VersionFileDownload::replyFinished);
+
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] { end(false); });
+        m_deadline.start(timeLimitMs);
+    }
+
+    // Stops a transfer under way; nothing of it is kept.
+    ~VersionFileDownload() override { stopTransfer(); }
+
+signals:
+    // The download has ended; `ok` when the whole answer is now the target file.
+    void finished(bool ok);
+
+private:
+    // An answer that is no version file ends the download before its body: an error status, or
+    // a length above the limit.
+    void checkHeader()
+    {
+        const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if ((status.isValid() && (status.toInt() < 200 || status.toInt() > 299))
+            || (length.isValid() && length.toLongLong() > MaxSize))
+            end(false);
+    }
+
+    // Copies what has arrived into the file, a block at a time.
+    void take()
+    {
+        checkHeader();
+        if (!m_reply)
+            return;
         char block[BlockSize];
-        while (reply->bytesAvailable() > 0) {
-            const qint64 n = reply->read(block, BlockSize);
+        while (m_reply->bytesAvailable() > 0) {
+            const qint64 n = m_reply->read(block, BlockSize);
             if (n <= 0)
                 break;
-            if (total + n > MaxSize || file.write(block, n) != n) {
-                fail();
+            if (m_total + n > MaxSize || m_file.write(block, n) != n) {
+                end(false);
                 return;
             }
-            total += n;
+            m_total += n;
         }
-    };
-
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, take);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer interruption;
-    interruption.setInterval(kInterruptPollMs);
-    QObject::connect(&interruption, &QTimer::timeout, &loop, [&] {
-        if (QThread::currentThread()->isInterruptionRequested())
-            fail();
-    });
-    interruption.start();
-    if (!reply->isFinished())
-        loop.exec();
-    interruption.stop();
-
-    if (!failed && (!reply->isFinished() || reply->error() != QNetworkReply::NoError))
-        failed = true;
-    take(); // what arrived with the end of the answer
-    delete reply;
-
-    if (failed || total == 0) {
-        file.cancelWriting(); // nothing half-read, foreign or empty is kept as a version file
-        return false;
     }
-    return file.commit();
-}
 
-} // namespace
+    void replyFinished()
+    {
+        take(); // what arrived with the end of the answer
+        if (!m_reply)
+            return;
+        const bool whole = m_reply->error() == QNetworkReply::NoError && m_total > 0;
+        end(whole && m_file.commit());
+    }
+
+    void end(bool ok)
+    {
+        if (m_ended)
+            return;
+        m_ended = true;
+        stopTransfer();
+        emit finished(ok);
+    }
+
+    void endLater(bool ok)
+    {
+        QMetaObject::invokeMethod(this, [this, ok] { end(ok); }, Qt::QueuedConnection);
+    }
+
+    void stopTransfer()
+    {
+        m_deadline.stop();
+        if (QNetworkReply *reply = m_reply) {
+            m_reply = nullptr;
+            reply->disconnect(this);
+            reply->abort(); // the connection is closed now, not when the reply is deleted
+            reply->deleteLater();
+        }
+        m_file.cancelWriting(); // nothing half-read, foreign or empty is kept as a version file
+    }
+
+    QNetworkAccessManager m_manager;
+    QSaveFile m_file;
+    QNetworkReply *m_reply = nullptr;
+    QTimer m_deadline;
+    qint64 m_total = 0;
+    bool m_ended = false;
+};
 
 } // namespace VersionDownload
 
-extern "C" Q_DECL_EXPORT bool ormeta_download_version_file(const char *address, const char *trustedCertificatesPem,
-                                                           const char *target)
+extern "C" Q_DECL_EXPORT QObject *ormeta_download_version_file(const char *address, const char *trustedCertificatesPem,
+                                                               const char *target, int timeLimitMs, QObject *parent)
 {
-    return VersionDownload::downloadOverNetwork(
+    return new VersionDownload::VersionFileDownload(
         QUrl::fromEncoded(QByteArray(address), QUrl::StrictMode),
-        QSslCertificate::fromData(QByteArray(trustedCertificatesPem), QSsl::Pem), QString::fromUtf8(target));
+        QSslCertificate::fromData(QByteArray(trustedCertificatesPem), QSsl::Pem), QString::fromUtf8(target),
+        timeLimitMs, parent);
 }
+
+#include "versiondownloadmodule.moc"

@@ -5,6 +5,7 @@
 #include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
 #include "common/panelbutton.h"
+#include "common/pictures.h"
 #include "common/textfile.h"
 #include "diagnosis/diagnosiswindow.h"
 #include "info/aboutwindow.h"
@@ -19,9 +20,11 @@
 #include "update/newversionwindow.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
 #include <QLayout>
 #include <QListView>
 #include <QMessageBox>
+#include <QResource>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +42,7 @@ private slots:
     void init();
     void cleanup();
     void startLoadsNeitherNetworkNorImagePlugins(); // first: before any window but the main one
+    void compiledPicturesAreTheirFilesReadInPlace();
     void everyWindowIsMadeAndOnlyTheMainOneShown();
     void fixedSizeWindowsHaveAFixedFrame_data();
     void fixedSizeWindowsHaveAFixedFrame();
@@ -117,6 +121,37 @@ void TestStartup::startLoadsNeitherNetworkNorImagePlugins()
     QVERIFY(mapped.contains(library + "Qt6Widgets"));
     QVERIFY(!mapped.contains(library + "Qt6Network"));
     QVERIFY(!mapped.contains("/imageformats/"));
+}
+
+// Every picture compiled into the program can be shown; where the build decoded it, it draws
+// exactly as its PNG file does and is read where it lies, neither decoded nor copied. (A build for
+// another system compiles the PNG files themselves.)
+void TestStartup::compiledPicturesAreTheirFilesReadInPlace()
+{
+    const QHash<QString, QString> folders{{QStringLiteral("ceap"), QStringLiteral(ORMETA_RESOURCES "/ceap")},
+                                          {QStringLiteral("severity"), QStringLiteral(ORMETA_RESOURCES "/severity")},
+                                          {QStringLiteral("diagnosis"), QStringLiteral(ORMETA_RESOURCES "/diagnosis")},
+                                          {QStringLiteral("desktop"), QStringLiteral(ORMETA_RESOURCES "/desktop")},
+                                          {QStringLiteral("info"), QStringLiteral(ORMETA_INFO_CONTENT_DIR)}};
+    int pictures = 0;
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+        QDirIterator found(QStringLiteral(":/") + it.key(), {QStringLiteral("*.png")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (found.hasNext()) {
+            const QString compiled = found.next();
+            const QImage shown = Pictures::read(compiled).toImage();
+            QVERIFY2(!shown.isNull(), qPrintable(compiled));
+            ++pictures;
+            const QResource resource(compiled);
+            if (!resource.data() || resource.uncompressedData().startsWith("\x89PNG"))
+                continue;
+            const QString file = it.value() + compiled.mid(it.key().size() + 2);
+            QCOMPARE(shown, QPixmap::fromImage(Pictures::readImage(file)).toImage());
+            const auto *at = Pictures::readImage(compiled).constBits();
+            QVERIFY2(at > resource.data() && at < resource.data() + resource.size(), qPrintable(compiled));
+        }
+    }
+    QVERIFY(pictures >= 30);
 }
 
 void TestStartup::everyWindowIsMadeAndOnlyTheMainOneShown()

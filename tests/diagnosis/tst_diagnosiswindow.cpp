@@ -1,6 +1,7 @@
 // The composer window driven through its real widgets.
 #include "common/fonts.h"
 #include "common/panelbutton.h"
+#include "common/pictures.h"
 #include "common/textfile.h"
 #include "diagnosis/diagnosiscatalogue.h"
 #include "diagnosis/diagnosiswindow.h"
@@ -236,7 +237,7 @@ void TestDiagnosisWindow::clicksBuildTheTextAndTabsReorderIt()
                              "I87.0 — Постфлебитический синдром"};
     QCOMPARE(w.outputLines(), (icdLines + kExample1 + kExample2 + QStringList{kCeapRight, kCeapLeft}));
     const auto shown = [](const char *mark) {
-        return QIcon(QString::fromLatin1(mark)).pixmap(QSize(14, 14)).toImage();
+        return Pictures::icon(QString::fromLatin1(mark)).pixmap(QSize(14, 14)).toImage();
     };
     const QImage ticked = shown(":/diagnosis/mark1.png");
     const QImage empty = shown(":/diagnosis/mark0.png");

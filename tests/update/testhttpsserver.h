@@ -58,34 +58,52 @@ public:
     bool isListening() const { return m_server->isListening(); }
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server->serverPort()); }
 
+    // How the body goes out: whole after a Content-Length line; whole without one, ended by
+    // closing the connection; or its first half after a Content-Length line for all of it, and
+    // then nothing more, the connection kept open.
+    enum class Delivery { Whole, WithoutLength, HalfThenStall };
+
     // The answer to every request: the status line's code, the body and further header lines
     // (each ended by CR LF).
-    void answer(int status, const QByteArray &body, const QByteArray &headers = {})
+    void answer(int status, const QByteArray &body, const QByteArray &headers = {}, Delivery delivery = Delivery::Whole)
     {
         m_status = status;
         m_body = body;
         m_headers = headers;
+        m_delivery = delivery;
     }
 
     // The head (request line and header fields) of every request received.
     QList<QByteArray> requests;
 
+    // The connections the clients have not closed.
+    int openConnections() const { return m_open; }
+
 private:
     void serve(QTcpSocket *socket)
     {
         auto head = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        ++m_open;
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+            --m_open;
+            socket->deleteLater();
+        });
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, head] {
             head->append(socket->readAll());
             if (!head->contains("\r\n\r\n"))
                 return;
             requests.append(head->left(head->indexOf("\r\n\r\n")));
             head->clear();
-            QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status)
-                               + (m_status == 200 ? " OK" : " Other") + "\r\n" + m_headers
-                               + "Content-Type: text/plain\r\nConnection: close\r\nContent-Length: "
-                               + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body;
-            socket->write(reply);
+            QByteArray reply = "HTTP/1.1 " + QByteArray::number(m_status) + (m_status == 200 ? " OK" : " Other")
+                               + "\r\n" + m_headers + "Content-Type: text/plain\r\nConnection: close\r\n";
+            if (m_delivery != Delivery::WithoutLength)
+                reply += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
+            reply += "\r\n";
+            if (m_delivery == Delivery::HalfThenStall) {
+                socket->write(reply + m_body.left(m_body.size() / 2));
+                return;
+            }
+            socket->write(reply + m_body);
             socket->disconnectFromHost();
         });
     }
@@ -94,4 +112,6 @@ private:
     int m_status = 200;
     QByteArray m_body;
     QByteArray m_headers;
+    Delivery m_delivery = Delivery::Whole;
+    int m_open = 0;
 };

@@ -136,7 +136,10 @@ private slots:
     void download();
     void unwritableFolder();
     void withoutTheDownloadModule();
+    void limits_data();
+    void limits();
     void endWhileDownloading();
+    void quitWhileDownloading();
     void heldWhileTemplatesChange();
 
 private:
@@ -402,8 +405,6 @@ void TestUpdateNotice::download_data()
     QTest::addColumn<bool>("fileStays"); // as the answer brought it
 
     const QByteArray same = versionFile({"2.2", "01.03.2027", kLink, "*", "Новое"});
-    QByteArray oversized = newVersionFile() + "\r\n";
-    oversized += QByteArray(VersionDownload::MaxSize, 'x');
 
     QTest::newRow("new version") << "server" << true << 200 << newVersionFile() << false << true
                                  << false;
@@ -416,8 +417,6 @@ void TestUpdateNotice::download_data()
     QTest::newRow("connection refused") << "" << true << 200 << QByteArray() << false << false << false;
     QTest::newRow("error page") << "server" << true << 404 << newVersionFile() << false << false
                                 << false;
-    QTest::newRow("oversized answer") << "server" << true << 200 << oversized << false << false
-                                      << false;
     QTest::newRow("redirection to plain HTTP") << "server" << true << 301 << QByteArray() << true
                                                << false << false;
     QTest::newRow("empty answer") << "server" << true << 200 << QByteArray() << false << false << false;
@@ -534,6 +533,54 @@ void TestUpdateNotice::withoutTheDownloadModule()
     QVERIFY(!QFileInfo::exists(f.localFile()));
 }
 
+void TestUpdateNotice::limits_data()
+{
+    QTest::addColumn<bool>("answers"); // else the server takes the connection and never speaks
+    QTest::addColumn<int>("delivery");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("timeLimitMs");
+
+    QByteArray oversized = newVersionFile() + "\r\n";
+    oversized += QByteArray(VersionDownload::MaxSize, 'x');
+    using Delivery = TestHttpsServer::Delivery;
+    QTest::newRow("oversized answer") << true << int(Delivery::Whole) << oversized << VersionDownload::TimeLimitMs;
+    QTest::newRow("oversized answer of no stated length")
+        << true << int(Delivery::WithoutLength) << oversized << VersionDownload::TimeLimitMs;
+    QTest::newRow("answer that stops halfway") << true << int(Delivery::HalfThenStall) << newVersionFile() << 500;
+    QTest::newRow("server that never answers") << false << int(Delivery::Whole) << QByteArray() << 500;
+}
+
+// A download that would go beyond its size or its time stops and keeps nothing: no file, no
+// temporary file, no notice.
+void TestUpdateNotice::limits()
+{
+    QFETCH(bool, answers);
+    QFETCH(int, delivery);
+    QFETCH(QByteArray, body);
+    QFETCH(int, timeLimitMs);
+    if (answers && !m_servesTls)
+        QSKIP("this system's TLS cannot serve with the test certificate (Wine's Schannel)");
+
+    TestHttpsServer server;
+    QVERIFY(server.isListening());
+    server.answer(200, body, {}, TestHttpsServer::Delivery(delivery));
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QString host = answers ? server.host() : QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+    VersionDownload::Source source{VersionCheck::addressForHost(host), TestCerts::read(QStringLiteral("ca.pem")),
+                                   kModule, timeLimitMs};
+
+    Fixture f(source);
+    NoticeWatcher watcher;
+    QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
+    f.notice.startCheck();
+    QVERIFY(ended.wait(kCheckWaitMs));
+    QVERIFY(!f.notice.hasNewVersion());
+    QVERIFY(watcher.shown.isEmpty());
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(server.requests.size(), answers ? 1 : 0);
+}
+
 // Ending the program while the server keeps the check waiting ends the check and waits for it.
 void TestUpdateNotice::endWhileDownloading()
 {
@@ -553,6 +600,33 @@ void TestUpdateNotice::endWhileDownloading()
     notice.reset();
     QCOMPARE(ended.size(), 0);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// The application's end stops a download under way: its connection closes, nothing of it is kept,
+// and the check does not end with a notice.
+void TestUpdateNotice::quitWhileDownloading()
+{
+    if (!m_servesTls)
+        QSKIP("this system's TLS cannot serve with the test certificate (Wine's Schannel)");
+    TestHttpsServer server;
+    QVERIFY(server.isListening());
+    server.answer(200, newVersionFile(), {}, TestHttpsServer::Delivery::HalfThenStall);
+    Fixture f({VersionCheck::addressForHost(server.host()), TestCerts::read(QStringLiteral("ca.pem")), kModule});
+    NoticeWatcher watcher;
+    QSignalSpy ended(&f.notice, &UpdateNotice::checkEnded);
+    f.notice.startCheck();
+    QVERIFY(QTest::qWaitFor([&] { return !server.requests.isEmpty(); }, kCheckWaitMs));
+    QTest::qWait(100); // the first half arrives
+    QCOMPARE(server.openConnections(), 1);
+
+    // the program's event loop ends as when its main window closes
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    QVERIFY(QTest::qWaitFor([&] { return server.openConnections() == 0; }, kCheckWaitMs));
+    QTest::qWait(50);
+    QCOMPARE(ended.size(), 0);
+    QVERIFY(watcher.shown.isEmpty());
 }
 
 // While a change of the templates files runs, the check's outcome waits: the new-version window
