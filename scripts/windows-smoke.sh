@@ -78,8 +78,15 @@ click 17 95
 click 430 202
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 xdotool key --window "$window" ctrl+shift+c
-sleep 1
-clip=$(timeout 10 xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || fail "nothing on the clipboard"
+# The copy may come late: under Wine the version check's start (five seconds after the program's,
+# loading the download module with Qt Network and the system's TLS) keeps the window's thread busy
+# for one to two seconds, and the key waits for it.
+clip=
+for _ in $(seq 1 50); do
+  clip=$(timeout 10 xclip -selection clipboard -o 2>/dev/null | tr -d '\r') && [ -n "$clip" ] && break
+  sleep 0.2
+done
+[ -n "$clip" ] || fail "nothing on the clipboard"
 printf 'windows-smoke: clipboard:\n%s\n' "$clip"
 first=$(sed -n 1p <<<"$clip")
 second=$(sed -n 2p <<<"$clip")

@@ -156,6 +156,10 @@ private:
             reply->deleteLater();
         }
         m_file.cancelWriting(); // nothing half-read, foreign or empty is kept as a version file
+        // A cancelled commit removes the temporary file now: where it has a name (Windows), it must
+        // not stay until this object goes.
+        if (m_file.isOpen())
+            m_file.commit();
     }
 
     QNetworkAccessManager m_manager;
