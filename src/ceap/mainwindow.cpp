@@ -25,6 +25,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMoveEvent>
+#include <QShowEvent>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -115,11 +116,18 @@ MainWindow::MainWindow(std::function<void(QWidget *)> installBanners, QWidget *p
     Accessibility::letEnterClickButtons(this);
     wireModel();
 
-    m_scalePercent = Scaling::applyRule(this, Scaling::RuleA);
+    Scaling::applyRule(this, Scaling::RuleA, [this] {
+        TextFit::fitTexts(this);
+        // the fonts of the leg switch are those of the design again: the current leg bold
+        m_legShown = -1;
+        if (m_built)
+            syncFromModel();
+    });
     Scaling::centreOnScreen(this);
 
     m_model->rebuildOutput();
     syncFromModel();
+    m_built = true;
 }
 
 MainWindow::~MainWindow() = default;
@@ -472,7 +480,7 @@ void MainWindow::ensurePPanel(int tab)
     // order; the states come from the model when the caller syncs.
     buildPPanel(tab);
     QWidget *panel = m_pPanels[tab];
-    Scaling::scalePart(panel, m_scalePercent);
+    Scaling::scalePart(panel, Scaling::percentOf(this));
     TextFit::fitTexts(panel);
     Accessibility::letEnterClickButtons(panel);
     setReadingOrder();
@@ -752,7 +760,16 @@ void MainWindow::toggleTemplatesPanel()
     m_templatesShown = !m_templatesShown;
     // Asked for, the panel may move the pair to stand wholly on the screen; a strip that is out
     // then gets out of its way.
-    placeTemplatesPanel(m_templatesShown ? SidePlacement::MainWindowMoves::ToFit : SidePlacement::MainWindowMoves::Never);
+    if (m_templatesShown) {
+        const QPoint before = pos();
+        placeTemplatesPanel(SidePlacement::MainWindowMoves::ToFit);
+        m_docking.mainWindowMovedForPanel(before, pos());
+    } else {
+        // back where it stood before the panel moved it, unless the user has moved it since
+        if (const std::optional<QPoint> back = m_docking.mainWindowReturn(pos()))
+            move(*back);
+        placeTemplatesPanel(SidePlacement::MainWindowMoves::Never);
+    }
     if (m_partnerStrip && m_partnerStrip->width() > 0
         && m_partnerStrip->frameGeometry().intersects(m_docking.templatesPanelArea()))
         placePartnerStrip();
@@ -778,6 +795,17 @@ void MainWindow::carrySideWindows()
     // The user has put this window where it is: it stays, and the side windows find room beside it.
     placeTemplatesPanel(SidePlacement::MainWindowMoves::Never);
     placePartnerStrip();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // Shown for the first time, the window has its frame (on some systems known only now): it
+    // fits the screen with it and stands in its centre.
+    if (!event->spontaneous() && !m_shownOnce) {
+        m_shownOnce = true;
+        Scaling::centreOnScreen(this);
+    }
+    QWidget::showEvent(event);
 }
 
 void MainWindow::moveEvent(QMoveEvent *event)

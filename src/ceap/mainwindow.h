@@ -89,6 +89,7 @@ public slots:
     void toggleTemplatesPanel();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -132,7 +133,8 @@ private:
     std::array<QWidget *, 3> m_pPanels{}; // null until the tab is first chosen
     // The controls of the design that occur once, by their role.
     std::array<QWidget *, size_t(MainWindowDesign::Role::Count)> m_placed{};
-    int m_scalePercent = 100;
+    bool m_built = false;     // the constructor has ended
+    bool m_shownOnce = false;
     std::array<QLabel *, 9> m_pHeadings{};
     std::array<int, 3> m_tabIconShown{{-1, -1, -1}};
     QIcon m_tabIcons[2]; // empty box, ticked box

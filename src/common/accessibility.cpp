@@ -1,16 +1,20 @@
 #include "accessibility.h"
 
 #include "clicklabel.h"
+#include "outputstrip.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -115,11 +119,161 @@ protected:
     }
 };
 
+// A window of the program's own made of a plain widget (the main, severity and composer windows,
+// the side windows): announced as a frame, as the system's windows are, not as a bare container.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Window) {}
+};
+
+// A plain panel inside a window: a group named by its caption where it is given one (its
+// accessible name), else a container that screen readers pass over, as the other panels.
+class PanelAccessible : public QAccessibleWidget
+{
+public:
+    explicit PanelAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Client) {}
+
+    QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Grouping;
+    }
+};
+
+// A tab of a tab bar: its text; selected while it is the current tab, and focused only while the
+// bar has the keyboard focus as well (Qt's own tab calls the current tab focused whatever has the
+// focus, so that two things are focused at once); pressed, it becomes the current tab.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    TabAccessible(QTabBar *bar, int index) : m_bar(bar), m_index(index) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+    bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_bar ? m_bar->window()->windowHandle() : nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.selectable = true;
+        s.selected = m_index == m_bar->currentIndex();
+        s.focusable = m_bar->focusPolicy() != Qt::NoFocus;
+        s.focused = s.selected && m_bar->hasFocus();
+        s.disabled = !m_bar->isTabEnabled(m_index);
+        s.invisible = !m_bar->isVisible() || !m_bar->isTabVisible(m_index);
+        return s;
+    }
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect r = m_bar->tabRect(m_index);
+        return QRect(m_bar->mapToGlobal(r.topLeft()), r.size());
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return QString();
+        if (t == QAccessible::Name)
+            return Accessibility::plainText(m_bar->tabText(m_index));
+        if (t == QAccessible::Description)
+            return m_bar->tabToolTip(m_index);
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(m_bar.data()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && isValid() && m_bar->isTabEnabled(m_index))
+            m_bar->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    int index() const { return m_index; }
+
+private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+// A tab bar: its tabs (TabAccessible), then its own buttons; named by its current tab.
+class TabBarAccessible : public QAccessibleWidget
+{
+public:
+    explicit TabBarAccessible(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+    ~TabBarAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(m_tabs))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return bar()->count() + QAccessibleWidget::childCount(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0)
+            return nullptr;
+        if (index >= bar()->count())
+            return QAccessibleWidget::child(index - bar()->count());
+        if (const QAccessible::Id id = m_tabs.value(index))
+            return QAccessible::accessibleInterface(id);
+        auto *tab = new TabAccessible(bar(), index);
+        m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && child->role() == QAccessible::PageTab && child->parent() == this)
+            return static_cast<const TabAccessible *>(child)->index();
+        const int i = QAccessibleWidget::indexOfChild(child);
+        return i < 0 ? -1 : bar()->count() + i;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return bar()->hasFocus() && bar()->currentIndex() >= 0 ? child(bar()->currentIndex()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && bar()->currentIndex() >= 0 && bar()->accessibleName().isEmpty())
+            return Accessibility::plainText(bar()->tabText(bar()->currentIndex()));
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_tabs;
+};
+
+bool isOwnWindow(const QWidget *w)
+{
+    return w->isWindow() && w->metaObject()->superClass() == &QWidget::staticMetaObject
+           && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+}
+
 QAccessibleInterface *controlFactory(const QString &, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
+    if (isOwnWindow(w))
+        return new WindowAccessible(w);
+    if (auto *bar = qobject_cast<QTabBar *>(w))
+        return new TabBarAccessible(bar);
+    if ((w->metaObject() == &QFrame::staticMetaObject || qobject_cast<OutputStrip *>(w)) && !w->isWindow())
+        return new PanelAccessible(w);
     if (qobject_cast<QRadioButton *>(w))
         return new ControlAccessible(w, QAccessible::RadioButton);
     if (qobject_cast<QCheckBox *>(w))

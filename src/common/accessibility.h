@@ -6,7 +6,10 @@
 // interface that reports the role of what the control does (radio buttons as radio buttons even
 // when they are not exclusive, clickable labels as links or buttons), a name in plain words (line
 // breaks of a caption read as spaces, a picture-only control named by its tool tip) and its tool
-// tip as the description.
+// tip as the description. The program's own windows made of plain widgets are announced as
+// frames (windows); a plain panel inside a window as a group named by its accessible name where
+// it has one, else as a container that screen readers pass over. A tab bar's current tab is
+// focused only while the bar has the focus.
 
 #include <QList>
 #include <QString>

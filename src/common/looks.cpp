@@ -1,9 +1,16 @@
 #include "looks.h"
 
+#include <QApplication>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <algorithm>
 
 namespace Looks {
 
@@ -45,6 +52,56 @@ void drawFocusFrame(QPainter *painter, const QWidget *control, const QRect &fram
     option.initFrom(control);
     option.rect = frame;
     control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, painter, control);
+}
+
+void showFocusFrame(QWidget *control)
+{
+    // The frame follows the control (its place, its showing and hiding) while it is set to it; it
+    // stands beside the control, in its parent, and goes with the control.
+    QPointer<QFocusFrame> frame = new QFocusFrame(control);
+    frame->hide();
+    QObject::connect(control, &QObject::destroyed, frame, &QObject::deleteLater);
+    QObject::connect(qApp, &QApplication::focusChanged, control, [frame, control](QWidget *, QWidget *now) {
+        if (!frame)
+            return;
+        if (now == control && frame->widget() != control)
+            frame->setWidget(control);
+        else if (now != control && frame->widget())
+            frame->setWidget(nullptr);
+    });
+}
+
+int groupInsideTop(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QStyle *style = box->style();
+    const int contents = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box).top();
+    const int label = box->title().isEmpty()
+                          ? 0
+                          : style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box).bottom() + 1;
+    // The frame's top line where the style draws it: the frame painted alone, looked at from the
+    // top down near its right end, away from the caption. A style may draw it lower than its
+    // contents rectangle says (Fusion, for a small caption).
+    option.rect = box->rect();
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    QImage frame(box->size(), QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        style->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, box);
+    }
+    const int x = frame.width() - std::min(frame.width(), 12);
+    int line = -1;
+    for (int y = 0; y < frame.height() && line < 0; ++y)
+        if (qAlpha(frame.pixel(x, y)) > 32)
+            line = y;
+    return std::max({contents, label, line + 2});
 }
 
 } // namespace Looks

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QPainter;
 class QRect;
@@ -27,5 +28,15 @@ void setFieldColour(QWidget *control, const QColor &colour);
 // The style's focus frame of `control` around `frame` (in `control`'s coordinates), drawn by a
 // control that paints itself while it has the keyboard focus.
 void drawFocusFrame(QPainter *painter, const QWidget *control, const QRect &frame);
+
+// Shows the style's focus frame around `control` while it has the keyboard focus: for a field or a
+// list whose own look shows its focus faintly or not at all (an empty list, a text field but for
+// its caret).
+void showFocusFrame(QWidget *control);
+
+// The first line inside the frame of `box`, in its coordinates: below its caption and below the
+// frame's top line as its style draws it (across the caption's middle on Windows, below the
+// caption and no higher than a check box's height elsewhere), at the box's size and font now.
+int groupInsideTop(const QGroupBox *box);
 
 } // namespace Looks

@@ -20,6 +20,7 @@ OutputStrip::OutputStrip(QPlainTextEdit *output, const QString &spokenName, cons
     m_output->setAccessibleName(spokenName);
     m_output->setFont(font);
     Looks::setFieldColour(m_output, field);
+    Looks::showFocusFrame(m_output);
     m_copy = new PanelButton(this);
     m_copy->nameParts(QStringLiteral("copy"));
     m_copy->setLook(PanelButton::copyLook());

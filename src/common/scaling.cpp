@@ -10,10 +10,13 @@
 #include <QList>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QWindow>
+#include <QFontInfo>
 #include <QTabBar>
 #include <QWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace Scaling {
 
@@ -40,15 +43,24 @@ int scaled(int length, int percent)
     return static_cast<int>(std::lround(length * percent / 100.0));
 }
 
+qreal leastTextSize(const QFont &design)
+{
+    if (design.pixelSize() > 0)
+        return std::min(design.pixelSize(), LeastTextPx);
+    // points at the 96 dots an inch of Qt's logical pixels
+    return std::min(design.pointSizeF(), LeastTextPx * 72.0 / 96.0);
+}
+
 namespace {
 
-// `font` at `pc` percent of its size.
+// `font` (as designed) at `pc` percent of its size; never smaller than leastTextSize().
 QFont scaledFont(QFont font, int pc)
 {
+    const qreal least = leastTextSize(font);
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, scaled(font.pixelSize(), pc)));
+        font.setPixelSize(std::max(int(least), scaled(font.pixelSize(), pc)));
     else
-        font.setPointSizeF(font.pointSizeF() * pc / 100.0);
+        font.setPointSizeF(std::max(least, font.pointSizeF() * pc / 100.0));
     return font;
 }
 
@@ -65,43 +77,84 @@ void setFonts(const QList<FontChange> &fonts)
         c.w->setFont(c.font);
 }
 
-// Scales `root` and everything inside it; a window keeps its place, a part of a window moves with
-// its parent's scale.
-void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
+// What a widget of a window drawn to a fixed design is like in the design, kept on the widget when
+// its window is first scaled.
+struct Design {
+    QRect geometry;
+    QSize minimum;
+    QSize maximum;
+    QSize iconSize; // of a button or a tab bar
+    QFont font;
+    bool ownFont = false; // set on the widget itself, not inherited
+};
+
+constexpr char kDesignProperty[] = "scalingDesign";
+
+QSize iconSizeOf(const QWidget *w)
 {
-    if (pc == 100 || !root)
-        return;
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->iconSize();
+    if (auto *tabs = qobject_cast<const QTabBar *>(w))
+        return tabs->iconSize();
+    return QSize();
+}
+
+// Keeps the design of `root` and every widget inside it that has none kept yet.
+void keepDesign(QWidget *root, bool rootIsWindow)
+{
     QList<QWidget *> widgets{root};
     widgets += root->findChildren<QWidget *>();
+    for (QWidget *w : std::as_const(widgets)) {
+        if (w->property(kDesignProperty).isValid())
+            continue;
+        Design d{w->geometry(), w->minimumSize(), w->maximumSize(), iconSizeOf(w), w->font(),
+                 (w == root && rootIsWindow) || w->testAttribute(Qt::WA_SetFont)};
+        w->setProperty(kDesignProperty, QVariant::fromValue(d));
+    }
+}
+
+// Scales `root` and everything inside it whose design is kept to `pc` percent of that design; a
+// window keeps its place, a part of a window moves with its parent's scale.
+void scaleWidgets(QWidget *root, int pc, bool rootIsWindow)
+{
+    if (!root)
+        return;
+    keepDesign(root, rootIsWindow);
+    QList<QWidget *> widgets{root};
+    widgets += root->findChildren<QWidget *>();
+    QList<std::pair<QWidget *, Design>> designs;
+    for (QWidget *w : std::as_const(widgets)) {
+        const QVariant d = w->property(kDesignProperty);
+        if (d.isValid())
+            designs.append({w, d.value<Design>()});
+    }
 
     QList<FontChange> fonts;
-    for (QWidget *w : widgets)
-        if ((w == root && rootIsWindow) || w->testAttribute(Qt::WA_SetFont))
-            fonts.append({w, scaledFont(w->font(), pc)});
+    for (const auto &[w, d] : std::as_const(designs))
+        if (d.ownFont)
+            fonts.append({w, scaledFont(d.font, pc)});
     setFonts(fonts);
 
     // The pictures on buttons and tabs grow with their captions.
     const auto scaledSize = [pc](QSize s) { return QSize(scaled(s.width(), pc), scaled(s.height(), pc)); };
-    for (QWidget *w : widgets) {
+    for (const auto &[w, d] : std::as_const(designs)) {
         if (auto *button = qobject_cast<QAbstractButton *>(w))
-            button->setIconSize(scaledSize(button->iconSize()));
+            button->setIconSize(scaledSize(d.iconSize));
         else if (auto *tabs = qobject_cast<QTabBar *>(w))
-            tabs->setIconSize(scaledSize(tabs->iconSize()));
+            tabs->setIconSize(scaledSize(d.iconSize));
     }
 
-    for (QWidget *w : widgets) {
-        const QSize minS = w->minimumSize();
-        const QSize maxS = w->maximumSize();
-        auto scaleLimit = [pc](int v) { return v >= QWIDGETSIZE_MAX ? v : scaled(v, pc); };
-        const QRect g = w->geometry();
+    const auto scaleLimit = [pc](int v) { return v >= QWIDGETSIZE_MAX ? v : scaled(v, pc); };
+    for (const auto &[w, d] : std::as_const(designs)) {
+        const QRect g = d.geometry;
         w->setMinimumSize(0, 0);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (w == root && rootIsWindow)
             w->resize(scaled(g.width(), pc), scaled(g.height(), pc));
         else
             w->setGeometry(scaled(g.x(), pc), scaled(g.y(), pc), scaled(g.width(), pc), scaled(g.height(), pc));
-        w->setMinimumSize(scaleLimit(minS.width()), scaleLimit(minS.height()));
-        w->setMaximumSize(scaleLimit(maxS.width()), scaleLimit(maxS.height()));
+        w->setMinimumSize(scaleLimit(d.minimum.width()), scaleLimit(d.minimum.height()));
+        w->setMaximumSize(scaleLimit(d.maximum.width()), scaleLimit(d.maximum.height()));
     }
 }
 
@@ -114,6 +167,69 @@ public:
     QList<std::function<void(const Lengths &)>> setters;
 };
 
+void applyKeptLengths(QWidget *window, int pc)
+{
+    if (auto *kept = window->findChild<KeptLengths *>(QString(), Qt::FindDirectChildrenOnly))
+        for (const auto &set : std::as_const(kept->setters))
+            set(Lengths{pc});
+}
+
+// How a window is brought to a percentage (applyRule, applyFontRule), and how it was last fitted.
+class WindowScaling : public QObject
+{
+    Q_OBJECT
+public:
+    WindowScaling(QWidget *window, int rulePercent, std::function<void(int)> rescale)
+        : QObject(window), rulePercent(rulePercent), rescale(std::move(rescale))
+    {
+        setObjectName(QStringLiteral("windowScaling"));
+    }
+    int rulePercent;
+    std::function<void(int)> rescale;
+    int least = 1;
+    bool scaled = false; // rescale has run once
+    QRect area;
+    QMargins frame;
+};
+
+WindowScaling *scalingOf(const QWidget *window)
+{
+    return window ? window->findChild<WindowScaling *>(QStringLiteral("windowScaling"), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+// The smallest pixel size of the texts of `window` and the widgets inside it, among those of
+// LeastTextPx or more; 0 when there is none.
+int smallestText(const QWidget *window)
+{
+    QList<const QWidget *> widgets{window};
+    for (const QWidget *w : window->findChildren<QWidget *>())
+        widgets.append(w);
+    int smallest = 0;
+    QList<QFont> seen;
+    for (const QWidget *w : std::as_const(widgets)) {
+        const QVariant kept = w->property(kDesignProperty);
+        const QFont f = kept.isValid() ? kept.value<Design>().font : w->font();
+        if (seen.contains(f))
+            continue;
+        seen.append(f);
+        const int px = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+        if (px >= LeastTextPx && (smallest == 0 || px < smallest))
+            smallest = px;
+    }
+    return smallest;
+}
+
+// Registers how `window` is scaled and brings it to its rule's percentage, or less where it would
+// not fit its screen.
+int applyScaling(QWidget *window, int rulePercent, std::function<void(int)> rescale)
+{
+    delete scalingOf(window);
+    auto *s = new WindowScaling(window, rulePercent, std::move(rescale));
+    s->least = leastPercent(window);
+    return fitOnScreen(window);
+}
+
 } // namespace
 
 // The percentage a window was scaled by, kept on the window for the style's indicator sizes.
@@ -123,9 +239,11 @@ constexpr char kDesignFontProperty[] = "designFont";
 
 void scaleTree(QWidget *window, int pc)
 {
+    if (!window)
+        return;
     scaleWidgets(window, pc, true);
-    if (window)
-        window->setProperty(kPercentProperty, percentOf(window) * pc / 100);
+    window->setProperty(kPercentProperty, pc);
+    applyKeptLengths(window, pc);
 }
 
 int percentOf(const QWidget *window)
@@ -151,24 +269,115 @@ QRect availableArea(const QWidget *window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QRect areaToShowOn(const QWidget *window)
+{
+    // The screen of the window the user works in (the main window, which opened this one), else
+    // the primary one.
+    const QWidget *active = QApplication::activeWindow();
+    return availableArea(active && active != window ? active : nullptr);
+}
+
+QMargins frameMargins(const QWidget *window)
+{
+    if (!window || (window->windowFlags() & Qt::FramelessWindowHint))
+        return QMargins();
+    // A window's frame is known once it has one, or once the window is on the screen (the window
+    // system frames a window before it shows it).
+    const auto framed = [](const QWidget *w) -> std::optional<QMargins> {
+        const QWindow *handle = w->windowHandle();
+        if (!handle)
+            return std::nullopt;
+        const QMargins m = handle->frameMargins();
+        if (!m.isNull() || handle->isExposed())
+            return m;
+        return std::nullopt;
+    };
+    if (const std::optional<QMargins> own = framed(window))
+        return *own;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows) {
+        if (w == window || !w->isVisible() || (w->windowFlags() & Qt::FramelessWindowHint)
+            || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog))
+            continue;
+        if (const std::optional<QMargins> other = framed(w))
+            return *other;
+    }
+    // Before any window is on the screen: a usual title bar and border, in the screen's pixels.
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const auto px = [ratio](int device) { return int(std::ceil(device / ratio)); };
+    return QMargins(px(4), px(30), px(4), px(4));
+}
+
+int leastPercent(const QWidget *window)
+{
+    const int smallest = window ? smallestText(window) : 0;
+    return smallest > 0 ? (LeastTextPx * 100 + smallest - 1) / smallest : 1;
+}
+
+int fitOnScreen(QWidget *window)
+{
+    WindowScaling *s = scalingOf(window);
+    if (!s)
+        return percentOf(window);
+    const QRect area = areaToShowOn(window);
+    const QMargins frame = frameMargins(window);
+    if (s->scaled && area == s->area && frame == s->frame)
+        return percentOf(window);
+    s->area = area;
+    s->frame = frame;
+    const auto bringTo = [window, s](int pc) {
+        if (!s->scaled || pc != percentOf(window))
+            s->rescale(pc);
+        s->scaled = true;
+    };
+    int pc = s->rulePercent;
+    bringTo(pc);
+    const QSize room = area.size().shrunkBy(frame);
+    const auto fits = [window, room] { return window->width() <= room.width() && window->height() <= room.height(); };
+    if (area.isEmpty() || fits() || pc <= s->least)
+        return pc;
+    // As much smaller as the window is too big; then, as texts and layouts do not shrink quite in
+    // proportion, a percent at a time: down while it is still too big, else up while one more fits.
+    const int rulePercent = pc;
+    const double ratio = std::min(double(room.width()) / window->width(), double(room.height()) / window->height());
+    pc = std::clamp(int(std::floor(pc * ratio)), s->least, pc - 1);
+    bringTo(pc);
+    if (!fits()) {
+        while (!fits() && pc > s->least)
+            bringTo(--pc);
+        return pc;
+    }
+    while (pc + 1 < rulePercent) {
+        bringTo(pc + 1);
+        if (!fits()) {
+            bringTo(pc);
+            break;
+        }
+        ++pc;
+    }
+    return pc;
+}
+
 void centreOnScreen(QWidget *window)
 {
     if (!window)
         return;
-    // The screen of the window the user works in (the main window, which opened this one), else
-    // the primary one.
-    const QWidget *active = QApplication::activeWindow();
-    const QRect area = availableArea(active && active != window ? active : nullptr);
+    fitOnScreen(window);
+    const QRect area = areaToShowOn(window);
     if (!area.isEmpty())
-        window->move(SidePlacement::centred(area, window->frameGeometry().size()).topLeft());
+        window->move(SidePlacement::centred(area, window->size().grownBy(frameMargins(window))).topLeft());
 }
 
-int applyRule(QWidget *window, Rule rule)
+int applyRule(QWidget *window, Rule rule, std::function<void()> fit)
 {
-    const int pc = percent(primaryScreenHeight(), rule);
-    scaleTree(window, pc);
-    TextFit::fitTexts(window);
-    return pc;
+    return applyScaling(window, percent(primaryScreenHeight(), rule), [window, fit = std::move(fit)](int pc) {
+        scaleTree(window, pc);
+        if (fit)
+            fit();
+        else
+            TextFit::fitTexts(window);
+    });
 }
 
 int Lengths::operator()(int design) const
@@ -230,9 +439,7 @@ void scaleFonts(QWidget *window, int pc)
     }
     window->setProperty(kPercentProperty, pc);
     setFonts(fonts);
-    if (auto *kept = window->findChild<KeptLengths *>(QString(), Qt::FindDirectChildrenOnly))
-        for (const auto &set : std::as_const(kept->setters))
-            set(Lengths{pc});
+    applyKeptLengths(window, pc);
 }
 
 void layOutNow(QWidget *window)
@@ -247,11 +454,11 @@ void layOutNow(QWidget *window)
 
 int applyFontRule(QWidget *window, Rule rule)
 {
-    const int pc = percent(primaryScreenHeight(), rule);
-    if (pc != percentOf(window))
-        scaleFonts(window, pc);
-    layOutNow(window);
-    return pc;
+    return applyScaling(window, percent(primaryScreenHeight(), rule), [window](int pc) {
+        if (pc != percentOf(window))
+            scaleFonts(window, pc);
+        layOutNow(window);
+    });
 }
 
 } // namespace Scaling

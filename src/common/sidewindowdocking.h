@@ -5,11 +5,16 @@
 // At start the side windows stay where they are when the main window moves; once the templates
 // toggle or a slide-out of the partner strip has been used, every move carries them along.
 // Where either would leave the screen it stands elsewhere (SidePlacement); the side each stands
-// at is kept here, so that the other one leaves it uncovered.
+// at is kept here, so that the other one leaves it uncovered. Where showing the templates panel
+// moved the main window to make room, the window goes back as the panel hides, unless the user
+// has moved it meanwhile.
 
 #include "common/sideplacement.h"
 
+#include <QPoint>
 #include <QRect>
+
+#include <optional>
 
 class SideWindowDocking
 {
@@ -31,8 +36,25 @@ public:
     QRect templatesPanelArea() const { return m_templatesPanelArea; }
     void setTemplatesPanelArea(const QRect &area) { m_templatesPanelArea = area; }
 
+    // Showing the templates panel moved the main window from `from` to `to` to make room for it.
+    void mainWindowMovedForPanel(const QPoint &from, const QPoint &to)
+    {
+        m_returnTo = from;
+        m_movedTo = from != to ? std::optional<QPoint>(to) : std::nullopt;
+    }
+    // Where the main window, now at `now`, goes back to as the templates panel hides: where it
+    // stood before the panel moved it, unless it has been moved since (then nowhere). Asked once.
+    std::optional<QPoint> mainWindowReturn(const QPoint &now)
+    {
+        const bool back = m_movedTo && *m_movedTo == now;
+        m_movedTo.reset();
+        return back ? std::optional<QPoint>(m_returnTo) : std::nullopt;
+    }
+
 private:
     bool m_carries = false;
+    QPoint m_returnTo;
+    std::optional<QPoint> m_movedTo;
     int m_partnerStripOffset = 0;
     SidePlacement::Side m_partnerStripSide = SidePlacement::Side::Left;
     QRect m_templatesPanelArea;

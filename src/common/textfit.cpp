@@ -1,6 +1,7 @@
 #include "textfit.h"
 
 #include "common/clicklabel.h"
+#include "common/scaling.h"
 #include "common/wrappingtext.h"
 
 #include <QCheckBox>
@@ -274,7 +275,8 @@ bool restack(const QList<QWidget *> &column)
     return true;
 }
 
-// The smallest pixel size each text may be made: three quarters of its size before fitting.
+// The smallest pixel size each text may be made: three quarters of its size before fitting, and
+// never below the least size of a scaled text.
 using Floors = QHash<const QWidget *, qreal>;
 
 qreal sizeOf(const QFont &f)
@@ -355,7 +357,7 @@ void fitTexts(QWidget *window)
     Floors floors;
     for (QWidget *w : widgets) {
         w->ensurePolished();
-        floors.insert(w, std::max(1.0, sizeOf(w->font()) * 3 / 4));
+        floors.insert(w, std::max(Scaling::leastTextSize(w->font()), sizeOf(w->font()) * 3 / 4));
     }
     for (QWidget *w : widgets) {
         const QSize over = overflow(w);
@@ -384,6 +386,27 @@ void fitTexts(QWidget *window)
         const QList<QWidget *> column = columnOf(w, true);
         if (!rowsApart(column))
             shrink(column, floors, [&column] { return rowsApart(column); });
+    }
+    // The options of one group (of one kind in one parent) are written in one size: where some
+    // were made smaller, the others follow.
+    QHash<std::pair<const QObject *, const QMetaObject *>, QList<QWidget *>> groups;
+    for (QWidget *w : widgets)
+        if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+            groups[{w->parent(), w->metaObject()}].append(w);
+    for (const QList<QWidget *> &group : std::as_const(groups)) {
+        qreal least = 0;
+        for (const QWidget *w : group)
+            least = least == 0 ? sizeOf(w->font()) : std::min(least, sizeOf(w->font()));
+        for (QWidget *w : group) {
+            QFont f = w->font();
+            if (sizeOf(f) == least)
+                continue;
+            if (f.pixelSize() > 0)
+                f.setPixelSize(int(least));
+            else
+                f.setPointSizeF(least);
+            w->setFont(f);
+        }
     }
 }
 

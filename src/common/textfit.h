@@ -17,7 +17,9 @@ QSize overflow(const QWidget *control);
 // (the controls of its kind above and below it) laid out again in the room down to the next
 // control or its parent's frame. Only where there is no room is a font made a pixel smaller at a
 // time until the text fits, a column's fonts all together; so also where rows of options stand
-// closer than a line of their text.
+// closer than a line of their text. The options of a group (check boxes or radio buttons of one
+// kind in one parent) then share the smallest of their sizes. No text is made smaller than
+// Scaling::LeastTextPx this way (or than its own size, where that is smaller).
 void fitTexts(QWidget *window);
 
 } // namespace TextFit

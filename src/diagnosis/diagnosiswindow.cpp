@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kClientWidth = 1084;
@@ -58,6 +60,54 @@ QString toWidgetText(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
+}
+
+// Where the text of a check box of `panel` runs up to a control beside it on its right, that
+// control and everything standing at or right of its left edge move right by what is missing
+// for a gap of `gap` pixels, as far as the panel has room; the check box then ends before it.
+// The texts keep their size.
+void keepRowsApart(QWidget *panel, int gap)
+{
+    QList<QWidget *> items;
+    for (QObject *o : panel->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (w && !w->isWindow() && !w->isHidden())
+            items << w;
+    }
+    std::sort(items.begin(), items.end(), [](const QWidget *a, const QWidget *b) { return a->x() < b->x(); });
+    // where a control's text ends: a box of text left to right as far as its text needs
+    const auto textEnd = [](const QWidget *w) {
+        const bool text = qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w);
+        return w->x() + (text && w->layoutDirection() == Qt::LeftToRight ? w->sizeHint().width() : w->width());
+    };
+    // the room: the panel's, or as far as its controls reach already where the panel is narrower
+    int bound = panel->width() - 2;
+    for (const QWidget *c : std::as_const(items))
+        bound = std::max(bound, textEnd(c));
+    for (QWidget *a : std::as_const(items)) {
+        if (!qobject_cast<QCheckBox *>(a))
+            continue;
+        for (QWidget *b : std::as_const(items)) {
+            if (b->x() <= a->x() || b->y() > a->geometry().bottom() || b->geometry().bottom() < a->y())
+                continue;
+            const int need = textEnd(a) + gap - b->x();
+            if (need > 0) {
+                int right = 0;
+                for (const QWidget *c : std::as_const(items))
+                    if (c->x() >= b->x())
+                        right = std::max(right, textEnd(c));
+                const int shift = std::min(need, bound - right);
+                if (shift > 0) {
+                    const int from = b->x();
+                    for (QWidget *c : std::as_const(items))
+                        if (c->x() >= from)
+                            c->setGeometry(c->x() + shift, c->y(), std::min(c->width(), bound + 2 - c->x() - shift), c->height());
+                }
+            }
+            if (a->geometry().right() >= b->x() && textEnd(a) <= b->x())
+                a->resize(std::max(0, b->x() - a->x()), a->height());
+        }
+    }
 }
 
 } // namespace
@@ -127,11 +177,21 @@ DiagnosisWindow::DiagnosisWindow(const QString &ceapText, std::shared_ptr<DataFo
     QList<DiagnosisTemplate> unreadable;
     for (TemplateBox &box : m_boxes)
         unreadable += showList(box, lists.value(box.panelName));
-    // The ICD-10 block and the tabs' pages keep the design's places; their texts get the room they need.
-    TextFit::fitTexts(m_icdBlock);
-    for (int i = 0; i < m_tabs->count(); ++i)
-        TextFit::fitTexts(m_tabs->widget(i));
     layOut();
+    // Scaled as the main window it is opened from. The ICD-10 block and the tabs' pages keep the
+    // design's places; their texts get the room they need, and options of a row keep apart.
+    Scaling::applyRule(this, Scaling::RuleA, [this] {
+        const int gap = Scaling::scaled(4, Scaling::percentOf(this));
+        TextFit::fitTexts(m_icdBlock);
+        keepRowsApart(m_icdBlock, gap);
+        for (int i = 0; i < m_tabs->count(); ++i) {
+            TextFit::fitTexts(m_tabs->widget(i));
+            // the options of a catalogue panel too
+            for (QWidget *panel : m_tabs->widget(i)->findChildren<QWidget *>())
+                if (panel->findChild<QCheckBox *>(QString(), Qt::FindDirectChildrenOnly))
+                    keepRowsApart(panel, gap);
+        }
+    });
     Scaling::centreOnScreen(this);
     reportUnreadable(unreadable);
 }
@@ -170,6 +230,7 @@ QWidget *DiagnosisWindow::buildItem(const DiagnosisCatalogue::Item &def, QWidget
     case Kind::TextEdit: {
         auto *textEdit = new QPlainTextEdit(panel);
         textEdit->setTabChangesFocus(true); // Tab leaves the field: a diagnosis has no tab stops
+        Looks::showFocusFrame(textEdit);
         textEdit->resize(def.width, def.height);
         connect(textEdit, &QPlainTextEdit::textChanged, this, [this, name, textEdit] {
             if (m_syncing)
@@ -215,7 +276,6 @@ QWidget *DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalog
     const QString code = def.name.mid(2); // "VD" of "pnVD"
     auto *frame = new QFrame(page);
     frame->setObjectName(QStringLiteral("templateBox.") + code);
-    frame->setFixedSize(kTemplateBox.size());
     Looks::fillBackground(frame, kBoxBackground);
     placedLabel(frame, def.templatesHeading, 6, 4, font())->setObjectName(QStringLiteral("templateHeading.") + code);
 
@@ -230,6 +290,7 @@ QWidget *DiagnosisWindow::buildTemplateBox(QWidget *page, const DiagnosisCatalog
     box.list->setUniformItemSizes(true);
     box.list->setSelectionMode(QAbstractItemView::SingleSelection);
     Looks::setFieldColour(box.list, kBoxBackground);
+    Looks::showFocusFrame(box.list); // seen on an empty list too
 
     box.create = new QPushButton(QStringLiteral("Создать"), frame);
     box.create->setObjectName(QStringLiteral("createTemplateButton.") + code);
@@ -271,7 +332,11 @@ void DiagnosisWindow::buildTabs()
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setIconSize(QSize(14, 14));
     m_tabs->tabBar()->setMovable(true);
-    m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 23px; }"));
+    // the tab bar is the keyboard's stop, not the tab widget around it as well (which would say
+    // it has the focus while its bar has it)
+    m_tabs->setFocusPolicy(Qt::NoFocus);
+    m_tabs->setFocusProxy(nullptr);
+    m_tabs->tabBar()->setFocusPolicy(Qt::TabFocus);
 
     const auto &panels = DiagnosisCatalogue::panels();
     for (const auto &tab : DiagnosisCatalogue::tabs()) {
@@ -409,48 +474,64 @@ void DiagnosisWindow::layOut()
 {
     // Top to bottom: the ICD-10 block, the tabs and the output strip, each as wide as the window
     // but for its distances to the window's edges. When the window grows, the tabs take what it
-    // grows by downwards; the strip stays at the bottom.
+    // grows by downwards; the strip stays at the bottom. The lengths are the design's at the
+    // window's scale.
     auto *column = new QVBoxLayout(this);
     column->setSizeConstraint(QLayout::SetNoConstraint);
-    column->setContentsMargins(0, 2, 0, 2);
     column->setSpacing(0);
-    const auto addRow = [column](QWidget *w, int left, int right, int stretch) {
+    QList<std::pair<QHBoxLayout *, QMargins>> rows;
+    const auto addRow = [column, &rows](QWidget *w, int left, int right, int stretch) {
         auto *row = new QHBoxLayout;
-        row->setContentsMargins(left, 0, right, 0);
         row->addWidget(w);
         column->addLayout(row, stretch);
+        rows.append({row, QMargins(left, 0, right, 0)});
     };
-    m_icdBlock->setFixedHeight(135);
     addRow(m_icdBlock, 1, 3, 0);
-    column->addSpacing(2);
+    Scaling::addGap(column, 2, this);
     addRow(m_tabs, 2, 2, 1);
-    column->addSpacing(4);
-    m_bottom->setFixedHeight(163);
+    Scaling::addGap(column, 4, this);
     addRow(m_bottom, 1, 2, 0);
 
     // The output strip: the two buttons at their size, the text between them as wide as they leave.
-    m_clearAll->setFixedSize(m_clearAll->size());
-    m_copy->setFixedSize(m_copy->size());
-    m_output->setFixedHeight(152);
     auto *strip = new QHBoxLayout(m_bottom);
-    strip->setContentsMargins(3, 4, 8, 0);
-    strip->setSpacing(4);
     strip->addWidget(m_clearAll, 0, Qt::AlignTop);
     strip->addWidget(m_output, 1, Qt::AlignTop);
     strip->addWidget(m_copy, 0, Qt::AlignTop);
+    const QSize clearAll = m_clearAll->size();
+    const QSize copy = m_copy->size();
+    Scaling::keepLengths(this, [this, column, rows, strip, clearAll, copy](const Scaling::Lengths &px) {
+        column->setContentsMargins(0, px(2), 0, px(2));
+        for (const auto &[row, margins] : rows)
+            row->setContentsMargins(px(margins));
+        m_icdBlock->setFixedHeight(px(135));
+        m_bottom->setFixedHeight(px(163));
+        m_clearAll->setFixedSize(px(clearAll));
+        m_copy->setFixedSize(px(copy));
+        m_output->setFixedHeight(px(152));
+        strip->setContentsMargins(px(QMargins(3, 4, 8, 0)));
+        strip->setSpacing(px(4));
+        m_tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; }").arg(px(23)));
+    });
 }
 
 void DiagnosisWindow::layOutPage(QWidget *page, QWidget *templateBox, QWidget *catalogue, const QRect &place)
 {
     // The template box at its place and size; the catalogue panel beside it takes what the page
     // grows by. Where the design has the panel over the page's top edge, it stays there.
-    const QMargins beyond(0, -place.top(), 0, place.bottom() + 1 - kDesignPage.height());
     auto *row = new QHBoxLayout(page);
-    row->setContentsMargins(0, 0, kDesignPage.width() - 1 - place.right(), 0);
     row->setSpacing(0);
-    row->addItem(new BeyondEdgesItem(templateBox, QMargins(0, -kTemplateBox.top(), 0, 0)));
-    row->addSpacing(place.left() - kTemplateBox.right() - 1);
-    row->addItem(new BeyondEdgesItem(catalogue, beyond));
+    auto *boxItem = new BeyondEdgesItem(templateBox, QMargins());
+    row->addItem(boxItem);
+    Scaling::addGap(row, place.left() - kTemplateBox.right() - 1, this);
+    auto *panelItem = new BeyondEdgesItem(catalogue, QMargins());
+    row->addItem(panelItem);
+    Scaling::keepLengths(this, [row, boxItem, panelItem, templateBox, place](const Scaling::Lengths &px) {
+        row->setContentsMargins(0, 0, px(kDesignPage.width() - 1 - place.right()), 0);
+        templateBox->setFixedSize(px(kTemplateBox.size()));
+        boxItem->setBeyond(px(QMargins(0, -kTemplateBox.top(), 0, 0)));
+        panelItem->setBeyond(px(QMargins(0, -place.top(), 0, place.bottom() + 1 - kDesignPage.height())));
+        row->invalidate();
+    });
 }
 
 // ---------------------------------------------------------------- templates

@@ -125,7 +125,8 @@ HelpWindow::HelpWindow(QWidget *parent)
                                     previousBottom](const Scaling::Lengths &px) {
             box->setMinimumWidth(px(design.frame.width()));
             item->setBeyond(px(QMargins(-std::min(0, design.frame.left()), -std::min(0, design.frame.top()), 0, 0)));
-            column->setContentsMargins(px(TopicLeft), px(firstHeading),
+            // the first heading below the frame's top line, where the style draws it lower
+            column->setContentsMargins(px(TopicLeft), std::max(px(firstHeading), Looks::groupInsideTop(box)),
                                        px(design.frame.width() - TopicLeft - design.textWidth),
                                        px(std::max(0, design.frame.height() - previousBottom)));
             caption->adjustSize();

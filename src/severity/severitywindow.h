@@ -10,8 +10,11 @@
 #include <QLocale>
 #include <QWidget>
 
+#include <functional>
+
 class PanelButton;
 class QAbstractButton;
+class QGroupBox;
 class QPlainTextEdit;
 
 class SeverityWindow : public QWidget
@@ -42,10 +45,27 @@ protected:
 
 private:
     void buildGroups();
+    // The height of a check box's row: a line of its caption, or its box where that is higher.
+    static int checkRowHeight(const QAbstractButton *check);
+    // The options of each group spread over the room inside its frame at the window's scale now.
+    void placeOptions();
     void buildBottomBand();
     void optionClicked(const QString &name, bool checked);
     void showSheet();
 
+    // Between two options of a group, at the least, in design pixels.
+    static constexpr int OptionGap = 2;
+    // How far what the design puts at a height moves down, below groups that needed more room.
+    std::function<int(int)> m_growthBelow;
+    // A group's options, their left edges and the room the design leaves below the last.
+    struct GroupOptions {
+        QGroupBox *box;
+        QList<QAbstractButton *> options;
+        QList<int> lefts;
+        int bottom;
+        bool checks;
+    };
+    QList<GroupOptions> m_groupOptions;
     QString m_ceapText;
     SeveritySheet m_sheet;
     QLocale m_scoreLocale = QLocale::system();

@@ -20,6 +20,7 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -320,7 +321,10 @@ TemplatesPanel::TemplatesPanel(CeapTemplates templates, CeapLink link, QWidget *
 {
     setObjectName(QStringLiteral("templatesPanel"));
     Accessibility::install();
-    m_percent = Scaling::percent(Scaling::primaryScreenHeight(), Scaling::TemplatesPanelRule);
+    // By its rule, but never so small that a text designed at 8 pixels or more falls below 8: the
+    // templates' names, 10 pixels in the design, are the smallest of those.
+    m_percent = std::max(Scaling::percent(Scaling::primaryScreenHeight(), Scaling::TemplatesPanelRule),
+                         int(std::ceil(Scaling::LeastTextPx * 100.0 / 10)));
     buildLayout();
     Accessibility::letEnterClickButtons(this);
 

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QRegion>
 #include <QAbstractScrollArea>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSequentialAnimationGroup>
@@ -232,35 +233,97 @@ bool isFrameLine(const QWidget *w)
            || shape == QFrame::VLine || shape == QFrame::WinPanel;
 }
 
-// The lines a frame or a group box draws, in window coordinates.
-QList<QRect> frameLines(const QWidget *w, const QWidget *window)
+// `r` (in a window's pixels) in the screen's pixels: every screen pixel it touches.
+QRect onScreen(const QRect &r, qreal ratio)
 {
-    const QPoint origin = w->mapTo(window, QPoint(0, 0));
-    if (auto *group = qobject_cast<const QGroupBox *>(w)) {
+    return QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
+                 QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1, int(std::ceil((r.bottom() + 1) * ratio)) - 1));
+}
+
+// A line `r` (in a window's pixels) in the screen's pixels it covers wholly: where a line of a
+// pixel falls on a fraction of a screen pixel, that pixel is blended, not drawn over.
+QRect lineOnScreen(const QRect &r, qreal ratio)
+{
+    const int left = int(std::ceil(r.left() * ratio - 0.01));
+    const int top = int(std::ceil(r.top() * ratio - 0.01));
+    const int right = std::max(left, int(std::floor((r.right() + 1) * ratio + 0.01)) - 1);
+    const int bottom = std::max(top, int(std::floor((r.bottom() + 1) * ratio + 0.01)) - 1);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The lines a group box draws as its frame, as its style paints them (across the caption's middle
+// on Windows, below it in Fusion), in the window's coordinates in the screen's pixels: the edges
+// of the frame painted alone.
+QList<QRect> groupFrameOnScreen(QGroupBox *group, const QWidget *window)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    QImage image((QSizeF(group->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
         QStyleOptionGroupBox opt;
         opt.initFrom(group);
         opt.text = group->title();
-        opt.subControls = QStyle::SC_GroupBoxFrame | (group->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
         opt.lineWidth = 1;
-        const QRect f = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, group)
-                            .translated(origin);
-        return {QRect(f.left(), f.top(), f.width(), 1), QRect(f.left(), f.bottom(), f.width(), 1),
-                QRect(f.left(), f.top(), 1, f.height()), QRect(f.right(), f.top(), 1, f.height())};
+        opt.midLineWidth = 0;
+        opt.textAlignment = group->alignment();
+        opt.features = group->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        opt.subControls = QStyle::SC_GroupBoxFrame;
+        QPainter painter(&image);
+        group->style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &painter, group);
     }
+    QRect drawn;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 32)
+                drawn |= QRect(x, y, 1, 1);
+    if (drawn.isEmpty())
+        return {};
+    drawn.translate(onScreen(QRect(group->mapTo(window, QPoint(0, 0)), QSize(1, 1)), ratio).topLeft());
+    const int t = std::max(1, int(std::lround(ratio)));
+    return {QRect(drawn.left(), drawn.top(), drawn.width(), t), QRect(drawn.left(), drawn.bottom() - t + 1, drawn.width(), t),
+            QRect(drawn.left(), drawn.top(), t, drawn.height()), QRect(drawn.right() - t + 1, drawn.top(), t, drawn.height())};
+}
+
+// The lines a frame or a group box draws, in the window's coordinates in the screen's pixels.
+QList<QRect> frameLinesOnScreen(QWidget *w, const QWidget *window)
+{
+    if (auto *group = qobject_cast<QGroupBox *>(w))
+        return groupFrameOnScreen(group, window);
+    const qreal ratio = window->devicePixelRatioF();
+    const QPoint origin = w->mapTo(window, QPoint(0, 0));
+    QList<QRect> logical;
     if (!qobject_cast<const QFrame *>(w)) { // an outline: a rectangle one pixel wide
         const QRect r(origin, w->size());
-        return {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
-                QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())};
+        logical = {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                   QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())};
+    } else {
+        auto *frame = static_cast<const QFrame *>(w);
+        const QRect r(origin, frame->size());
+        const int t = frame->frameWidth();
+        if (frame->frameShape() == QFrame::HLine)
+            logical = {QRect(r.left(), r.center().y() - t / 2, r.width(), t)};
+        else if (frame->frameShape() == QFrame::VLine)
+            logical = {QRect(r.center().x() - t / 2, r.top(), t, r.height())};
+        else
+            logical = {QRect(r.left(), r.top(), r.width(), t), QRect(r.left(), r.bottom() - t + 1, r.width(), t),
+                       QRect(r.left(), r.top(), t, r.height()), QRect(r.right() - t + 1, r.top(), t, r.height())};
     }
-    auto *frame = static_cast<const QFrame *>(w);
-    const QRect r(origin, frame->size());
-    const int t = frame->frameWidth();
-    if (frame->frameShape() == QFrame::HLine)
-        return {QRect(r.left(), r.center().y() - t / 2, r.width(), t)};
-    if (frame->frameShape() == QFrame::VLine)
-        return {QRect(r.center().x() - t / 2, r.top(), t, r.height())};
-    return {QRect(r.left(), r.top(), r.width(), t), QRect(r.left(), r.bottom() - t + 1, r.width(), t),
-            QRect(r.left(), r.top(), t, r.height()), QRect(r.right() - t + 1, r.top(), t, r.height())};
+    QList<QRect> lines;
+    for (const QRect &line : std::as_const(logical))
+        lines << lineOnScreen(line, ratio);
+    return lines;
+}
+
+// The same in the window's pixels.
+QList<QRect> frameLines(QWidget *w, const QWidget *window)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    QList<QRect> lines;
+    for (const QRect &line : frameLinesOnScreen(w, window))
+        lines << QRect(QPoint(int(std::floor(line.left() / ratio)), int(std::floor(line.top() / ratio))),
+                       QPoint(int(std::floor(line.right() / ratio)), int(std::floor(line.bottom() / ratio))));
+    return lines;
 }
 
 // Whether `w` paints its own background over what lies beneath it, a frame line included.
@@ -323,13 +386,6 @@ bool drawnAsLetters(const QWidget *c)
     const auto *tool = qobject_cast<const QToolButton *>(c);
     return qobject_cast<const QLabel *>(c) || qobject_cast<const QCheckBox *>(c) || qobject_cast<const QRadioButton *>(c)
            || (tool && tool->autoRaise());
-}
-
-// `r` (in a window's pixels) in the screen's pixels: every screen pixel it touches.
-QRect onScreen(const QRect &r, qreal ratio)
-{
-    return QRect(QPoint(int(std::floor(r.left() * ratio)), int(std::floor(r.top() * ratio))),
-                 QPoint(int(std::ceil((r.right() + 1) * ratio)) - 1, int(std::ceil((r.bottom() + 1) * ratio)) - 1));
 }
 
 // Where a control draws, in the window's coordinates in the screen's pixels: its letters (and the
@@ -395,9 +451,16 @@ private slots:
     void listsShowNoScrollBarTheDesignHasNot();
     void windowsStandOnTheScreen_data();
     void windowsStandOnTheScreen();
+    void everyWindowOpenAtOnce();
+    void noTextSmallerThanEightPixels_data();
+    void noTextSmallerThanEightPixels();
     void sideWindowsStayOnTheScreen();
 
 private:
+    // Opens the window of `name` as the program does.
+    QWidget *openedAsTheProgramDoes(const QString &name) const;
+    // Where `w` leaves the screen's available area; empty when it stands wholly on it.
+    QString placeOnScreen(const QWidget *w);
     QWidget *window(const QString &name) const;
     // The window of `name`, shown on the screen; null when it cannot be.
     QWidget *shownWindow(const QString &name) const;
@@ -550,6 +613,10 @@ void TestTextFit::controlsKeepClearOfFramesAndEachOther()
         QList<QRegion> inks;
         for (QWidget *c : std::as_const(controls))
             inks << controlInk(c, w);
+        QHash<QWidget *, QList<QRect>> frames;
+        for (QWidget *frame : shown)
+            if (isFrameLine(frame) || dynamic_cast<OutlineShape *>(frame))
+                frames.insert(frame, frameLinesOnScreen(frame, w));
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QWidget *c = controls.at(i);
             const QRegion &ink = inks.at(i);
@@ -561,8 +628,8 @@ void TestTextFit::controlsKeepClearOfFramesAndEachOther()
                 if (frame == c || !(isFrameLine(frame) || dynamic_cast<OutlineShape *>(frame)) || coversBeneath(c, frame)
                     || c->isAncestorOf(frame) || (frame->isAncestorOf(c) && qobject_cast<QAbstractScrollArea *>(frame)))
                     continue;
-                for (const QRect &line : frameLines(frame, w))
-                    if (ink.intersects(onScreen(line, w->devicePixelRatioF())))
+                for (const QRect &line : frames.value(frame))
+                    if (ink.intersects(line))
                         add(QStringLiteral("%1 on the frame of %2").arg(describe(c), frame->objectName()));
             }
             // no other control on it or touching it
@@ -717,28 +784,137 @@ void TestTextFit::windowsStandOnTheScreen_data()
     textsFitTheirBoxes_data();
 }
 
+QWidget *TestTextFit::openedAsTheProgramDoes(const QString &name) const
+{
+    MainWindow *main = m_windows.mainWindow;
+    if (name == QLatin1String("main"))
+        return main;
+    if (name == QLatin1String("templates")) {
+        if (!main->templatesPanelShown())
+            main->toggleTemplatesPanel();
+        return m_windows.templatesPanel;
+    }
+    if (name == QLatin1String("partner strip")) {
+        auto *driver = main->findChild<PartnerStripDriver *>();
+        driver->prepare();
+        driver->startSlideOut();
+        driver->timing()->slideOut()->pause(); // fully grown, and held while it is looked at
+        driver->timing()->slideOut()->setCurrentTime(PartnerStripTiming::GrowthMs);
+        return m_windows.partnerStrip;
+    }
+    // the windows that do not block the others, through the main window's commands
+    if (name == QLatin1String("severity")) {
+        emit main->severityRequested();
+        return m_windows.severityWindow;
+    }
+    if (name == QLatin1String("composer")) {
+        emit main->diagnosisRequested();
+        return m_windows.diagnosisWindow;
+    }
+    if (name == QLatin1String("statistics")) {
+        emit main->statisticsRequested();
+        return m_windows.statisticsWindow;
+    }
+    // the modal ones place themselves when shown; shown without blocking, they stand the same
+    QWidget *w = window(name);
+    w->show();
+    return w;
+}
+
+QString TestTextFit::placeOnScreen(const QWidget *w)
+{
+    const QRect screen = m_windows.mainWindow->screen()->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    if (screen.contains(frame))
+        return QString();
+    return QStringLiteral("%1: %2x%3 at %4,%5 on %6x%7").arg(w->objectName()).arg(frame.width()).arg(frame.height())
+        .arg(frame.x()).arg(frame.y()).arg(screen.width()).arg(screen.height());
+}
+
 void TestTextFit::windowsStandOnTheScreen()
 {
+    // Opened as the program opens it, a window stands wholly on the screen's available area, frame
+    // included, in its centre: a window that its rule makes too big for the screen is made
+    // smaller (its texts no smaller than 8 pixels).
     QFETCH(QString, name);
     if (name == QLatin1String("templates") || name == QLatin1String("partner strip"))
         QSKIP("a side window: placed beside the main window (sideWindowsStayOnTheScreen)");
+    MainWindow *main = m_windows.mainWindow;
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QWidget *w = openedAsTheProgramDoes(name);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect screen = main->screen()->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const QString off = placeOnScreen(w);
+    if (w != main)
+        w->hide();
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1 && qAbs(frame.center().y() - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("%1 not in the centre of %2").arg(w->objectName()).arg(screen.width())));
+}
+
+void TestTextFit::everyWindowOpenAtOnce()
+{
+    // Every window open at the same time, as a doctor may have them: each wholly on the screen;
+    // the composer's copy button and the main window's diagnosis button within reach.
+    MainWindow *main = m_windows.mainWindow;
+    main->show();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QList<QWidget *> shown;
+    QStringList faults;
+    for (const QString &name : {QStringLiteral("templates"), QStringLiteral("partner strip"), QStringLiteral("severity"),
+                                QStringLiteral("composer"), QStringLiteral("statistics"), QStringLiteral("partners"),
+                                QStringLiteral("about"), QStringLiteral("help"), QStringLiteral("new version"),
+                                QStringLiteral("create template")}) {
+        main->activateWindow(); // each opened from the main window
+        QWidget *w = openedAsTheProgramDoes(name);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        shown << w;
+    }
+    shown.prepend(main);
+    for (const QWidget *w : std::as_const(shown))
+        faults << placeOnScreen(w);
+    const QRect screen = main->screen()->availableGeometry();
+    for (const char *button : {"copyButton", "diagnosisButton"}) {
+        for (const QWidget *window : {static_cast<QWidget *>(m_windows.diagnosisWindow), static_cast<QWidget *>(main)}) {
+            const QWidget *b = window->findChild<QWidget *>(QLatin1String(button));
+            if (b && !screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                faults << QStringLiteral("%1 of %2 off the screen").arg(QLatin1String(button), window->objectName());
+        }
+    }
+    for (QWidget *w : std::as_const(shown))
+        if (w != main && w != m_windows.templatesPanel.ifBuilt() && w != m_windows.partnerStrip.ifBuilt())
+            w->hide();
+    main->toggleTemplatesPanel();
+    // the strip slides away to the end
+    QSequentialAnimationGroup *slideOut = main->findChild<PartnerStripDriver *>()->timing()->slideOut();
+    slideOut->setCurrentTime(slideOut->totalDuration());
+    slideOut->stop();
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), report(faults).constData());
+}
+
+void TestTextFit::noTextSmallerThanEightPixels_data()
+{
+    textsFitTheirBoxes_data();
+}
+
+void TestTextFit::noTextSmallerThanEightPixels()
+{
+    // Neither the scaling rules nor the fitting of texts make a text smaller than 8 pixels.
+    QFETCH(QString, name);
     QWidget *w = window(name);
     QVERIFY(w);
-    m_windows.mainWindow->show();
-    m_windows.mainWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_windows.mainWindow));
-    Scaling::centreOnScreen(w);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    const QRect screen = m_windows.mainWindow->screen()->availableGeometry();
-    const QRect frame = w->frameGeometry();
-    w->hide();
-    // a window larger than the screen (the composer on a screen 1024 pixels wide) keeps its title
-    // bar on the screen
-    const bool fits = frame.width() <= screen.width() && frame.height() <= screen.height();
-    QVERIFY2(fits ? screen.contains(frame) : screen.contains(frame.topLeft()), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(frame.x()).arg(frame.y())
-                                                    .arg(frame.width()).arg(frame.height())
-                                                    .arg(screen.width()).arg(screen.height())));
+    QStringList small;
+    QList<QWidget *> widgets{w};
+    widgets += w->findChildren<QWidget *>();
+    for (const QWidget *c : std::as_const(widgets))
+        if (QFontInfo(c->font()).pixelSize() < Scaling::LeastTextPx)
+            small << QStringLiteral("%1: %2 px").arg(describe(c)).arg(QFontInfo(c->font()).pixelSize());
+    QVERIFY2(small.isEmpty(), report(small).constData());
 }
 
 void TestTextFit::sideWindowsStayOnTheScreen()

@@ -24,7 +24,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +73,9 @@ private slots:
     void severityOptionsChosenWithTheArrows();
     void composerFieldsHaveNamesOfTheirOwn();
     void composerOptionsSayTheirLeg();
+    void windowsAnnouncedAsWindows_data();
+    void composerFocusIsVisible();
+    void windowsAnnouncedAsWindows();
     void versionLinksOpenFromTheKeyboardAndEnterStillAnswers();
     void copyShortcutsCopyAndAreInTheirHints_data();
     void copyShortcutsCopyAndAreInTheirHints();
@@ -132,6 +137,72 @@ void TestWindowsAccess::composerOptionsSayTheirLeg()
         }
     }
     A11Y_VERIFY_NONE(faults);
+}
+
+void TestWindowsAccess::windowsAnnouncedAsWindows_data()
+{
+    QTest::addColumn<Factory>("make");
+    const QString ceap = QStringLiteral("Dxt: C2 Ep As Pr.\r\nSin: C0 En An Pn.");
+    QTest::newRow("severity") << Factory([ceap](const QString &) { return std::make_unique<SeverityWindow>(ceap); });
+    QTest::newRow("diagnosis") << Factory(
+        [ceap](const QString &f) { return std::make_unique<DiagnosisWindow>(ceap, f); });
+}
+
+void TestWindowsAccess::windowsAnnouncedAsWindows()
+{
+    // A window is announced as a window, its panels as named groups or not at all, and one thing
+    // is focused at a time: the focused control, or the current tab while the tab strip has the
+    // keyboard (the composer's tab widget is no stop of its own).
+    QFETCH(Factory, make);
+    std::unique_ptr<QWidget> window = make(m_folder->path());
+    QVERIFY(A11y::activate(window.get()));
+    A11Y_VERIFY_NONE(A11y::misannounced(window.get()));
+    if (auto *bar = window->findChild<QTabBar *>()) {
+        QVERIFY(!bar->hasFocus());
+        bar->setFocus(Qt::TabFocusReason);
+        QVERIFY(bar->hasFocus());
+        A11Y_VERIFY_NONE(A11y::misannounced(window.get()));
+        QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(bar);
+        QAccessibleInterface *current = tabs->child(bar->currentIndex());
+        QVERIFY(current && current->state().focused && current->state().selected);
+        QCOMPARE(current->text(QAccessible::Name), bar->tabText(bar->currentIndex()));
+        QCOMPARE(tabs->focusChild(), current);
+        // pressed, a tab becomes the current one
+        QAccessibleInterface *next = tabs->child((bar->currentIndex() + 1) % bar->count());
+        next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(tabs->indexOfChild(next), bar->currentIndex());
+    }
+}
+
+void TestWindowsAccess::composerFocusIsVisible()
+{
+    // A field or list of the composer that has the keyboard shows it around itself, not only by a
+    // caret or a tint: the empty templates list, the free-text field and the diagnosis text.
+    DiagnosisWindow window(QString(), m_folder->path());
+    QVERIFY(A11y::activate(&window));
+    auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("tabs"));
+    QStringList unseen;
+    for (const QString &name : {QStringLiteral("templateList.VD"), QStringLiteral("freeText.VD"), QStringLiteral("diagnosisView")}) {
+        auto *control = window.findChild<QWidget *>(name);
+        QVERIFY2(control, qPrintable(name));
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(control))
+                tabs->setCurrentIndex(i);
+        window.findChild<QCheckBox *>()->setFocus(Qt::TabFocusReason);
+        // the control and a few pixels around it, in the window
+        const QRect around = QRect(control->mapTo(&window, QPoint(0, 0)), control->size()).adjusted(-3, -3, 3, 3);
+        const QImage before = window.grab(around).toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        QImage after = window.grab(around).toImage();
+        // the control's inside left out: a caret or a tint is not enough
+        QPainter inside(&after);
+        inside.drawImage(QRect(QPoint(3, 3), control->size()), before, QRect(QPoint(3, 3), control->size()));
+        inside.end();
+        if (after == before)
+            unseen << name;
+    }
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(u' ')));
 }
 
 void TestWindowsAccess::init()

@@ -22,10 +22,6 @@
 
 namespace {
 
-// Windows taller or wider than the screen at 144 dpi with their design sizes: they are to shrink
-// to fit the screen, which they do not do yet.
-const QStringList TooBigForTheScreen = {QStringLiteral("severity")};
-
 QString describe(const QRect &r)
 {
     return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
@@ -131,9 +127,6 @@ void TestWindowsOnScreen::windowIsWhollyOnTheScreen()
     const QRect frame = w->frameGeometry();
     if (w != m_windows.mainWindow && w != m_windows.templatesPanel && w != m_windows.partnerStrip)
         w->hide();
-    const bool tooBig = frame.width() > screen.width() || frame.height() > screen.height();
-    if (tooBig && TooBigForTheScreen.contains(name))
-        QEXPECT_FAIL("", "bigger than the screen at 144 dpi: the window does not shrink to fit yet", Continue);
     QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1 on a screen of %2").arg(describe(frame), describe(screen))));
 }
 

@@ -116,6 +116,8 @@ private slots:
     void templatesToggleCaptions();
     void sideWindowsFollowOnlyOnceAllowed();
     void templatesPanelKeepsItsMaximumHeight();
+    void mainWindowReturnsWhenThePanelHides_data();
+    void mainWindowReturnsWhenThePanelHides();
     void sideWindowsGoneFirst();
     void commandButtons_data();
     void commandButtons();
@@ -752,6 +754,48 @@ void TestMainWindow::templatesPanelKeepsItsMaximumHeight()
     clickOn(child(window.get(), "templatesToggle"));
     QCOMPARE(panel.height(), 500);
     QCOMPARE(panel.frameGeometry().left(), window->frameGeometry().left() + window->frameGeometry().width() - 2);
+}
+
+void TestMainWindow::mainWindowReturnsWhenThePanelHides_data()
+{
+    QTest::addColumn<bool>("movedMeanwhile");
+    QTest::newRow("left where the panel put it") << false;
+    QTest::newRow("moved by the user meanwhile") << true;
+}
+
+void TestMainWindow::mainWindowReturnsWhenThePanelHides()
+{
+    // A panel too wide for either side moves the main window to make room as it is shown; as it
+    // hides, the window goes back where it stood, unless the user has put it elsewhere meanwhile.
+    QFETCH(bool, movedMeanwhile);
+    auto window = makeMainWindow();
+    QVERIFY(window);
+    QWidget panel(nullptr, Qt::FramelessWindowHint);
+    panel.resize(600, 300);
+    window->setSideWindows(nullptr, &panel);
+    const QRect screen = window->screen()->availableGeometry();
+    const int width = window->frameGeometry().width();
+    const QPoint start(screen.right() + 1 - width - 598 + 40, 50); // the panel 40 pixels short of room
+    QVERIFY(start.x() - 598 < screen.left()); // nor room at the left
+    window->move(start);
+    QTRY_COMPARE(window->frameGeometry().topLeft(), start);
+
+    clickOn(child(window.get(), "templatesToggle"));
+    QTRY_COMPARE(window->frameGeometry().topLeft(), start - QPoint(40, 0));
+    QVERIFY(screen.contains(panel.frameGeometry()));
+    QPoint expected = start;
+    if (movedMeanwhile) {
+        expected = start - QPoint(30, -20);
+        window->move(expected);
+        QTRY_COMPARE(window->frameGeometry().topLeft(), expected);
+    }
+    clickOn(child(window.get(), "templatesToggle"));
+    QVERIFY(!panel.isVisible());
+    QTRY_COMPARE(window->frameGeometry().topLeft(), expected);
+    // and the next time as well
+    clickOn(child(window.get(), "templatesToggle"));
+    clickOn(child(window.get(), "templatesToggle"));
+    QTRY_COMPARE(window->frameGeometry().topLeft(), expected);
 }
 
 void TestMainWindow::sideWindowsGoneFirst()

@@ -22,6 +22,7 @@ private slots:
     void init();
     void cleanup();
     void everyControlNamedAndDescribed();
+    void windowAnnouncedAsAWindow();
     void rolesTellWhatControlsDo_data();
     void rolesTellWhatControlsDo();
     void tabReachesEveryActionInReadingOrder();
@@ -66,6 +67,12 @@ void TestMainWindowAccess::everyControlNamedAndDescribed()
     QCOMPARE(nameOf("diagnosisButton"), QStringLiteral("Клинический ДИАГНОЗ"));
     QCOMPARE(nameOf("lHeading"), QStringLiteral("L - Уровень диагностики"));
     QVERIFY(!nameOf("codeView").isEmpty());
+}
+
+void TestMainWindowAccess::windowAnnouncedAsAWindow()
+{
+    // a window, its panels named groups or passed over, one thing focused (not the current tab as well)
+    A11Y_VERIFY_NONE(A11y::misannounced(m_window.get()));
 }
 
 void TestMainWindowAccess::rolesTellWhatControlsDo_data()

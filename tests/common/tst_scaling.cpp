@@ -13,7 +13,31 @@ private slots:
     void scalesGeometryAndFontsOnce();
     void laidOutWindowScalesByItsFonts_data();
     void laidOutWindowScalesByItsFonts();
+    void rescaledFromTheDesign();
+    void textsStayAtEightPixels();
+    void windowShrinksJustEnoughToFit_data();
+    void windowShrinksJustEnoughToFit();
+    void laidOutWindowShrinksByItsFonts();
+    void centredByItsFrame();
 };
+
+namespace {
+
+QFont tahoma(int px)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(px);
+    return f;
+}
+
+// Whether `window` with its frame stands on the primary screen's available area.
+bool fitsTheScreen(const QWidget &window)
+{
+    const QSize room = Scaling::areaToShowOn(&window).size().shrunkBy(Scaling::frameMargins(&window));
+    return window.width() <= room.width() && window.height() <= room.height();
+}
+
+} // namespace
 
 void TestScaling::percentages_data()
 {
@@ -119,6 +143,129 @@ void TestScaling::laidOutWindowScalesByItsFonts()
     QCOMPARE(inherits->width(), Scaling::scaled(100, percents.last()));
     QCOMPARE(own->y() - inherits->geometry().bottom() - 1, gap);
     QCOMPARE(window.height(), inherits->height() + gap + own->height());
+}
+
+void TestScaling::rescaledFromTheDesign()
+{
+    // Scaled again, a window drawn to a fixed design takes the new percentage of its design, not
+    // of what it was scaled or changed to since.
+    QWidget window;
+    window.setFont(tahoma(10));
+    window.setFixedSize(200, 100);
+    auto *label = new QLabel(QStringLiteral("a"), &window);
+    label->setGeometry(10, 20, 30, 40);
+    Scaling::scaleTree(&window, 150);
+    label->setGeometry(0, 0, 5, 5); // as a text fitting might
+    Scaling::scaleTree(&window, 80);
+    QCOMPARE(Scaling::percentOf(&window), 80);
+    QCOMPARE(window.size(), QSize(160, 80));
+    QCOMPARE(label->geometry(), QRect(8, 16, 24, 32));
+    QCOMPARE(label->font().pixelSize(), 8);
+    // a part made at its design size later, scaled with the window from then on
+    auto *part = new QLabel(QStringLiteral("b"), &window);
+    part->setGeometry(100, 50, 20, 10);
+    Scaling::scalePart(part, 80);
+    QCOMPARE(part->geometry(), QRect(80, 40, 16, 8));
+    Scaling::scaleTree(&window, 100);
+    QCOMPARE(part->geometry(), QRect(100, 50, 20, 10));
+    QCOMPARE(window.size(), QSize(200, 100));
+}
+
+void TestScaling::textsStayAtEightPixels()
+{
+    // No rule makes a text smaller than 8 pixels; a text designed smaller keeps its size.
+    QWidget window;
+    window.setFont(tahoma(11));
+    auto *small = new QLabel(QStringLiteral("a"), &window);
+    small->setFont(tahoma(7));
+    auto *large = new QLabel(QStringLiteral("b"), &window);
+    large->setFont(tahoma(20));
+    Scaling::scaleTree(&window, 59);
+    QCOMPARE(window.font().pixelSize(), 8);
+    QCOMPARE(small->font().pixelSize(), 7);
+    QCOMPARE(large->font().pixelSize(), 12);
+    QCOMPARE(Scaling::leastPercent(&window), 73); // 8 of 11 pixels
+
+    QWidget laidOut;
+    laidOut.setFont(tahoma(11));
+    auto *larger = new QLabel(QStringLiteral("c"), &laidOut);
+    larger->setFont(tahoma(20));
+    Scaling::scaleFonts(&laidOut, 50);
+    QCOMPARE(laidOut.font().pixelSize(), 8);
+    QCOMPARE(larger->font().pixelSize(), 10);
+}
+
+void TestScaling::windowShrinksJustEnoughToFit_data()
+{
+    QTest::addColumn<QSize>("design");
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("fits: the rule's size") << QSize(500, 400) << false;
+    QTest::newRow("too tall") << QSize(500, 900) << true;
+    QTest::newRow("too wide") << QSize(1000, 300) << true;
+    QTest::newRow("far too big: no text below 8 pixels") << QSize(2000, 2000) << true;
+}
+
+// A window drawn to a fixed design that would not stand on the screen (the offscreen platform's)
+// with its frame takes the largest percentage at which it does, not below
+// the one that keeps its texts at 8 pixels.
+void TestScaling::windowShrinksJustEnoughToFit()
+{
+    QFETCH(QSize, design);
+    QFETCH(bool, shrunk);
+    QCOMPARE(Scaling::areaToShowOn(nullptr).size(), QSize(800, 800));
+    QWidget window;
+    window.setFont(tahoma(11));
+    window.setFixedSize(design);
+    auto *label = new QLabel(QStringLiteral("a"), &window);
+    label->setGeometry(0, 0, design.width(), 20);
+    const int pc = Scaling::applyRule(&window, Scaling::RuleA);
+    QCOMPARE(Scaling::percentOf(&window), pc);
+    QCOMPARE(window.size(), design * pc / 100.0);
+    if (!shrunk) {
+        QCOMPARE(pc, 100);
+        QVERIFY(fitsTheScreen(window));
+        return;
+    }
+    QVERIFY(pc < 100);
+    QVERIFY(label->font().pixelSize() >= Scaling::LeastTextPx);
+    if (pc == Scaling::leastPercent(&window)) {
+        QVERIFY(!fitsTheScreen(window));
+        return;
+    }
+    QVERIFY(fitsTheScreen(window));
+    Scaling::scaleTree(&window, pc + 1);
+    QVERIFY2(!fitsTheScreen(window), "a percent more would fit too");
+}
+
+void TestScaling::laidOutWindowShrinksByItsFonts()
+{
+    // Laid out by its layouts, a window too wide for the screen is made smaller by its fonts
+    // alone, just enough.
+    QWidget window;
+    window.setFont(tahoma(30));
+    auto *column = new QVBoxLayout(&window);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addWidget(new QLabel(QString(60, u'ж'), &window));
+    const int pc = Scaling::applyFontRule(&window, Scaling::RuleA);
+    QVERIFY(pc < 100);
+    QCOMPARE(window.font().pixelSize(), Scaling::scaled(30, pc));
+    QVERIFY(fitsTheScreen(window));
+    Scaling::scaleFonts(&window, pc + 1);
+    Scaling::layOutNow(&window);
+    QVERIFY2(!fitsTheScreen(window), "a percent more would fit too");
+}
+
+void TestScaling::centredByItsFrame()
+{
+    // In the centre of the available area with its frame (the title bar above the client area).
+    QWidget window;
+    window.setFixedSize(300, 200);
+    Scaling::centreOnScreen(&window);
+    const QRect area = Scaling::areaToShowOn(&window);
+    const QRect outer(window.pos(), window.size().grownBy(Scaling::frameMargins(&window)));
+    QVERIFY(!Scaling::frameMargins(&window).isNull());
+    QVERIFY(qAbs(outer.center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(outer.center().y() - area.center().y()) <= 1);
 }
 
 QTEST_MAIN(TestScaling)

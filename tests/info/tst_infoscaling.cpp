@@ -3,6 +3,7 @@
 // length of the design rounded on its own, so a window may come out a pixel off the whole).
 
 #include "common/fonts.h"
+#include "common/looks.h"
 #include "common/scaling.h"
 #include "info/statisticswindow.h"
 #include "info/partnerswindow.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -20,6 +22,20 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// How much higher the help window stands than its design at its scale: the topics of a group
+// move below the frame's top line where the style draws it lower than the design's first heading
+// (16 and 18 pixels down); nothing for the other windows. Of the first `groups` groups.
+int belowTheFrames(const QWidget *w, int groups = 2)
+{
+    int lower = 0;
+    for (int group = 1; group <= groups; ++group)
+        if (auto *box = w->findChild<QGroupBox *>(u"group.%1"_s.arg(group)))
+            lower += std::max(0, Looks::groupInsideTop(box) - Scaling::scaled(group == 1 ? 16 : 18, Scaling::percentOf(w)));
+    return lower;
+}
+} // namespace
 
 class TestInfoScaling : public QObject
 {
@@ -31,12 +47,18 @@ private slots:
     void fontsScaleBackToTheDesign_data();
     void fontsScaleBackToTheDesign();
     void stripIsNotScaled();
+
+private:
+    QWidget m_opener;
 };
 
 void TestInfoScaling::initTestCase()
 {
     Fonts::registerDesignFonts();
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().height(), 1080);
+    // The window the information windows are opened from, on the screen with its frame.
+    m_opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_opener));
 }
 
 void TestInfoScaling::windowsScaleByTheirRule_data()
@@ -72,18 +94,20 @@ void TestInfoScaling::windowsScaleByTheirRule()
         w = std::make_unique<HelpWindow>();
     else
         w = std::make_unique<StatisticsWindow>();
-    QCOMPARE(w->size(), size);
+    QCOMPARE(w->size(), size.grownBy(QMargins(0, 0, 0, belowTheFrames(w.get()))));
     auto *l = w->findChild<QLabel *>(label);
     QVERIFY(l);
-    if (!labelPlace.isNull())
-        QCOMPARE(l->geometry(), labelPlace);
+    if (!labelPlace.isNull()) // the help topic's text with its group's topics
+        QCOMPARE(l->geometry(), labelPlace.translated(0, belowTheFrames(w.get(), 1)));
     QCOMPARE(l->font().pixelSize(), labelPixels);
     if (window == u"StatisticsWindow")
         QCOMPARE(w->maximumSize(), QSize(1243, 802));
-    // centred on the screen
+    // centred on the screen by its frame
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    QVERIFY(qAbs(w->frameGeometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(w->frameGeometry().center().y() - screen.center().y()) <= 1);
+    // (not shown yet: its position is that of its frame, which it will have as the opener has)
+    const QRect frame(w->pos(), w->size().grownBy(m_opener.windowHandle()->frameMargins()));
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
 }
 
 void TestInfoScaling::fontsScaleBackToTheDesign_data()
@@ -117,7 +141,7 @@ void TestInfoScaling::fontsScaleBackToTheDesign()
     QVERIFY(w->width() < size.width());
     Scaling::scaleFonts(w.get(), 100);
     Scaling::layOutNow(w.get());
-    QCOMPARE(w->size(), size);
+    QCOMPARE(w->size(), size.grownBy(QMargins(0, 0, 0, belowTheFrames(w.get()))));
 }
 
 void TestInfoScaling::stripIsNotScaled()
@@ -134,7 +158,7 @@ int main(int argc, char *argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(R"({"screens": [{"name": "tall", "x": 0, "y": 0, "width": 1920, "height": 1080,
+    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "tall", "x": 0, "y": 0, "width": 1920, "height": 1080,
                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());

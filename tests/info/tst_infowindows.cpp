@@ -1,4 +1,5 @@
 #include "common/fonts.h"
+#include "common/looks.h"
 #include "info/banners.h"
 #include "common/clicklabel.h"
 #include "common/pictures.h"
@@ -330,6 +331,17 @@ void TestInfoWindows::helpWindowGroups_data()
     QTest::newRow("scoring") << 2 << u"Tessaval"_s << QRect(-2, 531, 955, 144);
 }
 
+namespace {
+// How far the topics of a group of the help window stand lower than designed: where the style
+// draws the frame's top line lower than the design's first heading (16 and 18 pixels down), they
+// all move below it, and the group grows by as much.
+int belowTheFrame(const HelpWindow &w, int group)
+{
+    auto *box = w.findChild<QGroupBox *>(u"group.%1"_s.arg(group));
+    return std::max(0, Looks::groupInsideTop(box) - (group == 1 ? 16 : 18));
+}
+}
+
 void TestInfoWindows::helpWindowGroups()
 {
     QFETCH(int, group);
@@ -337,12 +349,14 @@ void TestInfoWindows::helpWindowGroups()
     QFETCH(QRect, frame);
     HelpWindow w;
     QCOMPARE(w.windowTitle(), u"Справка по программе Ormeta"_s);
-    QCOMPARE(w.size(), QSize(955, 675));
+    const int lower1 = belowTheFrame(w, 1);
+    const int lower2 = belowTheFrame(w, 2);
+    QCOMPARE(w.size(), QSize(955, 675 + lower1 + lower2));
     QVERIFY(w.isModal());
     auto *box = w.findChild<QGroupBox *>(u"group.%1"_s.arg(group));
     QVERIFY(box);
     QCOMPARE(box->title(), caption);
-    QCOMPARE(box->geometry(), frame);
+    QCOMPARE(box->geometry(), group == 1 ? frame.adjusted(0, 0, 0, lower1) : frame.translated(0, lower1).adjusted(0, 0, 0, lower2));
     auto *label = box->findChild<QLabel *>(u"group.%1.caption"_s.arg(group));
     QVERIFY(label);
     QCOMPARE(label->text(), caption);
@@ -405,8 +419,10 @@ void TestInfoWindows::helpTopics()
     QVERIFY(h && t);
     QCOMPARE(h->text(), heading);
     QCOMPARE(t->text(), text);
-    QCOMPARE(h->pos(), QPoint(10, headingTop));
-    QCOMPARE(t->geometry(), QRect(10, textTop, group == 1 ? 940 : 937, textHeight));
+    const int lower = belowTheFrame(w, group);
+    QVERIFY(h->y() >= Looks::groupInsideTop(box));
+    QCOMPARE(h->pos(), QPoint(10, headingTop + lower));
+    QCOMPARE(t->geometry(), QRect(10, textTop + lower, group == 1 ? 940 : 937, textHeight));
     QVERIFY(t->wordWrap());
     QCOMPARE(h->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QVERIFY(h->font().bold());

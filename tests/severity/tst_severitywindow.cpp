@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 using namespace Severity;
@@ -70,33 +72,57 @@ private slots:
 
 void TestSeverityWindow::layoutAsDesigned()
 {
+    // The groups stand as designed but where their options need more room inside their frames, as
+    // the style frames them, at the Windows line spacing: there a row of groups grows, and what
+    // stands below it moves down by as much; the texts keep their sizes.
     Fixture f;
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Tessaval"));
-    QCOMPARE(f.window.size(), QSize(957, 701)); // the offscreen screen is not above 800 pixels
     QCOMPARE(f.window.minimumSize(), f.window.maximumSize());
+    QCOMPARE(f.window.width(), 957); // the offscreen screen is not above 800 pixels
 
+    int growth = 0; // of the rows above the one looked at
+    int rowTop = -100;
+    int rowGrowth = 0;
     for (const Group &g : groups()) {
         auto *box = f.window.findChild<QGroupBox *>(g.name);
         QVERIFY2(box, qPrintable(g.name));
+        if (g.geometry.top() > rowTop + 20) { // the next row
+            growth += rowGrowth;
+            rowTop = g.geometry.top();
+            rowGrowth = box->height() - g.geometry.height();
+        }
         QCOMPARE(box->title(), g.caption);
-        QCOMPARE(box->geometry(), g.geometry);
+        QCOMPARE(box->x(), g.geometry.x());
+        QCOMPARE(box->width(), g.geometry.width());
+        QCOMPARE(box->y(), g.geometry.y() + growth);
+        QCOMPARE(box->height() - g.geometry.height(), rowGrowth); // the groups of a row alike
+        QVERIFY2(rowGrowth >= 0, qPrintable(g.name));
         QCOMPARE(box->font().pixelSize(), g.captionPx);
         QCOMPARE(box->palette().color(QPalette::Window), QApplication::palette().color(QPalette::ToolTipBase));
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect inside = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box);
+        int previousBottom = -1;
         for (const Option &o : g.options) {
             QAbstractButton *b = f.option(o.name);
             QVERIFY2(b && b->parent() == box, qPrintable(o.name));
             QCOMPARE(b->text(), o.caption);
             QCOMPARE(b->x(), o.left);
-            // The four pain options take ten lines: at the line spacing Tahoma has on Windows they
-            // fit their group a pixel smaller, all four alike. (Under Wine, whose own Tahoma has
-            // its lines 1 em apart, they keep their size.)
-            const bool windowsSpacing = QFontMetricsF(Fonts::tahoma(g.optionPx)).lineSpacing() >= 1.15 * g.optionPx;
-            QCOMPARE(b->font().pixelSize(),
-                     g.name == QLatin1String("pain") && windowsSpacing ? g.optionPx - 1 : g.optionPx);
+            QCOMPARE(b->font().pixelSize(), g.optionPx);
             QCOMPARE(bool(qobject_cast<QRadioButton *>(b)), g.kind == Kind::Radio);
-            QVERIFY2(b->geometry().bottom() < g.geometry.height(), qPrintable(o.name));
+            // inside the frame, below the one above
+            QVERIFY2(b->y() > inside.top() && b->geometry().bottom() < inside.bottom(), qPrintable(o.name));
+            QVERIFY2(b->y() > previousBottom, qPrintable(o.name));
+            if (auto *radio = qobject_cast<QRadioButton *>(b))
+                QVERIFY2(b->height() >= radio->heightForWidth(b->width()), qPrintable(o.name));
+            previousBottom = b->geometry().bottom();
         }
     }
+    growth += rowGrowth;
+    QCOMPARE(f.window.height(), 701 + growth);
     QCOMPARE(f.option(QStringLiteral("reflux.singleCalfMuscleVein"))->x(), 15);
     QCOMPARE(f.option(QStringLiteral("reflux.calfMuscleVeins"))->x(), 15);
     QCOMPARE(f.window.findChild<QGroupBox *>(QStringLiteral("ulcerSize"))->toolTip(),
@@ -108,6 +134,8 @@ void TestSeverityWindow::layoutAsDesigned()
     QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("copyCaption"))->text(), QStringLiteral("КОПИРОВАТЬ"));
     QVERIFY(f.window.findChild<QLabel *>(QStringLiteral("clearAllPicture")));
     QVERIFY(f.window.findChild<QLabel *>(QStringLiteral("copyPicture")));
+    QCOMPARE(f.window.findChild<QLabel *>(QStringLiteral("segmentsHeading"))->y(),
+             421 + growth - rowGrowth); // above the last row
     QCOMPARE(f.panel("clearAllButton")->geometry(), QRect(3, 3, 127, 70));
     QCOMPARE(f.panel("clearAllButton")->colour(), QColor(240, 128, 128));
     QCOMPARE(f.panel("copyButton")->geometry(), QRect(829, 3, 116, 70));

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <functional>
+
 // Fails the test with the names of the controls when `list` is not empty.
 #define A11Y_VERIFY_NONE(list)                                                                      \
     do {                                                                                            \
@@ -194,6 +196,43 @@ inline bool inOrder(const QList<QWidget *> &visited, const QStringList &order)
         at = i;
     }
     return true;
+}
+
+// What a screen reader would get wrong about `window` as a whole: the window not announced as a
+// window (a frame), a panel inside it announced as one or as an unnamed group or border, an unnamed
+// container that takes the keyboard, and more than one thing focused at once (a focused list or
+// tab strip and its current item are one).
+inline QStringList misannounced(QWidget *window)
+{
+    QStringList faults;
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window);
+    if (top->role() != QAccessible::Window)
+        faults << QStringLiteral("%1: role %2, not a window").arg(window->objectName()).arg(int(top->role()));
+    QStringList focused;
+    const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *c = iface->child(i);
+            if (!c)
+                continue;
+            auto *w = qobject_cast<QWidget *>(c->object());
+            if (w && w->isWindow())
+                continue; // a window of its own (a side window, a dialog)
+            const QString name = c->text(QAccessible::Name);
+            const QAccessible::Role role = c->role();
+            if (role == QAccessible::Window || role == QAccessible::Border
+                || (role == QAccessible::Grouping && name.isEmpty()))
+                faults << QStringLiteral("%1: an unnamed panel of role %2").arg(label(c)).arg(int(role));
+            if (c->state().focusable && name.isEmpty() && role == QAccessible::Client)
+                faults << QStringLiteral("%1: an unnamed container the keyboard stops on").arg(label(c));
+            if (c->state().focused && !iface->state().focused) // a focused control's item counts with it
+                focused << label(c);
+            visit(c);
+        }
+    };
+    visit(top);
+    if (focused.size() > 1)
+        faults << QStringLiteral("focused at once: %1").arg(focused.join(QStringLiteral(", ")));
+    return faults;
 }
 
 } // namespace A11y
