@@ -723,11 +723,12 @@ void MainWindow::placeTemplatesPanel(SidePlacement::MainWindowMoves moves)
     if (!m_templatesPanel)
         return;
     // At the right edge, 2 pixels over it, one below the top and 4 lower than this window (outer
-    // sizes), no higher than the panel may be; where that leaves the screen, as SidePlacement says.
+    // sizes), no higher than the design's 708 pixels at this window's scale (the panel's own scale,
+    // by a rule of its own, may be smaller); where that leaves the screen, as SidePlacement says.
     const QRect main = frameGeometry();
     const int border = m_templatesPanel->frameGeometry().height() - m_templatesPanel->height();
-    const QSize size(m_templatesPanel->frameGeometry().width(),
-                     std::min(main.height() - 4, m_templatesPanel->maximumHeight() + border));
+    const int highest = std::min(m_templatesPanel->maximumHeight(), Scaling::scaled(708, Scaling::percentOf(this)));
+    const QSize size(m_templatesPanel->frameGeometry().width(), std::min(main.height() - 4, highest + border));
     const SidePlacement::Placement p =
         SidePlacement::place(Scaling::availableArea(this), main, {size, SidePlacement::Side::Right, 2, 1, {}}, moves);
     if (p.main != main)

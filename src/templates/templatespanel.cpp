@@ -360,8 +360,7 @@ void TemplatesPanel::buildLayout()
     QFont font = designFont;
     font.setPixelSize(std::max(1, s(designFont.pixelSize())));
     setFont(font);
-    resize(s(221), s(643));
-    setMaximumHeight(s(708));
+    resize(s(221), s(643)); // the main window it docks to gives it its height
 
     const QRect presetFrame = at(3, 12, 214, 313);
     const QRect presetList = at(8, 22, 203, 295);

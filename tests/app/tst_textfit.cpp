@@ -954,6 +954,10 @@ void TestTextFit::sideWindowsStayOnTheScreen()
     };
     QStringList faults;
     faults << check(QStringLiteral("opened"));
+    // As tall as the window it docks to, whatever scale its own rule gives it.
+    if (panel->frameGeometry().height() != main->frameGeometry().height() - 4)
+        faults << QStringLiteral("the panel is %1 high beside a main window %2 high")
+                      .arg(panel->frameGeometry().height()).arg(main->frameGeometry().height());
     // Where the screen has room for all three, each stands at the main window's edge.
     if (screen.width() >= main->frameGeometry().width() + panel->frameGeometry().width() + strip->frameGeometry().width()) {
         const QRect m = main->frameGeometry();

@@ -249,8 +249,6 @@ void TestTemplateWindows::panelFollowsItsHeight()
     QCOMPARE(create->y(), createTop + 40);
     QCOMPARE(del->y(), delTop + 40);
     QCOMPARE(panel.height() - (create->y() + create->height()), panel.height() - (del->y() + del->height()));
-    panel.resize(panel.width(), 5000);
-    QVERIFY(panel.height() <= Scaling::scaled(708, panel.scalePercent()));
 }
 
 void TestTemplateWindows::doubleClickAppliesTemplate_data()
