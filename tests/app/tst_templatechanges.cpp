@@ -11,6 +11,7 @@
 #include "diagnosis/diagnosiswindow.h"
 #include "info/partnerstripdriver.h"
 #include "templates/templatespanel.h"
+#include "testutil/controls.h"
 #include "testutil/modal.h"
 #include "testutil/secondcopy.h"
 
@@ -37,15 +38,6 @@ private slots:
 };
 
 namespace {
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
 
 QByteArray templatesFile(const QStringList &names)
 {

@@ -8,6 +8,7 @@
 #include "templates/templatespanel.h"
 #include "templates/newtemplatedialog.h"
 #include "templates/templatelistmodel.h"
+#include "testutil/controls.h"
 #include "testutil/modal.h"
 #include "testutil/secondcopy.h"
 
@@ -91,15 +92,6 @@ struct Fixture {
         return CeapLink{[this](const QString &s) { applied << s; }, [] { return kCode; }, [] { return kOut; }};
     }
 };
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
 
 int rowCount(QListView *list)
 {
