@@ -87,6 +87,11 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("LD_PRELOAD"), QDir(QCoreApplication::applicationDirPath())
                                                      .filePath(QStringLiteral("../testutil/" ORMETA_SLOW_SHARE_NAME)));
+        // Under AddressSanitizer its runtime wants to be the first library loaded; the shim comes
+        // before it here, which the runtime allows when told so.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   (asan.isEmpty() ? QString() : asan + u':') + QStringLiteral("verify_asan_link_order=0"));
         env.insert(QStringLiteral("ORMETA_SLOW_SHARE_NO_LOCKS"), noLocks ? QStringLiteral("1") : QStringLiteral("0"));
         env.insert(QStringLiteral("ORMETA_SLOW_SHARE_SYNC_MS"), QString::number(syncMs));
         return env;
