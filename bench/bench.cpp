@@ -464,7 +464,9 @@ void benchBigTemplatesFile(int megabytes)
                 t.start();
                 panel->addTemplate(CeapTemplate{QString(), QStringLiteral("Новый"), QStringLiteral("C2"), kFullString},
                                    panel);
-                QTest::qWaitFor([panel] { return !panel->isChanging(); }, 120000); // saved in the background
+                // saved in the background
+                if (!QTest::qWaitFor([panel] { return !panel->isChanging(); }, 120000))
+                    qFatal("the template was not saved within two minutes");
                 QCoreApplication::processEvents();
                 okClick.push_back(ms(t));
                 t.start();
