@@ -71,7 +71,9 @@ void showFocusFrame(QWidget *control)
     });
 }
 
-int groupInsideTop(const QGroupBox *box)
+namespace {
+
+QStyleOptionGroupBox groupOption(const QGroupBox *box)
 {
     QStyleOptionGroupBox option;
     option.initFrom(box);
@@ -80,8 +82,22 @@ int groupInsideTop(const QGroupBox *box)
     option.textAlignment = box->alignment();
     option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return option;
+}
+
+} // namespace
+
+QRect groupContents(const QGroupBox *box)
+{
+    const QStyleOptionGroupBox option = groupOption(box);
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
+}
+
+int groupInsideTop(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option = groupOption(box);
     const QStyle *style = box->style();
-    const int contents = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box).top();
+    const int contents = groupContents(box).top();
     const int label = box->title().isEmpty()
                           ? 0
                           : style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box).bottom() + 1;

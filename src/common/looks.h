@@ -34,6 +34,9 @@ void drawFocusFrame(QPainter *painter, const QWidget *control, const QRect &fram
 // its caret).
 void showFocusFrame(QWidget *control);
 
+// The rectangle the style of `box` keeps for its contents, at the box's size and font now.
+QRect groupContents(const QGroupBox *box);
+
 // The first line inside the frame of `box`, in its coordinates: below its caption and below the
 // frame's top line as its style draws it (across the caption's middle on Windows, below the
 // caption and no higher than a check box's height elsewhere), at the box's size and font now.

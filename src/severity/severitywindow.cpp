@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 
 #include <cmath>
 #include <utility>
@@ -122,13 +121,7 @@ void SeverityWindow::buildGroups()
             b.options.append(button);
         }
         b.top = Looks::groupInsideTop(box);
-        QStyleOptionGroupBox opt;
-        opt.initFrom(box);
-        opt.text = box->title();
-        opt.lineWidth = 1;
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect contents = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box);
-        b.bottom = std::max(3, box->height() - 1 - contents.bottom());
+        b.bottom = std::max(3, box->height() - 1 - Looks::groupContents(box).bottom());
         b.need = b.top + b.bottom + OptionGap * int(b.options.size() - 1);
         for (const QAbstractButton *o : std::as_const(b.options))
             b.need += o->height();

@@ -1,4 +1,5 @@
 #include "common/fonts.h"
+#include "common/looks.h"
 #include "common/panelbutton.h"
 #include "scorecases.h"
 #include "severity/severitycatalogue.h"
@@ -13,8 +14,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 using namespace Severity;
@@ -99,12 +98,7 @@ void TestSeverityWindow::layoutAsDesigned()
         QVERIFY2(rowGrowth >= 0, qPrintable(g.name));
         QCOMPARE(box->font().pixelSize(), g.captionPx);
         QCOMPARE(box->palette().color(QPalette::Window), QApplication::palette().color(QPalette::ToolTipBase));
-        QStyleOptionGroupBox opt;
-        opt.initFrom(box);
-        opt.text = box->title();
-        opt.lineWidth = 1;
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect inside = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box);
+        const QRect inside = Looks::groupContents(box);
         int previousBottom = -1;
         for (const Option &o : g.options) {
             QAbstractButton *b = f.option(o.name);
