@@ -24,6 +24,8 @@ msi_version=$version
 [[ $version =~ ^[0-9]+\.[0-9]+$ ]] && msi_version=$version.0
 
 fail() { echo "windows-msi: $*" >&2; exit 1; }
+# shellcheck source=scripts/xwindows.sh
+. "$(dirname "$0")/xwindows.sh"
 [ -n "${DISPLAY:-}" ] || fail "no X display (make windows-test gives the tests one)"
 [ -f "$msi" ] || fail "no $msi (make windows)"
 
@@ -97,7 +99,7 @@ echo "windows-msi: Program Files\\Ormeta, the Start menu's Ormeta and the entry 
 
 # ---- the program, started through the shortcut's target ------------------------------------------
 main_window() {
-  timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1 \
+  wait_window 120 --name "^$title\$" \
     || fail "no window titled \"$title\" within 120 s"
 }
 start=$(date +%s.%N)
@@ -114,7 +116,7 @@ sleep 2
 eval "$(xdotool getwindowgeometry --shell "$window")" # the pair may have moved to fit on the screen
 main_x=$X main_width=$WIDTH
 panel=
-for w in $(xdotool search --onlyvisible --class '^ormeta\.exe$' 2>/dev/null); do
+for w in $(program_windows --class '^ormeta\.exe$'); do
   eval "$(xdotool getwindowgeometry --shell "$w")"
   # the panel stands at the main window's right edge
   if [ "$w" != "$window" ] && (( X >= main_x + main_width - 10 && X <= main_x + main_width + 10 )); then
@@ -122,11 +124,11 @@ for w in $(xdotool search --onlyvisible --class '^ormeta\.exe$' 2>/dev/null); do
     break
   fi
 done
-[ -n "$panel" ] || fail "no templates panel beside the main window: $(for w in $(xdotool search --onlyvisible --class '^ormeta\.exe$'); do xdotool getwindowname "$w"; xdotool getwindowgeometry "$w"; done)"
+[ -n "$panel" ] || fail "no templates panel beside the main window: $(for w in $(program_windows --class '^ormeta\.exe$'); do xdotool getwindowname "$w"; xdotool getwindowgeometry "$w"; done)"
 # "Создать" at the panel's bottom left (design centre 57, 21 above the bottom of a panel 221 wide)
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 xdotool mousemove --window "$panel" $(( 57 * WIDTH / 221 )) $(( HEIGHT - 21 * WIDTH / 221 )) click 1
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Создание шаблона СЕАР$' | head -n 1) \
+dialog=$(wait_window 30 --name '^Создание шаблона СЕАР$') \
   || fail "the create-template dialog did not open"
 sleep 1
 xdotool type --window "$dialog" --delay 50 'installed'

@@ -14,6 +14,8 @@ version=$(sed -n 's/^project(Ormeta VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")
 title="Ormeta, версия $version"
 
 fail() { echo "windows-smoke: $*" >&2; exit 1; }
+# shellcheck source=scripts/xwindows.sh
+. "$(dirname "$0")/xwindows.sh"
 [ -n "${DISPLAY:-}" ] || fail "no X display (make windows-test gives the tests one)"
 [ -f "$folder/ormeta.exe" ] || fail "no $folder/ormeta.exe (make windows)"
 
@@ -35,7 +37,7 @@ start=$(date +%s.%N)
 ORMETA_WINEPATH='' "$wine_run" "$copy/ormeta.exe" >"$work/out.txt" 2>&1 &
 pid=$!
 
-window=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) \
+window=$(wait_window 120 --name "^$title\$") \
   || { cat "$work/out.txt" >&2; fail "no window titled \"$title\" within 120 s"; }
 shown=$(date +%s.%N)
 awk -v a="$start" -v b="$shown" -v t="$title" 'BEGIN { printf "windows-smoke: the window \"%s\" showed %.1f s after the start\n", t, b - a }'
@@ -47,7 +49,7 @@ uncovered() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT come from xdotool
   main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
-  for other in $(xdotool search --all --onlyvisible --pid "$pid" --class '^ormeta\.exe$' 2>/dev/null); do
+  for other in $(program_windows --all --pid "$pid" --class '^ormeta\.exe$'); do
     [ "$other" = "$window" ] && continue
     eval "$(xdotool getwindowgeometry --shell "$other")"
     if (( X < main_x + main_w && main_x < X + WIDTH && Y < main_y + main_h && main_y < Y + HEIGHT )); then
