@@ -60,13 +60,18 @@ fuzz:
 # Start-up, memory and click timings of a Release build; figures printed, nothing asserted.
 bench:
 	@./scripts/install-deps.sh deps/debian-packages.txt
+	@./scripts/install-deps.sh deps/debian-packages-tools.txt
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DORMETA_BENCH=ON >/dev/null
 	@cmake --build build-release -j $(JOBS) --target ormeta-bench ormeta-bench-start ormeta-bench-bare ormeta-bench-phases ormeta-bench-bare-phases ormeta-bench-bare-text
 	@mkdir -p build-release/runtime && chmod 700 build-release/runtime
-	@QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/build-release/runtime build-release/bench/ormeta-bench build-release/bench
+	@# Both on a screen of 1280 x 1024 (Qt's offscreen screen is 800 x 600 unless told), and under
+	@# X11 with a session bus as on a desktop (without one, every process would start dbus-launch).
+	@QT_QPA_PLATFORM=offscreen:configfile=$(CURDIR)/bench/screen1280x1024.json XDG_RUNTIME_DIR=$(CURDIR)/build-release/runtime \
+	  build-release/bench/ormeta-bench build-release/bench
 	@if command -v xvfb-run >/dev/null; then \
+	  bus=$$(command -v dbus-run-session || true); \
 	  QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$(CURDIR)/build-release/runtime xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    build-release/bench/ormeta-bench build-release/bench --start-only; \
+	    $$bus build-release/bench/ormeta-bench build-release/bench --start-only 2>&1 | grep -v '^dbus-daemon'; \
 	fi
 
 # Windows: the program cross-built with mingw-w64 against Qt for Windows, which is built once into

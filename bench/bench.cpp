@@ -89,7 +89,12 @@ T median(std::vector<T> v)
 QString platformName()
 {
     const QString name = qEnvironmentVariable("QT_QPA_PLATFORM");
-    return name == QLatin1String("xcb") ? QStringLiteral("X11 under Xvfb") : name.isEmpty() ? QStringLiteral("default") : name;
+    if (name == QLatin1String("xcb"))
+        return qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") ? QStringLiteral("X11 under Xvfb, with a session bus")
+                                                                     : QStringLiteral("X11 under Xvfb");
+    if (name.startsWith(QLatin1String("offscreen:configfile=")))
+        return QStringLiteral("offscreen, screen 1280 × 1024");
+    return name.isEmpty() ? QStringLiteral("default") : name;
 }
 
 // Whole processes from fork to the main window's first paint and an idle event loop, the program

@@ -78,6 +78,10 @@ AppWindows createWindows(const QString &folder, const std::function<void(const c
     using DesktopSetup::withFixedFrame;
     auto *mainWindow = withFixedFrame(new MainWindow([](QWidget *main) { installBanners(main); }));
     w.mainWindow = mainWindow;
+    // The program's icon once the window is on the screen (the window system converts every size
+    // of it), and only then: a window made before it would be handed the icon twice.
+    QObject::connect(mainWindow, &MainWindow::firstPainted, mainWindow, &DesktopSetup::giveWindowsTheIcon,
+                     Qt::QueuedConnection);
     report(stepDone, "main window");
     // The severity window and the composer show the main window's code lines as they change.
     CeapModel *ceap = mainWindow->model();

@@ -74,6 +74,8 @@ signals:
     void statisticsRequested();
     void diagnosisRequested();
     void partnerStripRequested(); // a click on the L section's heading
+    // The window has painted for the first time: what the start can do later runs from here.
+    void firstPainted();
 
 public slots:
     // The output commands; each announces itself first (outputCommandStarts).
@@ -90,6 +92,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -126,6 +129,7 @@ private:
     QPointer<QWidget> m_partnerStrip;   // cleared should the window go before this one
     QPointer<QWidget> m_templatesPanel;
     std::function<QWidget *()> m_templatesPanelSource;
+    bool m_painted = false;
     bool m_templatesShown = false;
 
     std::array<QAbstractButton *, 103> m_items{}; // a P item is null until its tab is built

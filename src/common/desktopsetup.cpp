@@ -110,8 +110,12 @@ QString desktopId()
 void identifyProgram()
 {
     QGuiApplication::setDesktopFileName(desktopId());
-    // Pictures of every size the desktop asks for, read by Qt's own PNG reader: an icon made from
-    // the drawing would load every image plugin at start only to find one that reads SVG.
+}
+
+void giveWindowsTheIcon()
+{
+    // Pictures of every size the desktop asks for: an icon made from the drawing would load every
+    // image plugin only to find one that reads SVG.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(Pictures::read(QStringLiteral(":/desktop/icons/ormeta-%1.png").arg(size)));

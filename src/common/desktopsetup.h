@@ -32,11 +32,15 @@ void installToolTipTiming();
 // icon and name for its windows.
 QString desktopId();
 
-// Tells the desktop which desktop entry the program's windows belong to, and gives every window
-// the program's icon in all its sizes (16 to 256 pixels, and the drawing where Qt can show it).
+// Tells the desktop which desktop entry the program's windows belong to.
 void identifyProgram();
 
-// All of the above, and the design's fonts.
+// Gives every window of the program, those there and those to come, the program's icon in all its
+// sizes (16 to 256 pixels). The window system is handed every size of it, which under X11 costs
+// a few milliseconds: the start does it once the main window has painted (createWindows()).
+void giveWindowsTheIcon();
+
+// The desktop entry, the design's fonts, Qt's Russian texts and the tool tips' timing.
 void prepareApplication();
 
 // Gives a window whose size the user cannot change the frame of one: on Windows the thin dialog

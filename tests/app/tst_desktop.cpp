@@ -252,6 +252,11 @@ void TestDesktop::desktopFindsTheProgram()
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
     QVERIFY(lines.contains(QStringLiteral("StartupWMClass=") + QLatin1String(DesktopSetup::ProgramName)));
 #endif
+    // the icon comes once the main window has painted
+    m_windows.mainWindow->show();
+    QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+    QCOMPARE(m_windows.mainWindow->windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
+    m_windows.mainWindow->hide();
     const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
