@@ -9,8 +9,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTranslator>
 #include <QWidget>
 
@@ -115,10 +117,13 @@ void identifyProgram()
 void giveWindowsTheIcon()
 {
     // Pictures of every size the desktop asks for: an icon made from the drawing would load every
-    // image plugin only to find one that reads SVG.
+    // image plugin only to find one that reads SVG. They are compiled in with straight (not
+    // premultiplied) transparency, the form X11 takes them in, and kept so: each window is handed
+    // them without a conversion.
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(Pictures::read(QStringLiteral(":/desktop/icons/ormeta-%1.png").arg(size)));
+        icon.addPixmap(QPixmap::fromImage(Pictures::readImage(QStringLiteral(":/desktop/icons/ormeta-%1.png").arg(size)),
+                                          Qt::NoFormatConversion));
     QGuiApplication::setWindowIcon(icon);
 }
 
