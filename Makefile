@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test clean snapshot sanitize fuzz bench package windows windows-test windows-configure
+.PHONY: all deps configure build run test clean snapshot sanitize fuzz bench bench-compiles package windows windows-test windows-configure
 
 all: build
 
@@ -57,12 +57,21 @@ fuzz:
 	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DORMETA_FUZZ=ON >/dev/null
 	@./scripts/run-fuzzers.sh build-fuzz $(FUZZ_SECONDS) $(JOBS)
 
+BENCH_TARGETS = ormeta-bench ormeta-bench-start ormeta-bench-bare ormeta-bench-phases ormeta-bench-bare-phases \
+  ormeta-bench-bare-text ormeta-bench-slow-save
+
+# The benchmarks compiled in the test build, without running them: CI checks that they still build.
+bench-compiles: build
+	@cmake -S . -B $(BUILD_DIR) -DORMETA_BENCH=ON >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(BENCH_TARGETS)
+	@cmake -S . -B $(BUILD_DIR) -DORMETA_BENCH=OFF >/dev/null
+
 # Start-up, memory and click timings of a Release build; figures printed, nothing asserted.
 bench:
 	@./scripts/install-deps.sh deps/debian-packages.txt
 	@./scripts/install-deps.sh deps/debian-packages-tools.txt
 	@cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DORMETA_BENCH=ON >/dev/null
-	@cmake --build build-release -j $(JOBS) --target ormeta-bench ormeta-bench-start ormeta-bench-bare ormeta-bench-phases ormeta-bench-bare-phases ormeta-bench-bare-text
+	@cmake --build build-release -j $(JOBS) --target $(BENCH_TARGETS)
 	@mkdir -p build-release/runtime && chmod 700 build-release/runtime
 	@# Both on a screen of 1280 x 1024 (Qt's offscreen screen is 800 x 600 unless told), and under
 	@# X11 with a session bus as on a desktop (without one, every process would start dbus-launch).
