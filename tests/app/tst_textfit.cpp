@@ -23,6 +23,7 @@
 #include "update/newversionwindow.h"
 #include "info/partnerstripdriver.h"
 #include "info/partnerstriptiming.h"
+#include "testutil/programwindows.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -490,20 +491,7 @@ void TestTextFit::cleanupTestCase()
 
 QWidget *TestTextFit::window(const QString &name) const
 {
-    const QHash<QString, QWidget *> windows{
-        {QStringLiteral("main"), m_windows.mainWindow},
-        {QStringLiteral("severity"), m_windows.severityWindow},
-        {QStringLiteral("partners"), m_windows.partnersWindow},
-        {QStringLiteral("about"), m_windows.aboutWindow},
-        {QStringLiteral("help"), m_windows.helpWindow},
-        {QStringLiteral("composer"), m_windows.diagnosisWindow},
-        {QStringLiteral("new version"), m_windows.newVersionWindow},
-        {QStringLiteral("partner strip"), m_windows.partnerStrip},
-        {QStringLiteral("templates"), m_windows.templatesPanel},
-        {QStringLiteral("statistics"), m_windows.statisticsWindow},
-        {QStringLiteral("create template"), m_windows.newTemplateDialog},
-    };
-    return windows.value(name);
+    return programWindow(m_windows, name);
 }
 
 QWidget *TestTextFit::shownWindow(const QString &name) const
@@ -786,39 +774,14 @@ void TestTextFit::windowsStandOnTheScreen_data()
 
 QWidget *TestTextFit::openedAsTheProgramDoes(const QString &name) const
 {
-    MainWindow *main = m_windows.mainWindow;
-    if (name == QLatin1String("main"))
-        return main;
-    if (name == QLatin1String("templates")) {
-        if (!main->templatesPanelShown())
-            main->toggleTemplatesPanel();
-        return m_windows.templatesPanel;
-    }
-    if (name == QLatin1String("partner strip")) {
-        auto *driver = main->findChild<PartnerStripDriver *>();
+    return openAsTheProgramDoes(m_windows, name, [this] {
+        auto *driver = m_windows.mainWindow->findChild<PartnerStripDriver *>();
         driver->prepare();
         driver->startSlideOut();
         driver->timing()->slideOut()->pause(); // fully grown, and held while it is looked at
         driver->timing()->slideOut()->setCurrentTime(PartnerStripTiming::GrowthMs);
-        return m_windows.partnerStrip;
-    }
-    // the windows that do not block the others, through the main window's commands
-    if (name == QLatin1String("severity")) {
-        emit main->severityRequested();
-        return m_windows.severityWindow;
-    }
-    if (name == QLatin1String("composer")) {
-        emit main->diagnosisRequested();
-        return m_windows.diagnosisWindow;
-    }
-    if (name == QLatin1String("statistics")) {
-        emit main->statisticsRequested();
-        return m_windows.statisticsWindow;
-    }
-    // the modal ones place themselves when shown; shown without blocking, they stand the same
-    QWidget *w = window(name);
-    w->show();
-    return w;
+        return true;
+    });
 }
 
 QString TestTextFit::placeOnScreen(const QWidget *w)

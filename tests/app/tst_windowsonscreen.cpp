@@ -5,16 +5,8 @@
 #include "app/startup.h"
 #include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
-#include "diagnosis/diagnosiswindow.h"
-#include "info/aboutwindow.h"
-#include "info/helpwindow.h"
 #include "info/partnerstrip.h"
-#include "info/partnerswindow.h"
-#include "info/statisticswindow.h"
-#include "severity/severitywindow.h"
-#include "templates/newtemplatedialog.h"
-#include "templates/templatespanel.h"
-#include "update/newversionwindow.h"
+#include "testutil/programwindows.h"
 
 #include <QScreen>
 #include <QTemporaryDir>
@@ -65,47 +57,12 @@ void TestWindowsOnScreen::cleanupTestCase()
 // The window of `name` where the program shows it: the side windows beside the main window.
 QWidget *TestWindowsOnScreen::shown(const QString &name)
 {
-    MainWindow *main = m_windows.mainWindow;
-    if (name == QLatin1String("main"))
-        return main;
-    if (name == QLatin1String("templates")) {
-        if (!main->templatesPanelShown())
-            main->toggleTemplatesPanel();
-        return m_windows.templatesPanel;
-    }
-    if (name == QLatin1String("partner strip")) {
+    return openAsTheProgramDoes(m_windows, name, [this] {
         // out in full after the half second of preparing and the growth, a click on the L heading
         QTest::qWait(600);
-        emit main->partnerStripRequested();
-        if (!QTest::qWaitFor([this] { return m_windows.partnerStrip.ifBuilt() && m_windows.partnerStrip->width() >= 180; }))
-            return nullptr;
-        return m_windows.partnerStrip;
-    }
-    // The windows that do not block the others, through the main window's commands.
-    if (name == QLatin1String("severity")) {
-        emit main->severityRequested();
-        return m_windows.severityWindow;
-    }
-    if (name == QLatin1String("composer")) {
-        emit main->diagnosisRequested();
-        return m_windows.diagnosisWindow;
-    }
-    if (name == QLatin1String("statistics")) {
-        emit main->statisticsRequested();
-        return m_windows.statisticsWindow;
-    }
-    // The modal ones place themselves when shown; shown without blocking, they stand the same.
-    const QHash<QString, QWidget *> modal{
-        {QStringLiteral("partners"), m_windows.partnersWindow},
-        {QStringLiteral("about"), m_windows.aboutWindow},
-        {QStringLiteral("help"), m_windows.helpWindow},
-        {QStringLiteral("new version"), m_windows.newVersionWindow},
-        {QStringLiteral("create template"), m_windows.newTemplateDialog},
-    };
-    QWidget *w = modal.value(name);
-    if (w)
-        w->show();
-    return w;
+        emit m_windows.mainWindow->partnerStripRequested();
+        return QTest::qWaitFor([this] { return m_windows.partnerStrip.ifBuilt() && m_windows.partnerStrip->width() >= 180; });
+    });
 }
 
 void TestWindowsOnScreen::windowIsWhollyOnTheScreen_data()
