@@ -117,7 +117,8 @@ eval "$(xdotool getwindowgeometry --shell "$window")" # the pair may have moved 
 main_x=$X main_width=$WIDTH
 panel=
 for w in $(program_windows --class '^ormeta\.exe$'); do
-  eval "$(xdotool getwindowgeometry --shell "$w")"
+  geometry=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null) || continue # a window of Wine's own, gone
+  eval "$geometry"
   # the panel stands at the main window's right edge
   if [ "$w" != "$window" ] && (( X >= main_x + main_width - 10 && X <= main_x + main_width + 10 )); then
     panel=$w

@@ -45,13 +45,15 @@ awk -v a="$start" -v b="$shown" -v t="$title" 'BEGIN { printf "windows-smoke: th
 # No other window of the program stands over the main window: the partner strip is on the screen
 # only while it slides out, which it does not do in the first five minutes.
 uncovered() {
-  local when=$1 main_x main_y main_w main_h other
+  local when=$1 main_x main_y main_w main_h other geometry
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT come from xdotool
   main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
   for other in $(program_windows --all --pid "$pid" --class '^ormeta\.exe$'); do
     [ "$other" = "$window" ] && continue
-    eval "$(xdotool getwindowgeometry --shell "$other")"
+    # (a window of Wine's own may be gone by now)
+    geometry=$(xdotool getwindowgeometry --shell "$other" 2>/dev/null) || continue
+    eval "$geometry"
     if (( X < main_x + main_w && main_x < X + WIDTH && Y < main_y + main_h && main_y < Y + HEIGHT )); then
       fail "$when: the window \"$(xdotool getwindowname "$other")\" (${WIDTH}x$HEIGHT at $X,$Y) covers the main window (${main_w}x$main_h at $main_x,$main_y)"
     fi
