@@ -9,17 +9,9 @@
 #include "app/startup.h"
 #include "ceap/mainwindow.h"
 #include "common/desktopsetup.h"
-#include "diagnosis/diagnosiswindow.h"
-#include "info/aboutwindow.h"
-#include "info/helpwindow.h"
 #include "info/partnerstrip.h"
-#include "info/partnerstripdriver.h"
-#include "info/partnerswindow.h"
-#include "info/statisticswindow.h"
-#include "severity/severitywindow.h"
-#include "templates/newtemplatedialog.h"
 #include "templates/templatespanel.h"
-#include "update/newversionwindow.h"
+#include "testutil/programwindows.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -89,41 +81,15 @@ int main(int argc, char *argv[])
     settle(500);
 
     // Opens a window the way the program does; the modal ones are shown without blocking, where
-    // they stand the same.
+    // they stand the same. The names on the command line are those of the files, with hyphens.
     const auto open = [&](const QString &name) -> QWidget * {
-        if (name == QLatin1String("main"))
-            return main;
-        if (name == QLatin1String("severity")) {
-            emit main->severityRequested();
-            return w.severityWindow;
-        }
-        if (name == QLatin1String("composer")) {
-            emit main->diagnosisRequested();
-            return w.diagnosisWindow;
-        }
-        if (name == QLatin1String("statistics")) {
-            emit main->statisticsRequested();
-            return w.statisticsWindow;
-        }
-        if (name == QLatin1String("templates")) {
-            if (!main->templatesPanelShown())
-                main->toggleTemplatesPanel();
-            return w.templatesPanel;
-        }
-        if (name == QLatin1String("strip")) {
+        const QString window = name == QLatin1String("strip") ? QStringLiteral("partner strip")
+                                                              : QString(name).replace(u'-', u' ');
+        return openAsTheProgramDoes(w, window, [main] {
             emit main->partnerStripRequested();
             settle(1500); // out in full
-            return w.partnerStrip;
-        }
-        QWidget *dialog = name == QLatin1String("partners")          ? static_cast<QWidget *>(w.partnersWindow)
-                          : name == QLatin1String("about")           ? static_cast<QWidget *>(w.aboutWindow)
-                          : name == QLatin1String("help")            ? static_cast<QWidget *>(w.helpWindow)
-                          : name == QLatin1String("new-version")     ? static_cast<QWidget *>(w.newVersionWindow)
-                          : name == QLatin1String("create-template") ? static_cast<QWidget *>(w.newTemplateDialog)
-                                                                     : nullptr;
-        if (dialog)
-            dialog->show();
-        return dialog;
+            return true;
+        });
     };
     const QStringList every = {QStringLiteral("templates"), QStringLiteral("strip"),    QStringLiteral("severity"),
                                QStringLiteral("composer"),  QStringLiteral("statistics"), QStringLiteral("partners"),
