@@ -17,6 +17,7 @@
 #include "templates/newtemplatedialog.h"
 #include "templates/templatespanel.h"
 #include "testutil/modal.h"
+#include "testutil/programwindows.h"
 #include "update/newversionwindow.h"
 
 #include <QAbstractButton>
@@ -186,17 +187,7 @@ void TestStartup::fixedSizeWindowsHaveAFixedFrame()
 {
     QFETCH(QString, name);
     QFETCH(bool, fixed);
-    const QHash<QString, QWidget *> windows{
-        {QStringLiteral("main"), m_w.mainWindow},
-        {QStringLiteral("severity"), m_w.severityWindow},
-        {QStringLiteral("partners"), m_w.partnersWindow},
-        {QStringLiteral("about"), m_w.aboutWindow},
-        {QStringLiteral("help"), m_w.helpWindow},
-        {QStringLiteral("new version"), m_w.newVersionWindow},
-        {QStringLiteral("create template"), m_w.newTemplateDialog},
-        {QStringLiteral("composer"), m_w.diagnosisWindow},
-        {QStringLiteral("statistics"), m_w.statisticsWindow}};
-    QWidget *w = windows.value(name);
+    QWidget *w = programWindow(m_w, name);
     QVERIFY(w);
     if (w->layout())
         w->layout()->activate(); // a layout fixes its window's size when it is first laid out
