@@ -591,20 +591,45 @@ void DiagnosisWindow::showChangedElsewhere(TemplateBox &box, const QString &name
     reportUnreadable(readList(box));
 }
 
-bool DiagnosisWindow::reportMove(const DataFolder::TemplatesFolder::Move &move)
+DiagnosisWindow::Moved DiagnosisWindow::reportMove(const DataFolder::TemplatesFolder::Move &move)
 {
+    if (!move.ok && move.cancelled)
+        return Moved::Busy;
     if (!move.copiedTo.isEmpty())
         Dialogs::showTemplatesCopied(this, move.copiedTo);
-    if (move.ok || move.cancelled)
-        return move.ok;
+    if (move.ok)
+        return Moved::Done;
     Dialogs::showFileError(this, move.path, move.reason);
-    return false;
+    return Moved::Failed;
 }
 
-DiagnosisTemplate DiagnosisWindow::whereItIsNow(const DiagnosisTemplate &entry) const
+void DiagnosisWindow::changeTemplates(const QString &panelName,
+                                      std::function<void(const QString &folder, FileChange &change)> work,
+                                      std::function<void(TemplateBox &box, Moved moved, const QList<DiagnosisTemplate> &list)> report)
+{
+    struct State {
+        DataFolder::TemplatesFolder::Move move;
+        QList<DiagnosisTemplate> list;
+    };
+    auto state = std::make_shared<State>();
+    m_change.start(
+        [state, folder = m_templatesFolder, panelName, work = std::move(work)](FileChange &change) {
+            state->move = folder->prepareChange([&change] { return change.keepWaiting(); });
+            if (state->move.ok)
+                work(folder->path(), change);
+            state->list = DiagnosisTemplates::readList(folder->path(), panelName);
+        },
+        [this, state, panelName, report = std::move(report)] {
+            if (TemplateBox *box = boxOf(panelName))
+                report(*box, reportMove(state->move), state->list);
+        });
+    Dialogs::showChangeWait(&m_change, this);
+}
+
+DiagnosisTemplate DiagnosisWindow::whereItIsIn(const DiagnosisTemplate &entry, const QString &folder)
 {
     DiagnosisTemplate now = entry;
-    now.path = QDir(m_templatesFolder->path()).filePath(QFileInfo(entry.path).fileName());
+    now.path = QDir(folder).filePath(QFileInfo(entry.path).fileName());
     return now;
 }
 
@@ -641,45 +666,35 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
         Dialogs::showWarning(this, DiagnosisTemplates::unsavableText(*panel, name));
         return;
     }
-    // The file work runs in the background: the move of the templates beside a read-only program
-    // (the first time), the save and the list as the folder then holds it.
-    struct State {
-        DataFolder::TemplatesFolder::Move move;
-        DiagnosisTemplates::SaveResult saved = DiagnosisTemplates::SaveResult::WriteFailed;
+    // The save, in the background.
+    struct Saved {
+        DiagnosisTemplates::SaveResult result = DiagnosisTemplates::SaveResult::WriteFailed;
         QString path;
         QString error;
-        QList<DiagnosisTemplate> list;
     };
-    auto state = std::make_shared<State>();
+    auto saved = std::make_shared<Saved>();
     const QString panelName = box.panelName;
-    m_change.start(
-        [state, folder = m_templatesFolder, panelName, lines](FileChange &change) {
-            const auto keepWaiting = [&change] { return change.keepWaiting(); };
-            state->move = folder->prepareChange(keepWaiting);
-            if (state->move.ok)
-                state->saved = DiagnosisTemplates::saveLines(folder->path(), panelName, lines, &state->path,
-                                                             &state->error, keepWaiting,
-                                                             [&change] { return change.isStopped(); });
-            state->list = DiagnosisTemplates::readList(folder->path(), panelName);
+    changeTemplates(
+        panelName,
+        [saved, panelName, lines](const QString &folder, FileChange &change) {
+            saved->result = DiagnosisTemplates::saveLines(folder, panelName, lines, &saved->path, &saved->error,
+                                                          [&change] { return change.keepWaiting(); },
+                                                          [&change] { return change.isStopped(); });
         },
-        [this, state, panelName, name] {
-            TemplateBox *box = boxOf(panelName);
-            if (!box)
-                return;
+        [this, saved, name](TemplateBox &box, Moved moved, const QList<DiagnosisTemplate> &list) {
             // A save that failed leaves the list as it was; otherwise it shows the folder as it is.
-            const bool moveBusy = !state->move.ok && state->move.cancelled;
-            if (!moveBusy && !reportMove(state->move)) {
-                box->pendingName = name;
+            if (moved == Moved::Failed) {
+                box.pendingName = name;
                 return;
             }
-            switch (moveBusy ? DiagnosisTemplates::SaveResult::Busy : state->saved) {
+            switch (moved == Moved::Busy ? DiagnosisTemplates::SaveResult::Busy : saved->result) {
             case DiagnosisTemplates::SaveResult::Saved:
             case DiagnosisTemplates::SaveResult::NotEncodable: // told before the change
-                reportUnreadable(showList(*box, state->list));
+                reportUnreadable(showList(box, list));
                 return;
             case DiagnosisTemplates::SaveResult::Busy:
-                box->pendingName = name;
-                showList(*box, state->list);
+                box.pendingName = name;
+                showList(box, list);
                 Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не сохранён: шаблоны сохраняет или удаляет другая копия "
                                                           "программы. Сохраните шаблон снова чуть позже.")
                                                .arg(Texts::shownName(name)));
@@ -690,20 +705,19 @@ void DiagnosisWindow::saveTemplate(TemplateBox &box)
                     "и сохраните шаблон снова."));
                 return;
             case DiagnosisTemplates::SaveResult::WriteFailed:
-                box->pendingName = name;
-                Dialogs::showFileError(this, state->path,
-                                       state->error + QStringLiteral("\nШаблон \"%1\" не сохранён.").arg(Texts::shownName(name)));
+                box.pendingName = name;
+                Dialogs::showFileError(this, saved->path,
+                                       saved->error + QStringLiteral("\nШаблон \"%1\" не сохранён.").arg(Texts::shownName(name)));
                 return;
             }
         });
-    Dialogs::showChangeWait(&m_change, this);
 }
 
 void DiagnosisWindow::applyTemplate(TemplateBox &box, const QModelIndex &entry)
 {
     if (isChanging() || !entry.isValid())
         return;
-    const DiagnosisTemplate t = whereItIsNow(entry.data(TemplateListModel::ValueRole).value<DiagnosisTemplate>());
+    const DiagnosisTemplate t = whereItIsIn(entry.data(TemplateListModel::ValueRole).value<DiagnosisTemplate>(), m_templatesFolder->path());
     QString error;
     switch (DiagnosisTemplates::applyEntry(m_composer, box.panelName, t, &error)) {
     case DiagnosisTemplates::EntryResult::Done:
@@ -733,66 +747,54 @@ void DiagnosisWindow::deleteTemplate(TemplateBox &box)
                                             .arg(Texts::shownName(t.name)))
         || isChanging())
         return;
-    // In the background: the move (the first time), the deletion of the template where it is now
-    // (copied with the others when they moved), found by its file and content, and the list as the
-    // folder then holds it.
-    struct State {
-        DataFolder::TemplatesFolder::Move move;
-        DiagnosisTemplates::EntryResult removed = DiagnosisTemplates::EntryResult::Failed;
+    // In the background, the deletion of the template where it is now (copied with the others if
+    // they moved), found by its file and content.
+    struct Removed {
+        DiagnosisTemplates::EntryResult result = DiagnosisTemplates::EntryResult::Failed;
         DiagnosisTemplate entry;
         QString error;
-        QList<DiagnosisTemplate> list;
     };
-    auto state = std::make_shared<State>();
-    const QString panelName = box.panelName;
-    m_change.start(
-        [state, folder = m_templatesFolder, panelName, t](FileChange &change) {
-            const auto keepWaiting = [&change] { return change.keepWaiting(); };
-            state->move = folder->prepareChange(keepWaiting);
-            state->entry = t;
-            if (state->move.ok) {
-                state->entry.path = QDir(folder->path()).filePath(QFileInfo(t.path).fileName());
-                state->removed = DiagnosisTemplates::remove(state->entry, &state->error, keepWaiting,
-                                                            [&change] { return change.isStopped(); });
-            }
-            state->list = DiagnosisTemplates::readList(folder->path(), panelName);
+    auto removed = std::make_shared<Removed>();
+    removed->entry = t;
+    changeTemplates(
+        box.panelName,
+        [removed](const QString &folder, FileChange &change) {
+            removed->entry = whereItIsIn(removed->entry, folder);
+            removed->result = DiagnosisTemplates::remove(removed->entry, &removed->error,
+                                                         [&change] { return change.keepWaiting(); },
+                                                         [&change] { return change.isStopped(); });
         },
-        [this, state, panelName, k] {
-            TemplateBox *box = boxOf(panelName);
-            if (!box)
-                return;
+        [this, removed, k](TemplateBox &box, Moved moved, const QList<DiagnosisTemplate> &list) {
             // A deletion that failed leaves the list as it was; otherwise it shows the folder as it is.
-            const QString name = Texts::shownName(state->entry.name);
-            const bool moveBusy = !state->move.ok && state->move.cancelled;
-            if (!moveBusy && !reportMove(state->move))
+            const QString name = Texts::shownName(removed->entry.name);
+            if (moved == Moved::Failed)
                 return;
-            switch (moveBusy ? DiagnosisTemplates::EntryResult::Busy : state->removed) {
+            switch (moved == Moved::Busy ? DiagnosisTemplates::EntryResult::Busy : removed->result) {
             case DiagnosisTemplates::EntryResult::Done:
-                reportUnreadable(showList(*box, state->list));
+                reportUnreadable(showList(box, list));
                 break;
             case DiagnosisTemplates::EntryResult::Changed:
             case DiagnosisTemplates::EntryResult::Gone:
                 // Nothing is chosen in the list read again: another template may stand where the
                 // user chose this one.
-                showChangedElsewhere(*box, state->entry.name, state->removed == DiagnosisTemplates::EntryResult::Gone);
+                showChangedElsewhere(box, removed->entry.name, removed->result == DiagnosisTemplates::EntryResult::Gone);
                 return;
             case DiagnosisTemplates::EntryResult::Busy:
-                showList(*box, state->list);
+                showList(box, list);
                 Dialogs::showWarning(this, QStringLiteral("Шаблон \"%1\" не удалён: шаблоны сохраняет или удаляет другая копия "
                                                           "программы. Удалите шаблон снова чуть позже.")
                                                .arg(name));
                 return;
             case DiagnosisTemplates::EntryResult::Failed:
-                Dialogs::showFileError(this, state->entry.path,
-                                       state->error + QStringLiteral("\nШаблон \"%1\" не удалён.").arg(name));
+                Dialogs::showFileError(this, removed->entry.path,
+                                       removed->error + QStringLiteral("\nШаблон \"%1\" не удалён.").arg(name));
                 return;
             }
-            const int row = std::min(k, box->model->rowCount() - 1);
+            const int row = std::min(k, box.model->rowCount() - 1);
             if (row >= 0) {
-                box->list->setCurrentIndex(box->model->index(row));
-                box->list->selectionModel()->select(box->model->index(row), QItemSelectionModel::ClearAndSelect);
+                box.list->setCurrentIndex(box.model->index(row));
+                box.list->selectionModel()->select(box.model->index(row), QItemSelectionModel::ClearAndSelect);
             }
-            updateDeleteButton(*box);
+            updateDeleteButton(box);
         });
-    Dialogs::showChangeWait(&m_change, this);
 }

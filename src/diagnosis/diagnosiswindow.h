@@ -104,11 +104,20 @@ private:
     // Tells that the template `name` is no longer what the list showed (`gone`: deleted, else
     // replaced by another under its number) and shows the list as the folder holds it.
     void showChangedElsewhere(TemplateBox &box, const QString &name, bool gone);
+    // How the move that starts a change went: done (or not needed), refused because another copy
+    // is changing the templates, or failed (and reported).
+    enum class Moved { Done, Busy, Failed };
     // Reports what the move of a change did: where the templates beside a read-only program now
-    // live, or why they could not be moved (false).
-    bool reportMove(const DataFolder::TemplatesFolder::Move &move);
-    // The entry as it stands in the folder the templates are read from now (they may have moved).
-    DiagnosisTemplate whereItIsNow(const DiagnosisTemplate &entry) const;
+    // live, or why they could not be moved.
+    Moved reportMove(const DataFolder::TemplatesFolder::Move &move);
+    // One change of a panel's templates in the background: the move of the templates beside a
+    // read-only program (the first time), then `work` in the folder they are in (unless the move
+    // did not go), then the list as the folder holds it. Back on the window's thread, `report` gets
+    // the panel's box, how the move went and that list.
+    void changeTemplates(const QString &panelName, std::function<void(const QString &folder, FileChange &change)> work,
+                         std::function<void(TemplateBox &box, Moved moved, const QList<DiagnosisTemplate> &list)> report);
+    // The entry as it stands in `folder` (the templates may have moved since it was listed).
+    static DiagnosisTemplate whereItIsIn(const DiagnosisTemplate &entry, const QString &folder);
     void updateDeleteButton(TemplateBox &box);
     void saveTemplate(TemplateBox &box);
     void applyTemplate(TemplateBox &box, const QModelIndex &entry);
