@@ -5,7 +5,7 @@
 // again and replacing) runs in a thread of its own, so that the windows go on painting while
 // another copy of the program holds the files or a slow disk takes its time; nothing processes
 // events in the middle of it. One change at a time: another is refused while one runs, and the
-// window that starts it blocks its input meanwhile (Dialogs::ChangeWait). Whatever else would act
+// window that starts it blocks its input meanwhile (Dialogs::showChangeWait). Whatever else would act
 // in the middle of a change (the partner strip's and the version check's timers) follows
 // runningChanged() and waits for its end.
 

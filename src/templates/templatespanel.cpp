@@ -551,10 +551,9 @@ void TemplatesPanel::runChange(QWidget *owner, std::function<TemplatesFileResult
         TemplatesFileResult result;
     };
     auto state = std::make_shared<State>(State{m_templates, {}});
-    const QPointer<QWidget> reportTo = owner;
     m_change.start(
         [state, work = std::move(work)](FileChange &change) { state->result = work(state->templates, change); },
-        [this, state, reportTo, report = std::move(report)] {
+        [this, state, report = std::move(report)] {
             m_templates = std::move(state->templates);
             showOwnTemplates();
             report(state->result);
