@@ -38,6 +38,22 @@ void ClickLabel::connectNotify(const QMetaMethod &signal)
     QLabel::connectNotify(signal);
 }
 
+// A label that takes the keyboard focus gets from QLabel, when it is polished and when it is focused,
+// a rich-text document of its own for its text (to select it and to move between links in it), which
+// lays the text out in the application's font first and draws it a pixel higher than a plain label.
+// A clickable label's text is plain and not selectable: it is laid out and drawn as any label's.
+bool ClickLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return PictureLabel::event(event);
+}
+
+void ClickLabel::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+}
+
 void ClickLabel::keyPressEvent(QKeyEvent *event)
 {
     if (isClickable() && Accessibility::isPressKey(this, event)) {
