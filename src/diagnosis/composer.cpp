@@ -46,9 +46,9 @@ const Item *Panel::find(const QString &itemName) const
 
 QString panelNameOfTab(const QString &tabName)
 {
-    for (const DiagnosisCatalogue::Panel &p : DiagnosisCatalogue::panels())
-        if (p.tabName == tabName)
-            return p.name;
+    for (const DiagnosisCatalogue::Tab &t : DiagnosisCatalogue::tabs())
+        if (t.name == tabName)
+            return t.panel;
     return QString();
 }
 

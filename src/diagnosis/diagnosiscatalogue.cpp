@@ -208,10 +208,13 @@ Item icdBox(const char *name, int x, int y, const QString &caption, const QStrin
 const QList<Tab> &tabs()
 {
     static const QList<Tab> list = {
-        {u"varicoseVeinsTab"_s, u"Варикоз вен НК"_s}, {u"thrombophlebitisTab"_s, u"Тромбофлебит"_s},
-        {u"phlebothrombosisTab"_s, u"Флеботромбоз"_s},   {u"venousUlcerTab"_s, u"Венозная язва"_s},
-        {u"postInjectionTab"_s, u"Постинъекционные осложнения"_s}, {u"recurrenceTab"_s, u"Рецидив"_s},
-        {u"postThromboticTab"_s, u"ПТБ/ ПТС"_s},
+        {u"varicoseVeinsTab"_s, u"Варикоз вен НК"_s, u"pnVD"_s},
+        {u"thrombophlebitisTab"_s, u"Тромбофлебит"_s, u"pnTP"_s},
+        {u"phlebothrombosisTab"_s, u"Флеботромбоз"_s, u"pnPT"_s},
+        {u"venousUlcerTab"_s, u"Венозная язва"_s, u"pnVU"_s},
+        {u"postInjectionTab"_s, u"Постинъекционные осложнения"_s, u"pnPI"_s},
+        {u"recurrenceTab"_s, u"Рецидив"_s, u"pnRC"_s},
+        {u"postThromboticTab"_s, u"ПТБ/ ПТС"_s, u"pnPS"_s},
     };
     return list;
 }

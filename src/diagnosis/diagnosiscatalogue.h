@@ -75,6 +75,7 @@ struct Panel {
 struct Tab {
     QString name; // the tab's objectName, by which the composer knows it
     QString caption;
+    QString panel; // the name of the catalogue panel it shows (known without building the panels)
 };
 
 // The seven tabs in their initial order.

@@ -114,14 +114,11 @@ void keepRowsApart(QWidget *panel, int gap)
 
 QStringList DiagnosisWindow::templatePanelNames()
 {
+    // from the tabs' table: the start reads the lists before any panel is built
     QStringList names;
-    const auto &panels = DiagnosisCatalogue::panels();
-    for (const auto &tab : DiagnosisCatalogue::tabs()) {
-        const QString panelName = Diagnosis::panelNameOfTab(tab.name);
-        for (const auto &panel : panels)
-            if (panel.name == panelName && !names.contains(panelName))
-                names << panelName;
-    }
+    for (const auto &tab : DiagnosisCatalogue::tabs())
+        if (!tab.panel.isEmpty() && !names.contains(tab.panel))
+            names << tab.panel;
     return names;
 }
 

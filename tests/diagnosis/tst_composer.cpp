@@ -534,18 +534,21 @@ void TestDiagnosisModel::catalogueTexts()
 }
 
 // Every panel's items are named for their tab, once each; parents are check boxes of the same
-// panel; each panel is shown by a tab of its own and names template files no other panel's mask
-// takes.
+// panel; each panel is shown by a tab of its own, which the tabs' table names it for, and names
+// template files no other panel's mask takes.
 void TestDiagnosisModel::catalogueNamesAndLinks()
 {
-    QStringList panelNames, tabNames;
-    for (const auto &t : DiagnosisCatalogue::tabs())
+    QStringList panelNames, tabNames, tabPanels;
+    for (const auto &t : DiagnosisCatalogue::tabs()) {
         tabNames << t.name;
+        tabPanels << t.panel;
+    }
     for (const auto &p : DiagnosisCatalogue::panels()) {
         QVERIFY2(QRegularExpression(QStringLiteral("^pn[A-Z]{2}$")).match(p.name).hasMatch(), qPrintable(p.name));
         QVERIFY2(!panelNames.contains(p.name), qPrintable(p.name));
         QVERIFY2(tabNames.contains(p.tabName), qPrintable(p.tabName));
         QCOMPARE(Diagnosis::panelNameOfTab(p.tabName), p.name);
+        QCOMPARE(p.tabCaption, DiagnosisCatalogue::tabs().at(tabNames.indexOf(p.tabName)).caption);
         panelNames << p.name;
         const QRegularExpression itemName(QStringLiteral("^cb%1\\d{4}$").arg(p.name.mid(2)));
         QStringList names;
@@ -562,6 +565,8 @@ void TestDiagnosisModel::catalogueNamesAndLinks()
             QVERIFY2(parent != p.items.end() && parent->kind == DiagnosisCatalogue::Kind::CheckBox, qPrintable(i.name));
         }
     }
+    // the tabs' table names each tab's panel as the panel itself does, in the same order
+    QCOMPARE(tabPanels, panelNames);
     for (const QString &a : panelNames)
         for (const QString &b : panelNames)
             QVERIFY(a == b || !b.startsWith(a));
