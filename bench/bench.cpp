@@ -137,6 +137,17 @@ void printStartUp(const QString &dir)
                    .arg(median(ormeta.cpu) / median(programs[i].cpu), 0, 'f', 2)
                    .arg((median(ormeta.rss) - median(programs[i].rss)) / 1024.0, 0, 'f', 1)
             << Qt::endl;
+    // How much the ratio moves from round to round: each round's start of the program against the
+    // start of the window with one line of text right after it.
+    std::vector<double> ratios;
+    for (int i = 0; i < rounds; ++i)
+        ratios.push_back(ormeta.ms[size_t(i)] / programs[2].ms[size_t(i)]);
+    out << Qt::endl
+        << QStringLiteral("Round by round against the window with one line of text: median %1 ×, middle half %2 to %3 ×.")
+               .arg(median(ratios), 0, 'f', 2)
+               .arg(percentile(ratios, 0.25), 0, 'f', 2)
+               .arg(percentile(ratios, 0.75), 0, 'f', 2)
+        << Qt::endl;
     out << Qt::endl;
 }
 
