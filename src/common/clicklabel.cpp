@@ -40,8 +40,10 @@ void ClickLabel::connectNotify(const QMetaMethod &signal)
 
 // A label that takes the keyboard focus gets from QLabel, when it is polished and when it is focused,
 // a rich-text document of its own for its text (to select it and to move between links in it), which
-// lays the text out in the application's font first and draws it a pixel higher than a plain label.
-// A clickable label's text is plain and not selectable: it is laid out and drawn as any label's.
+// lays the text out in the application's font first and, at some sizes, a pixel apart from a plain
+// label's. A clickable label's text is plain and not selectable: it is laid out and drawn as any
+// label's. (QLabel::setText, which is not virtual, would still make the document for a text set
+// once the label is clickable: the program sets every clickable label's text before.)
 bool ClickLabel::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish)

@@ -36,8 +36,8 @@ QString desktopId();
 void identifyProgram();
 
 // Gives every window of the program, those there and those to come, the program's icon in all its
-// sizes (16 to 256 pixels). The window system is handed every size of it, which under X11 costs
-// a few milliseconds: the start does it once the main window has painted (createWindows()).
+// sizes (16 to 256 pixels). The window system is handed every size of it, under X11 some 360 KB
+// sent to the server: the start does it once the main window has painted (createWindows()).
 void giveWindowsTheIcon();
 
 // The desktop entry, the design's fonts, Qt's Russian texts and the tool tips' timing.
